@@ -1,0 +1,145 @@
+#include "db/Database.h"
+
+#include "db/DatabaseError.h"
+#include "db/FirebirdEnvironment.h"
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("suite-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QString joinedFileName(const QString& folder, const QString& fileName)
+{
+    if (folder.isEmpty())
+        return fileName;
+    return folder + QDir::separator() + fileName;
+}
+
+// What Firebird should be given: local names become absolute, so that the
+// working folder at start is the one that counts.
+QString connectionTarget(const QString& databaseName)
+{
+    if (Database::isRemote(databaseName))
+        return databaseName;
+    return QDir::current().absoluteFilePath(databaseName);
+}
+
+} // namespace
+
+Database::Database(const QString& databaseName)
+    : m_connectionName(nextConnectionName())
+    , m_databaseName(databaseName)
+{
+    FirebirdEnvironment::prepare();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    const Zugangsdaten zugang = Zugangsdaten::ausUmgebung();
+    db.setUserName(zugang.benutzer);
+    db.setPassword(zugang.passwort);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString Database::eventDatabaseName(const QString& folder)
+{
+    return joinedFileName(folder, QStringLiteral("sf.fdb"));
+}
+
+QString Database::shotDatabaseName(const QString& folder)
+{
+    return joinedFileName(folder, QStringLiteral("sdb.fdb"));
+}
+
+bool Database::isRemote(const QString& databaseName)
+{
+    const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
+    // "C:\..." is a drive letter, not a host.
+    return colon > 1 && !databaseName.startsWith(QLatin1Char('/'))
+        && !databaseName.left(colon).contains(QLatin1Char('/'))
+        && !databaseName.left(colon).contains(QLatin1Char('\\'));
+}
+
+void Database::setDatabaseName(const QString& databaseName)
+{
+    m_databaseName = databaseName;
+}
+
+void Database::open()
+{
+    QSqlDatabase db = connection();
+    if (db.isOpen())
+        db.close();
+    db.setDatabaseName(connectionTarget(m_databaseName));
+    if (!db.open()) {
+        const QString reason = db.lastError().text();
+        throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2")
+                                .arg(m_databaseName, reason));
+    }
+}
+
+void Database::close()
+{
+    QSqlDatabase db = connection();
+    if (db.isOpen())
+        db.close();
+}
+
+bool Database::isOpen() const
+{
+    return connection().isOpen();
+}
+
+void Database::execute(const QString& sql)
+{
+    QSqlDatabase db = connection();
+    // The driver reports a failed commit only as a side note of a successful
+    // exec, so each statement runs in a transaction of its own that is
+    // committed, and checked, here.
+    if (!db.transaction())
+        throw DatabaseError(db.lastError().text(), sql);
+    QSqlQuery query(db);
+    if (!query.exec(sql)) {
+        const QString message = query.lastError().text();
+        query.finish();
+        db.rollback();
+        throw DatabaseError(message, sql);
+    }
+    query.finish();
+    if (!db.commit()) {
+        const QString message = db.lastError().text();
+        db.rollback();
+        throw DatabaseError(message, sql);
+    }
+}
+
+bool Database::exists(const QString& relationName)
+{
+    SqlQuery query(*this);
+    query.add(QStringLiteral("SELECT * FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ")
+              + sqlText(relationName.toUpper()) + QStringLiteral(" ; "));
+    query.open();
+    return query.next();
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One connection to a Firebird database: a local file reached through the
+// embedded engine, or "host:path" reached through a Firebird server.
+// Every statement takes effect by itself; a rejected one throws DatabaseError.
+class Database
+{
+public:
+    explicit Database(const QString& databaseName = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The event database of a database folder: empty means sf.fdb in the
+    // working folder; otherwise folder and file name are joined as they stand.
+    static QString eventDatabaseName(const QString& folder);
+    static QString shotDatabaseName(const QString& folder);
+    // "host:path" names a server; a drive letter or a plain path is local.
+    static bool isRemote(const QString& databaseName);
+
+    void setDatabaseName(const QString& databaseName);
+    QString databaseName() const { return m_databaseName; }
+
+    // Throws DatabaseError naming the database and the reason.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    void execute(const QString& sql);
+    // Existence test of a table or view in the system table.
+    bool exists(const QString& relationName);
+
+    QSqlDatabase connection() const;
+
+private:
+    QString m_connectionName;
+    QString m_databaseName;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Creates the delivered empty databases from the scripts kept in data/.
+namespace DatabaseCreator {
+
+// The statements that build the event database: tables, views, delivered rows.
+QStringList eventDatabaseStatements();
+QStringList shotDatabaseStatements();
+
+// Create the file and run the statements. A failure throws DatabaseError and
+// removes a half-built local file, so a later start tries again from scratch.
+void createEventDatabase(const QString& databaseName);
+void createShotDatabase(const QString& databaseName);
+
+} // namespace DatabaseCreator

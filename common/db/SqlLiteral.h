@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The only ways a value reaches SQL text: a string literal with inner single
+// quotes doubled, or a number with "." as decimal separator and no grouping.
+QString sqlText(const QString& value);
+QString sqlNumber(qint64 value);
+QString sqlNumber(double value, int decimals);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+class Database;
+
+// A query object that keeps its SQL as a list of lines, so that callers (the
+// list and print engines among them) can append to a statement before running it.
+class SqlQuery
+{
+public:
+    explicit SqlQuery(Database& database);
+
+    QStringList& lines() { return m_lines; }
+    const QStringList& lines() const { return m_lines; }
+    void add(const QString& line) { m_lines.append(line); }
+    void clear();
+    QString sql() const;
+
+    // Runs a SELECT; the cursor stands before the first row.
+    void open();
+    // Runs a statement that returns no rows, committed at once.
+    void execute();
+
+    bool next();
+    bool first();
+    bool isActive() const { return m_query.isActive(); }
+    int recordCount();
+
+    // Throws DatabaseError for a column the result does not have.
+    QVariant value(const QString& column) const;
+    QVariant value(int index) const { return m_query.value(index); }
+    bool hasColumn(const QString& column) const;
+    QStringList columnNames() const;
+
+private:
+    Database& m_database;
+    QStringList m_lines;
+    QSqlQuery m_query;
+};

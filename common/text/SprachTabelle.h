@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// The language table: 800 numbered texts that replace the built-in texts of
+// both programs. An empty entry means "no translation, keep the built-in text".
+class SprachTabelle
+{
+public:
+    static constexpr int anzahlEintraege = 800;
+
+    // The language files are looked up in this folder.
+    explicit SprachTabelle(const QString& ordner = QDir::currentPath());
+
+    // Empties all entries and fills them from the file of the language:
+    // 2 SPRACH_TABELLE.FRA, 3 SPRACH_TABELLE.ITA, any other SPRACH_TABELLE.DEU.
+    // Line n is entry n; lines after 800 are ignored. A missing file leaves the
+    // table empty without a message. The code is kept whatever the file held.
+    void LadeSprachTabelle(int sprachCode);
+
+    int sprachCode() const { return m_sprachCode; }
+    static QString dateiName(int sprachCode);
+    // A switch lands on French from German and on German from any other code.
+    static int naechsterSprachCode(int sprachCode);
+
+    // Entries are numbered 1 to 800; other numbers read empty and are not written.
+    QString eintrag(int nr) const;
+    void setzeEintrag(int nr, const QString& text);
+    // The entry, or the built-in text when the entry is empty.
+    QString text(int nr, const QString& eingebaut) const;
+
+private:
+    QString m_ordner;
+    int m_sprachCode = 0;
+    QStringList m_eintraege;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Every message box, question and file, folder or printer dialog of both
+// programs goes through this seam: production shows Qt dialogs, tests script
+// the answers and read the texts shown.
+class Dialoge
+{
+public:
+    virtual ~Dialoge() = default;
+
+    virtual void fehler(const QString& text) = 0;
+    virtual void information(const QString& text) = 0;
+    // A Yes/No question; anything but Yes is no.
+    virtual bool frage(const QString& text) = 0;
+
+    // Each answers the empty text when the user cancels.
+    virtual QString ordnerWaehlen(const QString& titel, const QString& start) = 0;
+    virtual QString dateiOeffnen(const QString& titel, const QString& filter) = 0;
+    virtual QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) = 0;
+
+    // The printer set-up and print dialogs; false when cancelled.
+    virtual bool druckerEinrichten(QPrinter& drucker) = 0;
+    virtual bool drucken(QPrinter& drucker) = 0;
+
+    // The implementation in force; the Qt dialogs unless a test installed its own.
+    static Dialoge& aktuell();
+    static void setzeAktuell(Dialoge* dialoge);
+
+    // Parent window of the dialogs; may be null.
+    static void setzeHauptfenster(QWidget* fenster);
+    static QWidget* hauptfenster();
+};

@@ -1,0 +1,28 @@
+#include "ui/SqlGridModell.h"
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+void SqlGridModell::lade(Database& database, const QString& sql)
+{
+    QSqlQuery query(database.connection());
+    if (!query.exec(sql))
+        throw DatabaseError(query.lastError().text(), sql);
+    setQuery(std::move(query));
+}
+
+int SqlGridModell::anzahlZeilen()
+{
+    while (canFetchMore())
+        fetchMore();
+    return rowCount();
+}
+
+QVariant SqlGridModell::wert(int zeile, const QString& spalte) const
+{
+    return record(zeile).value(spalte);
+}

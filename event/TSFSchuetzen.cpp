@@ -1,0 +1,316 @@
+#include "TSFSchuetzen.h"
+
+#include "SchuetzenListen.h"
+#include "TFSEinstellungen.h"
+
+#include "db/DatabaseCreator.h"
+#include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
+#include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
+#include "ui/SqlGridModell.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+template<class W>
+W* control(QObject* fenster, const char* name)
+{
+    return fenster->findChild<W*>(QLatin1String(name));
+}
+
+} // namespace
+
+TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
+    : QMainWindow(parent)
+    , m_arbeitsOrdner(arbeitsOrdner)
+    , m_sprache(arbeitsOrdner)
+{
+    setObjectName(QStringLiteral("TSFSchuetzen"));
+    setWindowTitle(QStringLiteral("Vovazidurarad  /  Fête de tir    4.3"));
+    baueMaske();
+    baueFenster();
+    Dialoge::setzeHauptfenster(this);
+}
+
+TSFSchuetzen::~TSFSchuetzen()
+{
+    if (Dialoge::hauptfenster() == this)
+        Dialoge::setzeHauptfenster(nullptr);
+}
+
+QString TSFSchuetzen::konfigurationsDatei() const
+{
+    return QDir(m_arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT"));
+}
+
+bool TSFSchuetzen::FormCreate()
+{
+    control<QPushButton>(this, "ButtonAlleStblDrucken")->hide();
+
+    m_konfiguration = FConfig::lese(konfigurationsDatei());
+    setzeRollbalken(m_konfiguration.rollbalken);
+    if (!VerbindeDatenbank())
+        return false;
+
+    m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
+    ZeigeFelderInSpracheAn();
+
+    m_speicherFehler = false;
+    control<QLabel>(this, "LabelStatus")->clear();
+    m_format = FormatEinstellungen();
+    m_alfabetisch = true;
+    m_breitenReduktion = 0;
+    m_timerSave->start();
+
+    try {
+        m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
+        FuelleWettkaempfe();
+        FuelleVereinsListe();
+        if (m_optionen.opFsModus)
+            control<QComboBox>(this, "SchuetzeVerein")->setCurrentIndex(0);
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+    }
+    // The selection box depends on the modes just read.
+    FuelleAuswahlKriterium();
+    Leeren();
+    control<QLineEdit>(this, "SchuetzeNr")->setReadOnly(m_optionen.automatischeNummerierung);
+    PasseLayoutAn();
+    return true;
+}
+
+bool TSFSchuetzen::VerbindeDatenbank()
+{
+    QString name = Database::eventDatabaseName(m_konfiguration.datenbankOrdner);
+    if (!Database::isRemote(name))
+        name = QDir(m_arbeitsOrdner).absoluteFilePath(name);
+    m_datenbank.setDatabaseName(name);
+    try {
+        if (!Database::isRemote(name) && !QFileInfo::exists(name)) {
+            DatabaseCreator::createEventDatabase(name);
+            Dialoge::aktuell().information(
+                QStringLiteral("Die Datenbank %1 war nicht vorhanden und wurde leer neu erstellt.").arg(name));
+        }
+        m_datenbank.open();
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+        return false;
+    }
+    return true;
+}
+
+void TSFSchuetzen::setzeRollbalken(bool an)
+{
+    const Qt::ScrollBarPolicy policy = an ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_rollbereich->setHorizontalScrollBarPolicy(policy);
+    m_rollbereich->setVerticalScrollBarPolicy(policy);
+}
+
+void TSFSchuetzen::ZeigeFelderInSpracheAn()
+{
+    for (auto it = m_suffixBasis.cbegin(); it != m_suffixBasis.cend(); ++it)
+        it.key()->setText(it.value());
+    wendeSpracheAn(this, m_sprache,
+                   {{98, "LabelWettkampf"},         {304, "LabelSchuetzeNr"},
+                    {321, "ButtonLeeren"},          {352, "ButtonSortieren"},
+                    {354, "LabelName"},             {355, "LabelVorname"},
+                    {356, "LabelStrasse"},          {357, "LabelOrt"},
+                    {358, "LabelJahrgang"},         {359, "LabelVerein"},
+                    {376, "ButtonEinstellungen"},   {398, "ButtonSpeichernDrucken"},
+                    {399, "ButtonSchuetzeLoeschen"}, {401, "LabelMausklick2"},
+                    {402, "LabelMausklick"},        {434, "ButtonSpStblDrucken"},
+                    {450, "LabelBemerkungen"},      {453, "ButtonSpeichern"},
+                    {456, "LabelMausklick3"},       {457, "LabelLizenzNr"},
+                    {458, "LabelDatum"},            {459, "LabelGebDat"},
+                    {460, "LabelGesamtRes"},        {465, "LabelTel"},
+                    {466, "LabelAnzEintraege"},     {467, "LabelPickliste"},
+                    {469, "ButtonVereine"},         {470, "LabelSuche"},
+                    {471, "ButtonSuchen"},          {487, "LabelMail"},
+                    {498, "ButtonSpeichernDruckenSpezial"}, {499, "ButtonAlleStblDrucken"},
+                    {500, "LabelMatrikelNr"},       {501, "LabelGrad"}});
+    for (auto it = m_suffixBasis.begin(); it != m_suffixBasis.end(); ++it)
+        it.value() = it.key()->text();
+    FuelleAuswahlKriterium();
+    HaengeModusSuffixeAn();
+}
+
+void TSFSchuetzen::FuelleAuswahlKriterium()
+{
+    const QStringList eingebaut = {QStringLiteral("Alle Schützen"), QStringLiteral("Nur Wettkampf"),
+                                   QStringLiteral("Nur 1 Verein"), QStringLiteral("1 Verein + Gruppen")};
+    for (int i = 0; i < eingebaut.size(); ++i)
+        if (m_sprache.eintrag(461 + i).isEmpty())
+            m_sprache.setzeEintrag(461 + i, eingebaut.at(i));
+
+    auto* box = control<QComboBox>(this, "AuswahlKriterium");
+    const QSignalBlocker still(box);
+    box->clear();
+    box->addItem(m_sprache.eintrag(461));
+    if (m_optionen.issfModus)
+        box->addItem(m_sprache.eintrag(462));
+    box->addItem(m_sprache.eintrag(463));
+    box->addItem(m_sprache.eintrag(464));
+    box->setCurrentIndex(m_optionen.opFsModus ? 1 : 0);
+}
+
+void TSFSchuetzen::HaengeModusSuffixeAn()
+{
+    if (m_optionen.issfModus || !m_optionen.opFsModus)
+        return;
+    const bool op = m_konfiguration.obligatorischDrucken;
+    const std::pair<const char*, int> knoepfe[] = {{"ButtonSpStblDrucken", op ? 489 : 490},
+                                                   {"ButtonSpeichernDrucken", op ? 491 : 492}};
+    for (const auto& [name, eintrag] : knoepfe) {
+        auto* knopf = control<QPushButton>(this, name);
+        if (!m_suffixBasis.contains(knopf))
+            m_suffixBasis.insert(knopf, knopf->text());
+        const QString suffix = m_sprache.eintrag(eintrag);
+        knopf->setText(suffix.isEmpty() ? m_suffixBasis.value(knopf)
+                                        : m_suffixBasis.value(knopf) + QLatin1Char(' ') + suffix);
+    }
+}
+
+void TSFSchuetzen::FuelleVereinsListe()
+{
+    auto* box = control<QComboBox>(this, "SchuetzeVerein");
+    box->clear();
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT * FROM SFVereine ORDER BY VereinOrt, VereinName ;"));
+    query.open();
+    while (query.next())
+        box->addItem(query.value(QStringLiteral("VereinOrt")).toString() + QLatin1Char(' ')
+                     + query.value(QStringLiteral("VereinName")).toString());
+    box->setCurrentIndex(-1);
+}
+
+void TSFSchuetzen::FuelleWettkaempfe()
+{
+    auto* liste = control<QListWidget>(this, "CheckListBoxStiche");
+    auto* box = control<QComboBox>(this, "WettkampfName");
+    liste->clear();
+    box->clear();
+    SqlQuery query(m_datenbank);
+    if (m_optionen.issfModus) {
+        query.add(QStringLiteral("SELECT StichName FROM StichDefinitionen ORDER BY StichName ;"));
+        query.open();
+        while (query.next())
+            box->addItem(query.value(QStringLiteral("StichName")).toString());
+        box->setCurrentIndex(-1);
+        return;
+    }
+    query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
+    query.open();
+    int anzahl = 0;
+    while (query.next()) {
+        ++anzahl;
+        const int nummer = query.value(QStringLiteral("StichNr")).toInt();
+        if (nummer < 1 || nummer > 50)
+            continue;
+        auto* eintrag = new QListWidgetItem(query.value(QStringLiteral("StichName")).toString(), liste);
+        eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
+        eintrag->setCheckState(Qt::Unchecked);
+    }
+    m_breitenReduktion = anzahl == 4 ? 60 : anzahl > 4 ? 80 : 0;
+}
+
+void TSFSchuetzen::Leeren()
+{
+    for (const char* name : {"SchuetzeNr", "SchuetzeDatum", "LizenzNr", "SchuetzeGebDat", "SchuetzeName",
+                             "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
+                             "SchuetzeAltersrang", "SchuetzeStrasse", "SchuetzeOrt", "SchuetzePLZ",
+                             "Bemerkungen", "Tel", "Mail", "GesamtResultat", "MatrikelNr", "Grad", "Einteilung"})
+        control<QLineEdit>(this, name)->clear();
+    control<QLineEdit>(this, "TotalDoppel")->setText(QStringLiteral("0.00"));
+    control<QLineEdit>(this, "TotalMunition")->setText(QStringLiteral("0"));
+    control<QCheckBox>(this, "Dame")->setChecked(false);
+    control<QPushButton>(this, "ButtonSchuetzeLoeschen")->hide();
+    if (control<QComboBox>(this, "AuswahlKriterium")->currentIndex() == 0)
+        control<QComboBox>(this, "SchuetzeVerein")->setCurrentIndex(-1);
+
+    auto* liste = control<QListWidget>(this, "CheckListBoxStiche");
+    auto* box = control<QComboBox>(this, "WettkampfName");
+    box->setVisible(m_optionen.issfModus);
+    liste->setVisible(!m_optionen.issfModus);
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void TSFSchuetzen::PasseLayoutAn()
+{
+    if (m_optionen.issfModus) {
+        control<QPushButton>(this, "ButtonAlleStblDrucken")->show();
+        for (const char* name : {"LabelGesamtRes", "GesamtResultat", "TotalDoppel", "LabelTotalDoppel",
+                                 "TotalMunition", "LabelTotalMun"})
+            control<QWidget>(this, name)->hide();
+        const QWidget* bemerkungen = control<QWidget>(this, "Bemerkungen");
+        const int oben = control<QWidget>(this, "LabelMausklick2")->y();
+        const std::pair<const char*, int> knoepfe[] = {{"ButtonSpeichern", 50},
+                                                       {"ButtonSpStblDrucken", 100},
+                                                       {"ButtonSpeichernDrucken", 150},
+                                                       {"ButtonSpeichernDruckenSpezial", 180}};
+        for (const auto& [name, abstand] : knoepfe)
+            control<QWidget>(this, name)->move(bemerkungen->x(), oben + abstand);
+        control<QWidget>(this, "ButtonLeeren")->move(bemerkungen->x(), bemerkungen->y() - 50);
+        auto* box = control<QComboBox>(this, "WettkampfName");
+        box->setCurrentIndex(box->findText(m_konfiguration.aktuellerWettkampf, Qt::MatchExactly));
+    } else if (m_optionen.opFsModus) {
+        HaengeModusSuffixeAn();
+        for (const char* name : {"LabelTotalDoppel", "LabelTotalMun", "TotalDoppel", "TotalMunition"})
+            control<QWidget>(this, name)->hide();
+    }
+    const bool op = m_optionen.opFsModus;
+    for (const char* name : {"MatrikelNr", "Grad", "Einteilung", "LabelMatrikelNr", "LabelGrad"})
+        control<QWidget>(this, name)->setVisible(op);
+}
+
+void TSFSchuetzen::SchuetzenListeAlfabetisch()
+{
+    ListenAuswahl auswahl;
+    auswahl.issfModus = m_optionen.issfModus;
+    auswahl.wettkampf = control<QComboBox>(this, "WettkampfName")->currentText();
+    try {
+        m_listenModell->lade(m_datenbank, alfabetischeListeSql(auswahl));
+        control<QLabel>(this, "AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+    }
+    auto* label = control<QLabel>(this, "LabelPickliste");
+    label->setText(m_sprache.text(467, label->text()));
+}
+
+void TSFSchuetzen::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    control<QWidget>(this, "DBGridSF2")->hide();
+    control<QWidget>(this, "SchuetzeAltersrang")->hide();
+    SchuetzenListeAlfabetisch();
+    auto* sortieren = control<QPushButton>(this, "ButtonSortieren");
+    sortieren->setText(m_sprache.text(353, sortieren->text()));
+    control<QWidget>(this, "SchuetzeName")->setFocus();
+}
+
+void TSFSchuetzen::closeEvent(QCloseEvent* event)
+{
+    const auto* box = control<QComboBox>(this, "WettkampfName");
+    m_konfiguration.aktuellerWettkampf = box->currentIndex() >= 0 ? box->currentText() : QString();
+    m_konfiguration.sprachCode = m_sprache.sprachCode();
+    if (!m_konfiguration.schreibe(konfigurationsDatei()))
+        Dialoge::aktuell().fehler(
+            QStringLiteral("Die Konfiguration %1 kann nicht geschrieben werden.").arg(konfigurationsDatei()));
+    event->accept();
+}

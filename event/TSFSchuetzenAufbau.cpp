@@ -1,0 +1,158 @@
+// The controls of the registration window, placed at fixed pixel positions:
+// the competition windows stand in a row over the band from y = 190 on, and
+// some modes move buttons by fixed offsets.
+#include "FensterHuelle.h"
+#include "TFSEinstellungen.h"
+#include "TSFSchuetzen.h"
+
+#include "ui/SqlGridModell.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+
+template<class W>
+W* platziere(QWidget* maske, const char* name, int x, int y, int breite, int hoehe)
+{
+    auto* widget = new W(maske);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, breite, hoehe);
+    return widget;
+}
+
+QLabel* beschriftung(QWidget* maske, const char* name, const QString& text, int x, int y, int breite = 110)
+{
+    auto* label = platziere<QLabel>(maske, name, x, y, breite, 18);
+    label->setText(text);
+    return label;
+}
+
+QPushButton* knopf(QWidget* maske, const char* name, const QString& text, int x, int y, int breite = 190)
+{
+    auto* button = platziere<QPushButton>(maske, name, x, y, breite, 26);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+void TSFSchuetzen::baueMaske()
+{
+    m_rollbereich = new QScrollArea(this);
+    m_maske = new QWidget;
+    m_maske->setObjectName(QStringLiteral("Maske"));
+    m_maske->setMinimumSize(1010, 660);
+    m_rollbereich->setWidget(m_maske);
+    m_rollbereich->setWidgetResizable(true);
+    setCentralWidget(m_rollbereich);
+    QWidget* m = m_maske;
+
+    // Left column: who the shooter is.
+    beschriftung(m, "LabelSchuetzeNr", QStringLiteral("Schützen-Nr."), 8, 8);
+    platziere<QLineEdit>(m, "SchuetzeNr", 120, 6, 110, 22);
+    beschriftung(m, "LabelLizenzNr", QStringLiteral("Lizenz-Nr."), 240, 8, 70);
+    platziere<QLineEdit>(m, "LizenzNr", 310, 6, 90, 22);
+    beschriftung(m, "LabelVerein", QStringLiteral("Verein"), 8, 34);
+    platziere<QComboBox>(m, "SchuetzeVerein", 120, 32, 280, 22);
+    beschriftung(m, "LabelName", QStringLiteral("Name"), 8, 60);
+    platziere<QLineEdit>(m, "SchuetzeName", 120, 58, 280, 22);
+    beschriftung(m, "LabelVorname", QStringLiteral("Vorname"), 8, 86);
+    platziere<QLineEdit>(m, "SchuetzeVorname", 120, 84, 280, 22);
+    beschriftung(m, "LabelJahrgang", QStringLiteral("Jahrgang"), 8, 112);
+    platziere<QLineEdit>(m, "SchuetzeJahrgang", 120, 110, 50, 22);
+    platziere<QLineEdit>(m, "SchuetzeAlterskategorie", 176, 110, 40, 22)->setReadOnly(true);
+    platziere<QLineEdit>(m, "SchuetzeAltersrang", 220, 110, 40, 22);
+    auto* dame = platziere<QCheckBox>(m, "Dame", 270, 110, 70, 22);
+    dame->setText(QStringLiteral("Dame"));
+    beschriftung(m, "LabelGebDat", QStringLiteral("Geb.Dat."), 8, 138);
+    platziere<QLineEdit>(m, "SchuetzeGebDat", 120, 136, 90, 22);
+    beschriftung(m, "LabelDatum", QStringLiteral("Datum"), 220, 138, 50);
+    platziere<QLineEdit>(m, "SchuetzeDatum", 270, 136, 90, 22);
+    beschriftung(m, "LabelMatrikelNr", QStringLiteral("Matrikel-Nr."), 8, 164);
+    platziere<QLineEdit>(m, "MatrikelNr", 120, 162, 110, 22);
+    beschriftung(m, "LabelGrad", QStringLiteral("Grad, Einteilung"), 240, 164, 100);
+    platziere<QLineEdit>(m, "Grad", 340, 162, 60, 22);
+    platziere<QLineEdit>(m, "Einteilung", 404, 162, 90, 22);
+
+    // Middle column: address and remarks.
+    beschriftung(m, "LabelStrasse", QStringLiteral("Strasse"), 410, 8, 70);
+    platziere<QLineEdit>(m, "SchuetzeStrasse", 480, 6, 200, 22);
+    beschriftung(m, "LabelOrt", QStringLiteral("PLZ, Ort"), 410, 34, 70);
+    platziere<QLineEdit>(m, "SchuetzePLZ", 480, 32, 50, 22);
+    platziere<QLineEdit>(m, "SchuetzeOrt", 534, 32, 146, 22);
+    beschriftung(m, "LabelTel", QStringLiteral("Telefon"), 410, 60, 70);
+    platziere<QLineEdit>(m, "Tel", 480, 58, 200, 22);
+    beschriftung(m, "LabelMail", QStringLiteral("Mail"), 410, 86, 70);
+    platziere<QLineEdit>(m, "Mail", 480, 84, 200, 22);
+    beschriftung(m, "LabelBemerkungen", QStringLiteral("Bemerkungen"), 410, 112, 70);
+    platziere<QLineEdit>(m, "Bemerkungen", 480, 110, 200, 22);
+    beschriftung(m, "LabelGesamtRes", QStringLiteral("Gesamtresultat"), 410, 138, 90);
+    platziere<QLineEdit>(m, "GesamtResultat", 500, 136, 60, 22)->setReadOnly(true);
+    beschriftung(m, "LabelTotalDoppel", QStringLiteral("Fr. Total"), 566, 138, 50);
+    platziere<QLineEdit>(m, "TotalDoppel", 616, 136, 64, 22)->setReadOnly(true);
+    beschriftung(m, "LabelTotalMun", QStringLiteral("Patr."), 566, 164, 50);
+    platziere<QLineEdit>(m, "TotalMunition", 616, 162, 64, 22)->setReadOnly(true);
+
+    // Right column: competitions and the actions.
+    beschriftung(m, "LabelWettkampf", QStringLiteral("Wettkampf"), 690, 8, 100);
+    platziere<QListWidget>(m, "CheckListBoxStiche", 690, 26, 120, 130);
+    platziere<QComboBox>(m, "WettkampfName", 690, 26, 120, 22);
+    knopf(m, "ButtonSpeichern", QStringLiteral("Speichern  [F5]"), 816, 6);
+    knopf(m, "ButtonSpStblDrucken", QStringLiteral("Speichern / Standblatt drucken"), 816, 34);
+    knopf(m, "ButtonSpeichernDrucken", QStringLiteral("Speichern / Karte drucken"), 816, 62);
+    knopf(m, "ButtonSpeichernDruckenSpezial", QStringLiteral("Speichern / Spezial-Druck"), 816, 90);
+    knopf(m, "ButtonLeeren", QStringLiteral("Clear / Neuer Schütze  [F11]"), 816, 118);
+    knopf(m, "ButtonSchuetzeLoeschen", QStringLiteral("Schütze löschen"), 816, 146);
+    knopf(m, "ButtonAlleStblDrucken", QStringLiteral("Alle Standblätter des Wettkampfs drucken"), 690, 160, 120);
+
+    // Bottom band, below the row of competition windows: the list of shooters.
+    beschriftung(m, "LabelPickliste", QStringLiteral("Alfabetische Liste"), 8, 420, 160);
+    beschriftung(m, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 440, 160);
+    beschriftung(m, "LabelMausklick3", QStringLiteral("Buchst. in Name eingeben)"), 8, 458, 160);
+    beschriftung(m, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 478, 160);
+    platziere<QComboBox>(m, "AuswahlKriterium", 8, 504, 160, 22);
+    knopf(m, "ButtonSortieren", QStringLiteral("Resultate -->"), 8, 530, 160);
+    beschriftung(m, "LabelAnzEintraege", QStringLiteral("Einträge"), 8, 560, 60);
+    platziere<QLabel>(m, "AnzahlRecords", 70, 560, 90, 18);
+    knopf(m, "ButtonVereine", QStringLiteral("Vereine"), 8, 584, 160);
+    knopf(m, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 8, 610, 160);
+    knopf(m, "ButtonEinstellungen", QStringLiteral("Einstellungen"), 8, 636, 160);
+    auto* grid = platziere<QTableView>(m, "DBGridSF", 176, 420, 826, 236);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->hide();
+    m_listenModell = new SqlGridModell(grid);
+    grid->setModel(m_listenModell);
+    platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
+    beschriftung(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"),
+                 176, 400, 400);
+    beschriftung(m, "LabelStatus", QString(), 590, 400, 410);
+
+    m_timerSave = new QTimer(this);
+    m_timerSave->setObjectName(QStringLiteral("TimerSave"));
+    m_timerSave->setInterval(10 * 60 * 1000);
+}
+
+void TSFSchuetzen::baueFenster()
+{
+    // In the order the program has always created them; each stays until the end.
+    m_einstellungen = new TFSEinstellungen(this);
+    new FensterHuelle(QStringLiteral("TSFVereine"), QStringLiteral("Vereine"), this);
+    new FensterHuelle(QStringLiteral("TSFPrint"), QStringLiteral("Drucken"), this);
+    new FensterHuelle(QStringLiteral("TSFList"), QStringLiteral("Listen"), this);
+    new FensterHuelle(QStringLiteral("TListDisplay"), QStringLiteral("Listen Anzeige"), this);
+    new FensterHuelle(QStringLiteral("TSFGruppen"), QStringLiteral("Gruppen"), this);
+    new FensterHuelle(QStringLiteral("TSFSuchen"), QStringLiteral("Such-Anfrage"), this);
+    new FensterHuelle(QStringLiteral("TSFWettkampf"), QStringLiteral("Wettkampf"), this);
+}

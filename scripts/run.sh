@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds, and starts the event program in the working
+# folder festival/ (created with the delivered database and data when missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+mkdir -p festival
+for file in data/SPRACH_TABELLE.*; do
+  [ -e "$file" ] || continue
+  [ -e "festival/$(basename "$file")" ] || cp "$file" festival/
+done
+cd festival
+../build/config/ErstelleDatenbanken
+exec ../build/event/Vovazidurarad

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what the suite needs from Debian's packages; quick when all is there.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make ccache
+  qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql
+  firebird3.0-server-core libfbclient2 firebird-dev
+  libzint-dev libbenchmark-dev
+  poppler-utils zbar-tools
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

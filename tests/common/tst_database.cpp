@@ -1,0 +1,179 @@
+// The database layer on a real embedded Firebird file: naming rules, one
+// statement at a time, errors carrying the database's message.
+#include "TestDatenbank.h"
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "db/SqlScript.h"
+
+#include <QtTest>
+
+class TstDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordnerRegel_data();
+    void ordnerRegel();
+    void entfernteNamen_data();
+    void entfernteNamen();
+    void literale_data();
+    void literale();
+    void abgelehnteAnweisungWirftMitMeldung();
+    void jedeAnweisungWirktFuerSich();
+    void existenzTest();
+    void nichtOeffenbarNenntDatenbankUndGrund();
+    void abfrageZeilenUndSpalten();
+    void skriptTrenntAnweisungen();
+
+private:
+    TestDatenbank m_test;
+};
+
+void TstDatabase::ordnerRegel_data()
+{
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("erwartet");
+    const QString sep = QDir::separator();
+    QTest::newRow("leer: Arbeitsordner") << QString() << QStringLiteral("sf.fdb");
+    QTest::newRow("Ordner") << QStringLiteral("/srv/fest") << QStringLiteral("/srv/fest") + sep + "sf.fdb";
+    // Folder and file name are joined as they stand, a trailing separator included.
+    QTest::newRow("Ordner mit Trenner") << QStringLiteral("/srv/fest") + sep
+                                        << QStringLiteral("/srv/fest") + sep + sep + "sf.fdb";
+    QTest::newRow("Server") << QStringLiteral("HAUPT-PC:/ZK31G")
+                            << QStringLiteral("HAUPT-PC:/ZK31G") + sep + "sf.fdb";
+}
+
+void TstDatabase::ordnerRegel()
+{
+    QFETCH(QString, ordner);
+    QFETCH(QString, erwartet);
+    QCOMPARE(Database::eventDatabaseName(ordner), erwartet);
+    QCOMPARE(Database::shotDatabaseName(ordner), QString(erwartet).replace("sf.fdb", "sdb.fdb"));
+}
+
+void TstDatabase::entfernteNamen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("entfernt");
+    QTest::newRow("Server mit Windows-Pfad") << QStringLiteral("HAUPT-PC:\\ZK31G\\sf.fdb") << true;
+    QTest::newRow("Server mit Unix-Pfad") << QStringLiteral("server:/srv/fest/sf.fdb") << true;
+    QTest::newRow("Laufwerk") << QStringLiteral("C:\\Fest\\sf.fdb") << false;
+    QTest::newRow("absoluter Pfad") << QStringLiteral("/srv/fest/sf.fdb") << false;
+    QTest::newRow("Doppelpunkt im Pfad") << QStringLiteral("/srv/a:b/sf.fdb") << false;
+    QTest::newRow("relativ") << QStringLiteral("sf.fdb") << false;
+}
+
+void TstDatabase::entfernteNamen()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, entfernt);
+    QCOMPARE(Database::isRemote(name), entfernt);
+}
+
+void TstDatabase::literale_data()
+{
+    QTest::addColumn<QString>("literal");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("Text") << sqlText("Müller") << QStringLiteral("'Müller'");
+    QTest::newRow("Apostroph") << sqlText("D'Alessandro") << QStringLiteral("'D''Alessandro'");
+    QTest::newRow("nur Apostrophe") << sqlText("''") << QStringLiteral("''''''");
+    QTest::newRow("leer") << sqlText(QString()) << QStringLiteral("''");
+    QTest::newRow("ganze Zahl") << sqlNumber(qint64(-1234567)) << QStringLiteral("-1234567");
+    QTest::newRow("Dezimal") << sqlNumber(1234.5, 2) << QStringLiteral("1234.50");
+    QTest::newRow("gerundet") << sqlNumber(0.05, 1) << QStringLiteral("0.1");
+}
+
+void TstDatabase::literale()
+{
+    QFETCH(QString, literal);
+    QFETCH(QString, erwartet);
+    QCOMPARE(literal, erwartet);
+}
+
+void TstDatabase::abgelehnteAnweisungWirftMitMeldung()
+{
+    try {
+        m_test.db().execute(QStringLiteral("INSERT INTO KeineTabelle VALUES (1)"));
+        QFAIL("no error");
+    } catch (const DatabaseError& fehler) {
+        QVERIFY2(fehler.message().contains("KEINETABELLE"), qPrintable(fehler.message()));
+        QCOMPARE(fehler.statement(), QStringLiteral("INSERT INTO KeineTabelle VALUES (1)"));
+    }
+    // A failure at commit time (metadata, constraints) is reported too, not swallowed.
+    m_test.db().execute(QStringLiteral("CREATE TABLE Doppelt (A INTEGER NOT NULL PRIMARY KEY)"));
+    m_test.db().execute(QStringLiteral("INSERT INTO Doppelt VALUES (1)"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, m_test.db().execute(QStringLiteral("INSERT INTO Doppelt VALUES (1)")));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             m_test.db().execute(QStringLiteral("CREATE TABLE Doppelt (A INTEGER)")));
+}
+
+void TstDatabase::jedeAnweisungWirktFuerSich()
+{
+    m_test.db().execute(QStringLiteral("CREATE TABLE Einzeln (A INTEGER)"));
+    m_test.db().execute(QStringLiteral("INSERT INTO Einzeln VALUES (1)"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, m_test.db().execute(QStringLiteral("INSERT INTO Einzeln VALUES ('x')")));
+    // The row written before the failure stays, and another connection sees it at once.
+    auto zweite = m_test.zweiteVerbindung();
+    SqlQuery query(*zweite);
+    query.add(QStringLiteral("SELECT COUNT(*) FROM Einzeln"));
+    query.open();
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
+}
+
+void TstDatabase::existenzTest()
+{
+    QVERIFY(m_test.db().exists(QStringLiteral("SFSchuetzen")));
+    QVERIFY(m_test.db().exists(QStringLiteral("Standblatt")));
+    QVERIFY(!m_test.db().exists(QStringLiteral("Stich6")));
+    QVERIFY(!m_test.db().exists(QStringLiteral("x' OR '1'='1")));
+}
+
+void TstDatabase::nichtOeffenbarNenntDatenbankUndGrund()
+{
+    Database datenbank(QStringLiteral("/kein/solcher/ordner/sf.fdb"));
+    try {
+        datenbank.open();
+        QFAIL("opened a missing database");
+    } catch (const DatabaseError& fehler) {
+        QVERIFY2(fehler.message().contains("/kein/solcher/ordner/sf.fdb"), qPrintable(fehler.message()));
+        QVERIFY2(fehler.message().contains("No such file") || fehler.message().contains("I/O error"),
+                 qPrintable(fehler.message()));
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/kein/solcher/ordner/sf.fdb")));
+}
+
+void TstDatabase::abfrageZeilenUndSpalten()
+{
+    m_test.db().execute(QStringLiteral("CREATE TABLE Zeilen (Nr INTEGER, Text VARCHAR(10))"));
+    for (int i = 1; i <= 3; ++i)
+        m_test.db().execute(QStringLiteral("INSERT INTO Zeilen VALUES (%1, %2)").arg(i).arg(sqlText("z" + QString::number(i))));
+    SqlQuery query(m_test.db());
+    query.add(QStringLiteral("SELECT Nr, Text FROM Zeilen"));
+    query.add(QStringLiteral("ORDER BY Nr DESC"));
+    query.open();
+    QCOMPARE(query.recordCount(), 3);
+    QVERIFY(query.next());
+    QCOMPARE(query.value(QStringLiteral("nr")).toInt(), 3); // names are case-insensitive
+    QCOMPARE(query.recordCount(), 3);
+    QCOMPARE(query.value(QStringLiteral("Text")).toString(), QStringLiteral("z3"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, query.value(QStringLiteral("Fehlt")));
+    QCOMPARE(query.columnNames(), (QStringList{"NR", "TEXT"}));
+}
+
+void TstDatabase::skriptTrenntAnweisungen()
+{
+    const QString skript = QStringLiteral("-- Kommentar\nCREATE TABLE A (\n  X VARCHAR(10) );\n"
+                                          "INSERT INTO A VALUES ('a;\nb');\r\nCREATE VIEW V AS SELECT * FROM A ;\n");
+    const QStringList anweisungen = SqlScript::statements(skript);
+    QCOMPARE(anweisungen.size(), 3);
+    QCOMPARE(anweisungen.at(1), QStringLiteral("INSERT INTO A VALUES ('a;\nb')"));
+    QCOMPARE(SqlScript::createStatement(anweisungen, QStringLiteral("v")), QStringLiteral("CREATE VIEW V AS SELECT * FROM A"));
+    QVERIFY(SqlScript::createStatement(anweisungen, QStringLiteral("A2")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,214 @@
+#include "text/SprachTabelle.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void schreibeDatei(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt)
+{
+    QFile datei(ordner.filePath(name));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+QByteArray zeilen(int anzahl)
+{
+    QByteArray inhalt;
+    for (int i = 1; i <= anzahl; ++i)
+        inhalt += "Zeile " + QByteArray::number(i) + "\r\n";
+    return inhalt;
+}
+
+} // namespace
+
+class TstSprachTabelle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dateiNachCode_data();
+    void dateiNachCode();
+    void naechsterSprachCode_data();
+    void naechsterSprachCode();
+    void fehlendeDateiGibtLeereTabelle();
+    void ladenErsetztAlleEintraege();
+    void zeilenNach800Ignoriert();
+    void kurzeDateiLaesstRestLeer();
+    void leereZeileBehaeltEingebautenText();
+    void zeileWirdGanzGenommen();
+    void kodierung_data();
+    void kodierung();
+    void eintragAusserhalbDesBereichs();
+    void setzeEintrag();
+};
+
+// Code 1 and every code but 2 and 3 read the German file; the code stays as given.
+void TstSprachTabelle::dateiNachCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("erste");
+    QTest::newRow("0") << 0 << "Deutsch";
+    QTest::newRow("1") << 1 << "Deutsch";
+    QTest::newRow("2") << 2 << "Français";
+    QTest::newRow("3") << 3 << "Italiano";
+    QTest::newRow("7") << 7 << "Deutsch";
+}
+
+void TstSprachTabelle::dateiNachCode()
+{
+    QFETCH(int, code);
+    QFETCH(QString, erste);
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), "Deutsch\r\n");
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), "Fran\xe7" "ais\r\n");
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.ITA"), "Italiano\r\n");
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(code);
+    QCOMPARE(tabelle.eintrag(1), erste);
+    QCOMPARE(tabelle.sprachCode(), code);
+}
+
+void TstSprachTabelle::naechsterSprachCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("naechster");
+    QTest::newRow("Deutsch") << 1 << 2;
+    QTest::newRow("Französisch") << 2 << 1;
+    QTest::newRow("Italienisch") << 3 << 1;
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("7") << 7 << 1;
+}
+
+void TstSprachTabelle::naechsterSprachCode()
+{
+    QFETCH(int, code);
+    QFETCH(int, naechster);
+    QCOMPARE(SprachTabelle::naechsterSprachCode(code), naechster);
+}
+
+void TstSprachTabelle::fehlendeDateiGibtLeereTabelle()
+{
+    QTemporaryDir ordner;
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(2);
+    QCOMPARE(tabelle.sprachCode(), 2);
+    for (int nr = 1; nr <= SprachTabelle::anzahlEintraege; ++nr)
+        QVERIFY(tabelle.eintrag(nr).isEmpty());
+    QCOMPARE(tabelle.text(354, QStringLiteral("Name")), QStringLiteral("Name"));
+}
+
+void TstSprachTabelle::ladenErsetztAlleEintraege()
+{
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(10));
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(2);
+    tabelle.setzeEintrag(461, QStringLiteral("Alle Schützen"));
+    QCOMPARE(tabelle.eintrag(10), QStringLiteral("Zeile 10"));
+    tabelle.LadeSprachTabelle(1); // no German file
+    QVERIFY(tabelle.eintrag(10).isEmpty());
+    QVERIFY(tabelle.eintrag(461).isEmpty());
+}
+
+void TstSprachTabelle::zeilenNach800Ignoriert()
+{
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(900));
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    QCOMPARE(tabelle.eintrag(1), QStringLiteral("Zeile 1"));
+    QCOMPARE(tabelle.eintrag(800), QStringLiteral("Zeile 800"));
+    QVERIFY(tabelle.eintrag(801).isEmpty());
+}
+
+void TstSprachTabelle::kurzeDateiLaesstRestLeer()
+{
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), "eins\r\nzwei");
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    QCOMPARE(tabelle.eintrag(2), QStringLiteral("zwei"));
+    QVERIFY(tabelle.eintrag(3).isEmpty());
+    QCOMPARE(tabelle.text(3, QStringLiteral("eingebaut")), QStringLiteral("eingebaut"));
+}
+
+void TstSprachTabelle::leereZeileBehaeltEingebautenText()
+{
+    QByteArray inhalt = zeilen(353);
+    inhalt += "\r\nPr\xe9nom\r\n";
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), inhalt);
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(2);
+    QVERIFY(tabelle.eintrag(354).isEmpty());
+    QCOMPARE(tabelle.text(354, QStringLiteral("Name")), QStringLiteral("Name"));
+    QCOMPARE(tabelle.text(355, QStringLiteral("Vorname")), QStringLiteral("Prénom"));
+}
+
+void TstSprachTabelle::zeileWirdGanzGenommen()
+{
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), "  Name ; # x  \r\n\r\n\tTab\r\n");
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    QCOMPARE(tabelle.eintrag(1), QStringLiteral("  Name ; # x  "));
+    QVERIFY(tabelle.eintrag(2).isEmpty());
+    QCOMPARE(tabelle.eintrag(3), QStringLiteral("\tTab"));
+}
+
+void TstSprachTabelle::kodierung_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("eintrag1");
+    QTest::addColumn<QString>("eintrag2");
+    QTest::newRow("Windows-1252") << QByteArray("Sch\xfctze l\xf6schen\r\nEintr\xe4ge \x80\r\n")
+                                  << "Schütze löschen" << "Einträge €";
+    QTest::newRow("UTF-8") << QByteArray("Schütze löschen\r\nEinträge €\r\n")
+                           << "Schütze löschen" << "Einträge €";
+    QTest::newRow("UTF-8 mit BOM") << QByteArray("\xef\xbb\xbfSchütze löschen\r\nEinträge €\r\n")
+                                   << "Schütze löschen" << "Einträge €";
+    QTest::newRow("nur LF") << QByteArray("Sch\xfctze l\xf6schen\nEintr\xe4ge \x80\n")
+                            << "Schütze löschen" << "Einträge €";
+    QTest::newRow("UTF-8-Folge und 8 Bit gemischt") << QByteArray("\xc3\xa4 \xe4\r\nx\r\n")
+                                                    << "Ã¤ ä" << "x";
+}
+
+void TstSprachTabelle::kodierung()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, eintrag1);
+    QFETCH(QString, eintrag2);
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), inhalt);
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    QCOMPARE(tabelle.eintrag(1), eintrag1);
+    QCOMPARE(tabelle.eintrag(2), eintrag2);
+}
+
+void TstSprachTabelle::eintragAusserhalbDesBereichs()
+{
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(800));
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    QVERIFY(tabelle.eintrag(0).isEmpty());
+    QVERIFY(tabelle.eintrag(-1).isEmpty());
+    QVERIFY(tabelle.eintrag(801).isEmpty());
+    QCOMPARE(tabelle.text(0, QStringLiteral("eingebaut")), QStringLiteral("eingebaut"));
+}
+
+void TstSprachTabelle::setzeEintrag()
+{
+    QTemporaryDir ordner;
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(1);
+    tabelle.setzeEintrag(461, QStringLiteral("Alle Schützen"));
+    tabelle.setzeEintrag(801, QStringLiteral("verworfen"));
+    QCOMPARE(tabelle.eintrag(461), QStringLiteral("Alle Schützen"));
+    QVERIFY(tabelle.eintrag(801).isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TstSprachTabelle)
+#include "tst_sprachtabelle.moc"

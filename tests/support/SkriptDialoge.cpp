@@ -1,0 +1,64 @@
+#include "SkriptDialoge.h"
+
+SkriptDialoge::SkriptDialoge()
+{
+    Dialoge::setzeAktuell(this);
+}
+
+SkriptDialoge::~SkriptDialoge()
+{
+    // A test may install a new instance before the old one goes.
+    if (&Dialoge::aktuell() == this)
+        Dialoge::setzeAktuell(nullptr);
+}
+
+void SkriptDialoge::leeren()
+{
+    fehlerTexte.clear();
+    informationsTexte.clear();
+    fragen.clear();
+    antworten.clear();
+    ordner.clear();
+    dateien.clear();
+}
+
+void SkriptDialoge::fehler(const QString& text)
+{
+    fehlerTexte.append(text);
+}
+
+void SkriptDialoge::information(const QString& text)
+{
+    informationsTexte.append(text);
+}
+
+bool SkriptDialoge::frage(const QString& text)
+{
+    fragen.append(text);
+    return antworten.isEmpty() ? false : antworten.dequeue();
+}
+
+QString SkriptDialoge::ordnerWaehlen(const QString&, const QString&)
+{
+    return ordner.isEmpty() ? QString() : ordner.dequeue();
+}
+
+QString SkriptDialoge::dateiOeffnen(const QString&, const QString&)
+{
+    return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+QString SkriptDialoge::dateiSpeichern(const QString&, const QString&, const QString&)
+{
+    return dateien.isEmpty() ? QString() : dateien.dequeue();
+}
+
+bool SkriptDialoge::druckerEinrichten(QPrinter&)
+{
+    return druckenBestaetigen;
+}
+
+bool SkriptDialoge::drucken(QPrinter&)
+{
+    return druckenBestaetigen;
+}

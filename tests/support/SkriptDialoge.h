@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Dialoge.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Dialogs for tests: answers come from queues the test fills, every text shown
+// is recorded. An unexpected question is answered No and recorded, so a test
+// sees it instead of hanging on a modal box.
+class SkriptDialoge : public Dialoge
+{
+public:
+    SkriptDialoge();
+    ~SkriptDialoge() override;
+
+    QStringList fehlerTexte;
+    QStringList informationsTexte;
+    QStringList fragen;
+
+    QQueue<bool> antworten;
+    QQueue<QString> ordner;
+    QQueue<QString> dateien;
+    bool druckenBestaetigen = true;
+
+    void leeren();
+
+    void fehler(const QString& text) override;
+    void information(const QString& text) override;
+    bool frage(const QString& text) override;
+    QString ordnerWaehlen(const QString& titel, const QString& start) override;
+    QString dateiOeffnen(const QString& titel, const QString& filter) override;
+    QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override;
+    bool druckerEinrichten(QPrinter& drucker) override;
+    bool drucken(QPrinter& drucker) override;
+};
