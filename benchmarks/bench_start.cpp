@@ -1,0 +1,63 @@
+// Start of the event program to its main window on an empty delivered
+// database, and opening one connection.
+#include "TSFSchuetzen.h"
+#include "VovaziduraradStart.h"
+
+#include "db/Database.h"
+#include "db/DatabaseCreator.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir& festOrdner()
+{
+    static QTemporaryDir ordner;
+    static const bool erstellt = [] {
+        DatabaseCreator::createEventDatabase(ordner.filePath(QStringLiteral("sf.fdb")));
+        return true;
+    }();
+    Q_UNUSED(erstellt);
+    return ordner;
+}
+
+void StartBisHauptfenster(benchmark::State& state)
+{
+    const QString ordner = festOrdner().path();
+    for (auto _ : state) {
+        auto fenster = starteVovazidurarad(ordner);
+        fenster->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(fenster.get());
+        state.PauseTiming();
+        fenster.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartBisHauptfenster)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void VerbindungOeffnen(benchmark::State& state)
+{
+    const QString datei = festOrdner().filePath(QStringLiteral("sf.fdb"));
+    for (auto _ : state) {
+        Database datenbank(datei);
+        datenbank.open();
+        benchmark::DoNotOptimize(datenbank.isOpen());
+    }
+}
+BENCHMARK(VerbindungOeffnen)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
