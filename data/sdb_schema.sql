@@ -133,8 +133,3 @@ CREATE VIEW SchuetzenPasse AS
   SELECT * FROM Passen
   LEFT JOIN MunSchuetzen ON SchuetzeNr = Nr ;
 
--- ---------------------------------------------------------------------------
--- The row a reset leaves, so that a new shot database looks like a reset one
--- ---------------------------------------------------------------------------
-
-INSERT INTO AllgStatus ( StatusTyp, SchuetzeNr ) VALUES ( 'LetzterSchuetze', '0000000000' ) ;

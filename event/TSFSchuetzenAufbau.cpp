@@ -1,7 +1,7 @@
 // The controls of the registration window, placed at fixed pixel positions:
 // the competition windows stand in a row over the band from y = 190 on, and
 // some modes move buttons by fixed offsets.
-#include "FensterHuelle.h"
+#include "ui/FensterHuelle.h"
 #include "TFSEinstellungen.h"
 #include "TSFSchuetzen.h"
 

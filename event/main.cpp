@@ -2,6 +2,7 @@
 #include "VovaziduraradStart.h"
 
 #include "db/FirebirdEnvironment.h"
+#include "ui/SignalBeenden.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     auto hauptfenster = starteVovazidurarad(QDir::currentPath());
     if (!hauptfenster)
         return 1;
+    schliesseBeiSignal(hauptfenster.get());
     hauptfenster->show();
     return QApplication::exec();
 }

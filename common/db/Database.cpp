@@ -109,24 +109,31 @@ bool Database::isOpen() const
 
 void Database::execute(const QString& sql)
 {
+    executeAll({sql});
+}
+
+void Database::executeAll(const QStringList& statements)
+{
     QSqlDatabase db = connection();
     // The driver reports a failed commit only as a side note of a successful
-    // exec, so each statement runs in a transaction of its own that is
-    // committed, and checked, here.
+    // exec, so the statements run in a transaction that is committed, and
+    // checked, here.
     if (!db.transaction())
-        throw DatabaseError(db.lastError().text(), sql);
+        throw DatabaseError(db.lastError().text(), statements.value(0));
     QSqlQuery query(db);
-    if (!query.exec(sql)) {
-        const QString message = query.lastError().text();
+    for (const QString& sql : statements) {
+        if (!query.exec(sql)) {
+            const QString message = query.lastError().text();
+            query.finish();
+            db.rollback();
+            throw DatabaseError(message, sql);
+        }
         query.finish();
-        db.rollback();
-        throw DatabaseError(message, sql);
     }
-    query.finish();
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
-        throw DatabaseError(message, sql);
+        throw DatabaseError(message, statements.size() == 1 ? statements.first() : QString());
     }
 }
 

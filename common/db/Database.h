@@ -30,6 +30,10 @@ public:
     bool isOpen() const;
 
     void execute(const QString& sql);
+    // All statements or none: one transaction, rolled back at the first
+    // rejected statement, which is thrown. Not for DDL whose objects later
+    // statements of the same list use.
+    void executeAll(const QStringList& statements);
     // Existence test of a table or view in the system table.
     bool exists(const QString& relationName);
 

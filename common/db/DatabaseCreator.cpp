@@ -47,7 +47,7 @@ void createEmptyFile(const QString& target)
     isc_detach_database(status, &handle);
 }
 
-void create(const QString& databaseName, const QStringList& statements)
+void create(const QString& databaseName, const DatabaseCreator::Scripts& scripts)
 {
     const bool local = !Database::isRemote(databaseName);
     const QString target = local ? QDir::current().absoluteFilePath(databaseName) : databaseName;
@@ -55,8 +55,9 @@ void create(const QString& databaseName, const QStringList& statements)
     try {
         Database database(databaseName);
         database.open();
-        for (const QString& statement : statements)
+        for (const QString& statement : scripts.schema)
             database.execute(statement);
+        database.executeAll(scripts.deliveredRows);
     } catch (const DatabaseError&) {
         if (local)
             QFile::remove(target);
@@ -73,37 +74,34 @@ void registerScripts()
     Q_UNUSED(registered);
 }
 
-QStringList scriptStatements(const QString& schema, const QString& deliveredRows = {})
+DatabaseCreator::Scripts loadScripts(const QString& schema, const QString& deliveredRows)
 {
     registerScripts();
-    QStringList result = SqlScript::statements(SqlScript::load(schema));
-    if (!deliveredRows.isEmpty() && QFile::exists(deliveredRows))
-        result += SqlScript::statements(SqlScript::load(deliveredRows));
-    return result;
+    return {SqlScript::statements(SqlScript::load(schema)), SqlScript::statements(SqlScript::load(deliveredRows))};
 }
 
 } // namespace
 
 namespace DatabaseCreator {
 
-QStringList eventDatabaseStatements()
+Scripts eventDatabaseScripts()
 {
-    return scriptStatements(QStringLiteral(":/data/sf_schema.sql"), QStringLiteral(":/data/sf_daten.sql"));
+    return loadScripts(QStringLiteral(":/data/sf_schema.sql"), QStringLiteral(":/data/sf_daten.sql"));
 }
 
-QStringList shotDatabaseStatements()
+Scripts shotDatabaseScripts()
 {
-    return scriptStatements(QStringLiteral(":/data/sdb_schema.sql"));
+    return loadScripts(QStringLiteral(":/data/sdb_schema.sql"), QStringLiteral(":/data/sdb_daten.sql"));
 }
 
 void createEventDatabase(const QString& databaseName)
 {
-    create(databaseName, eventDatabaseStatements());
+    create(databaseName, eventDatabaseScripts());
 }
 
 void createShotDatabase(const QString& databaseName)
 {
-    create(databaseName, shotDatabaseStatements());
+    create(databaseName, shotDatabaseScripts());
 }
 
 } // namespace DatabaseCreator

@@ -6,9 +6,15 @@
 // Creates the delivered empty databases from the scripts kept in data/.
 namespace DatabaseCreator {
 
-// The statements that build the event database: tables, views, delivered rows.
-QStringList eventDatabaseStatements();
-QStringList shotDatabaseStatements();
+// The statements that build a database: its tables, indexes and views, and
+// the rows it is delivered with.
+struct Scripts
+{
+    QStringList schema;
+    QStringList deliveredRows;
+};
+Scripts eventDatabaseScripts();
+Scripts shotDatabaseScripts();
 
 // Create the file and run the statements. A failure throws DatabaseError and
 // removes a half-built local file, so a later start tries again from scratch.

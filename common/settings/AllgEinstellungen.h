@@ -66,6 +66,8 @@ struct AllgEinstellungen
     QString ranglistentitel1;                   // "Ranglistentitel 1", ParText
     QString ranglistentitel2;                   // "Ranglistentitel 2", ParText
 
+    bool operator==(const AllgEinstellungen&) const = default;
+
     // One parameter row by column: ParParameter, ParText, ParWertGanz,
     // ParBox1 .. ParBox4. Missing columns read as NULL.
     using Zeile = QVariantMap;

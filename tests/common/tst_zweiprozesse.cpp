@@ -30,6 +30,8 @@ QString TstZweiProzesse::partner(const QString& distanz)
 
 void TstZweiProzesse::zweiProzesseAufEinerDatei()
 {
+    // The delivered distances are not part of this test's counting.
+    m_test.db().execute(QStringLiteral("DELETE FROM Distanzen"));
     m_test.db().execute(QStringLiteral("INSERT INTO Distanzen (Distanz) VALUES ('300 m')"));
     // This connection stays open while the partner writes.
     QCOMPARE(partner(QStringLiteral("50 m")), QStringLiteral("2"));

@@ -223,7 +223,7 @@ void TstStart::sprachwechselBleibtFuerNaechstenStart()
 
 void TstStart::issfModus()
 {
-    datenbankMit({QStringLiteral("INSERT INTO AllgEinstellungen (ParParameter, ParBox1, ParBox2) "
+    datenbankMit({QStringLiteral("UPDATE OR INSERT INTO AllgEinstellungen (ParParameter, ParBox1, ParBox2) "
                                  "VALUES ('Stichoptionen ISSF', 1, 1)"),
                   QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild) "
                                  "VALUES ('Luftgewehr Final', 1, '10 m', 'A10')"),
@@ -265,7 +265,7 @@ void TstStart::issfModus()
 
 void TstStart::opFsModus()
 {
-    datenbankMit({QStringLiteral("INSERT INTO AllgEinstellungen (ParParameter, ParBox1, ParBox2) "
+    datenbankMit({QStringLiteral("UPDATE OR INSERT INTO AllgEinstellungen (ParParameter, ParBox1, ParBox2) "
                                  "VALUES ('Stichoptionen ISSF', 0, 1)"),
                   QStringLiteral("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES ('Schützen', 'Aarau')")});
     schreibeDatei(pfad("FCONFIG.DAT"), "1\r\ni:\\\r\n\r\nN\r\nY\r\n0\r\n\r\nN\r\n");

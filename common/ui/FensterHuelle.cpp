@@ -1,4 +1,4 @@
-#include "FensterHuelle.h"
+#include "ui/FensterHuelle.h"
 
 FensterHuelle::FensterHuelle(const QString& name, const QString& titel, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
