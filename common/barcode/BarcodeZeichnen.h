@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ZeichenFlaeche;
+
+// Draws one barcode element in every renderer: type 3, the readable line in
+// Arial, the text, the symbol created once and drawn into each repetition box.
+// Every failing step adds its message (fixed text, CR LF, CR LF, library text)
+// and the sequence goes on; drawing into the boxes counts as one step, so a
+// code is not repeated for each box.
+QStringList zeichneBarcode(ZeichenFlaeche& flaeche, const QString& text, const QVector<QRect>& kaesten);
+

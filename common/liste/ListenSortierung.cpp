@@ -1,0 +1,60 @@
+#include "liste/ListenSortierung.h"
+
+#include "db/DatabaseError.h"
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool istSpaltenName(const QString& name)
+{
+    static const QRegularExpression muster(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    return muster.match(name).hasMatch();
+}
+
+} // namespace
+
+QStringList sortElementeSql(const QString& maske, const QString& format, QStringView listenTeil)
+{
+    return {QStringLiteral("SELECT * FROM ListElemente"),
+            QStringLiteral("WHERE MaskenName = ") + sqlText(maske) + QStringLiteral(" "),
+            QStringLiteral("AND   FormatName = ") + sqlText(format) + QStringLiteral(" "),
+            QStringLiteral("AND   ListenTeil = ") + sqlText(listenTeil.toString()) + QStringLiteral(" "),
+            QStringLiteral("AND   SortierPrioritaet > 0 "),
+            QStringLiteral("ORDER BY SortierPrioritaet ;")};
+}
+
+QString sortierKlausel(const QVector<ListenElement>& sortElemente, const QString& anfang)
+{
+    if (sortElemente.isEmpty())
+        return QStringLiteral(" ;");
+    QString klausel = anfang;
+    for (qsizetype i = 0; i < sortElemente.size(); ++i) {
+        const ListenElement& e = sortElemente.at(i);
+        if (!istSpaltenName(e.datenFeldName))
+            throw DatabaseError(QStringLiteral("Ungültiger Feldname zum Sortieren: \"%1\"").arg(e.datenFeldName));
+        if (i > 0)
+            klausel += QStringLiteral(", ");
+        klausel += e.datenFeldName;
+        if (!e.aufsteigend)
+            klausel += QStringLiteral(" DESC");
+    }
+    return klausel + QStringLiteral(" ;");
+}
+
+QString leseSortierKlausel(Database& datenbank, const QString& maske, const QString& format,
+                           QStringView listenTeil, const QString& anfang)
+{
+    SqlQuery abfrage(datenbank);
+    abfrage.lines() = sortElementeSql(maske, format, listenTeil);
+    abfrage.open();
+    QVector<ListenElement> elemente;
+    while (abfrage.next()) {
+        ListenElement e;
+        e.lese(abfrage);
+        elemente.append(e);
+    }
+    return sortierKlausel(elemente, anfang);
+}

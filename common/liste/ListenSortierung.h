@@ -1,0 +1,23 @@
+#pragma once
+
+#include "liste/ListenFormat.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Database;
+
+// The sort elements of one list part: data fields with a priority above 0,
+// by priority.
+QStringList sortElementeSql(const QString& maske, const QString& format, QStringView listenTeil);
+
+// The closing line of a statement from its sort elements, in the order given:
+// anfang + "Feld1, Feld2 DESC" + " ;", or " ;" alone without elements.
+// A field name that is no plain column name throws DatabaseError, as the
+// database would reject it; nothing else of the format reaches the SQL raw.
+QString sortierKlausel(const QVector<ListenElement>& sortElemente, const QString& anfang);
+
+// Reads the sort elements and builds the clause. Throws DatabaseError.
+QString leseSortierKlausel(Database& datenbank, const QString& maske, const QString& format,
+                           QStringView listenTeil, const QString& anfang);

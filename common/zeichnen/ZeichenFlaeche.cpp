@@ -1,0 +1,19 @@
+#include "zeichnen/ZeichenFlaeche.h"
+
+bool ZeichenFlaeche::beginne(const QString&)
+{
+    return true;
+}
+
+void ZeichenFlaeche::neueSeite()
+{
+}
+
+void ZeichenFlaeche::beende()
+{
+}
+
+int ZeichenFlaeche::seitenLaenge() const
+{
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "barcode/BarcodeSymbol.h"
+#include "zeichnen/ZeichenFlaeche.h"
+
+#include <QStringList>
+#include <QVector>
+
+// A surface that only writes down what was drawn, for tests and for checks
+// that need no device. With a page length it behaves like paper.
+class ZeichenRekorder : public ZeichenFlaeche
+{
+public:
+    enum class Art { Text, Linie, Rechteck, Ellipse, Bild, Barcode, Beginn, NeueSeite, Ende };
+
+    struct Eintrag
+    {
+        Art art = Art::Text;
+        int seite = 1;
+        QRect kasten;           // box, or the line's start and end as corners
+        QString text;           // text, barcode text, or job title
+        Schrift schrift;
+        TextArt textArt;
+        int dicke = 0;
+        QSize bildGroesse;
+        BarcodeSymbol symbol;
+    };
+
+    explicit ZeichenRekorder(int seitenLaenge = 0);
+
+    bool beginne(const QString& titel) override;
+    void neueSeite() override;
+    void beende() override;
+    int seitenLaenge() const override { return m_seitenLaenge; }
+
+    void text(const QRect& kasten, const QString& text, const Schrift& schrift, const TextArt& art) override;
+    void linie(const QPoint& von, const QPoint& bis, int dicke) override;
+    void rechteck(const QRect& kasten, int dicke) override;
+    void ellipse(const QRect& kasten, int dicke) override;
+    void bild(const QRect& kasten, const QImage& bild) override;
+    void barcode(const QRect& kasten, const BarcodeSymbol& symbol) override;
+
+    QVector<Eintrag> eintraege;
+
+    QVector<Eintrag> alle(Art art) const;
+    // The drawn texts in drawing order.
+    QStringList texte() const;
+
+private:
+    void notiere(Art art, const QRect& kasten = {}, const QString& text = {}, int dicke = 0);
+
+    int m_seitenLaenge = 0;
+    int m_seite = 1;
+};
