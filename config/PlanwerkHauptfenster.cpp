@@ -1,21 +1,116 @@
 #include "PlanwerkHauptfenster.h"
 
-#include <QPushButton>
+#include "CConfig.h"
+#include "SprachFenster.h"
+#include "Steuerelemente.h"
+
+#include "db/DatabaseCreator.h"
+#include "db/DatabaseError.h"
+#include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
-PlanwerkHauptfenster::PlanwerkHauptfenster(QWidget* parent)
+PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget* parent)
     : QMainWindow(parent)
+    , m_arbeitsOrdner(arbeitsOrdner)
+    , m_sprache(arbeitsOrdner)
 {
     // The program has always called this window by the event program's name.
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad Konfiguration / Configuration du tir              4.3"));
     auto* inhalt = new QWidget(this);
     auto* layout = new QVBoxLayout(inhalt);
-    auto* einstellungen = new QPushButton(QStringLiteral("Einstellungen des Vovazidurarades"), inhalt);
-    einstellungen->setObjectName(QStringLiteral("ButtonEinstellungen"));
-    auto* sprache = new QPushButton(QStringLiteral("Français"), inhalt);
-    sprache->setObjectName(QStringLiteral("ButtonSprache"));
+    auto* einstellungen = knopf(inhalt, "ButtonEinstellungen", QStringLiteral("Einstellungen des Vovazidurarades"));
+    auto* sprache = knopf(inhalt, "ButtonSprache", QStringLiteral("Français"));
     layout->addWidget(einstellungen);
     layout->addWidget(sprache);
     setCentralWidget(inhalt);
+    connect(einstellungen, &QPushButton::clicked, this, [this] {
+        if (auto* hub = findChild<QWidget*>(QStringLiteral("TFestDefinitionen"), Qt::FindDirectChildrenOnly)) {
+            hub->show();
+            hub->raise();
+            hub->activateWindow();
+        }
+    });
+    connect(sprache, &QPushButton::clicked, this, &PlanwerkHauptfenster::ButtonSpracheClick);
+    Dialoge::setzeHauptfenster(this);
+}
+
+PlanwerkHauptfenster::~PlanwerkHauptfenster()
+{
+    if (Dialoge::hauptfenster() == this)
+        Dialoge::setzeHauptfenster(nullptr);
+}
+
+bool PlanwerkHauptfenster::FormCreate()
+{
+    m_konfiguration = FConfig::lese(QDir(m_arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT")));
+    if (!VerbindeDatenbank())
+        return false;
+    m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
+    m_format = FormatEinstellungen();
+    baueFenster();
+    return true;
+}
+
+bool PlanwerkHauptfenster::VerbindeDatenbank()
+{
+    QString name = Database::eventDatabaseName(m_konfiguration.datenbankOrdner);
+    if (!Database::isRemote(name))
+        name = QDir(m_arbeitsOrdner).absoluteFilePath(name);
+    m_datenbank.setDatabaseName(name);
+    try {
+        if (!Database::isRemote(name) && !QFileInfo::exists(name)) {
+            DatabaseCreator::createEventDatabase(name);
+            Dialoge::aktuell().information(
+                QStringLiteral("Die Datenbank %1 war nicht vorhanden und wurde leer neu erstellt.").arg(name));
+        }
+        m_datenbank.open();
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+        return false;
+    }
+    return true;
+}
+
+void PlanwerkHauptfenster::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        SetzeSprache();
+}
+
+void PlanwerkHauptfenster::ButtonSpracheClick()
+{
+    m_sprache.LadeSprachTabelle(SprachTabelle::naechsterSprachCode(m_sprache.sprachCode()));
+    SetzeSprache();
+}
+
+void PlanwerkHauptfenster::SetzeSprache()
+{
+    wendeSpracheAn(this, m_sprache, {{376, "ButtonEinstellungen"}});
+    // The button names the language a further press selects.
+    const bool deutsch = m_sprache.sprachCode() == 1;
+    const QString naechste =
+        deutsch ? m_sprache.text(312, QStringLiteral("Français")) : m_sprache.text(311, QStringLiteral("Deutsch"));
+    steuerelement<QPushButton>(this, "ButtonSprache")->setText(naechste);
+    const QString cconfig = QDir(m_arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
+    if (!CConfig::schreibe(cconfig, m_sprache.sprachCode()))
+        Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(cconfig));
+    for (SprachFenster* fenster : std::as_const(m_sprachFenster))
+        fenster->ZeigeFelderInSpracheAn(m_sprache);
+}
+
+void PlanwerkHauptfenster::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, open editors included.
+    for (QObject* kind : children())
+        if (auto* fenster = qobject_cast<QWidget*>(kind); fenster && fenster->isWindow())
+            fenster->close();
+    QMainWindow::closeEvent(event);
 }

@@ -1,0 +1,132 @@
+#include "TFestDefinitionen.h"
+
+#include "Steuerelemente.h"
+
+#include "ui/SprachAnwendung.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+namespace {
+
+struct HubKnopf
+{
+    const char* name;
+    const char* text;
+    const char* fenster; // null: an operation that a later part of the program brings
+};
+
+// In the order of the hub, two columns.
+constexpr HubKnopf knoepfe[] = {
+    {"ButtonStiche", "Stiche / Wettkämpfe", "TFestStiche"},
+    {"ButtonVorlagen", "Wettkampf-Vorlagen", "TFestVorlagen"},
+    {"ButtonKranzlimiten", "Kranzlimiten", "TFestKranzLimiten"},
+    {"ButtonAuszahlungen", "Auszahlungen", "TFestAuszahlungen"},
+    {"ButtonDistanzen", "Distanzen", "TFestDistanzen"},
+    {"ButtonWaffen", "Waffenarten", "TFestWaffen"},
+    {"ButtonKatNamen", "Kategorie-Namen", "TFestWaffenkatName"},
+    {"ButtonKategorien", "Waffen-Kategorien", "TFestWaffenkat"},
+    {"ButtonAltersKat", "Alters-Kategorien", "TFestAlterskat"},
+    {"ButtonPflichtTabellen", "Pflicht-Tabellen", "TFestPflichtTabName"},
+    {"ButtonGruppenArten", "Gruppen-Arten", "TFestGruppenArt"},
+    {"ButtonGruppenPreise", "Gruppen-Preise", "TFestGruppenPreis"},
+    {"ButtonAllgEinst", "Allgemeine Einstellungen", "TFestAllgEinst"},
+    {"ButtonDruckformate", "Druckformate", "TPrintdef"},
+    {"ButtonListenformate", "Listenformate", "TListDef"},
+    {"ButtonLeeren", "Vovazidurarad leeren", "TFestLeeren"},
+    {"ButtonRecovery", "Datenbank Schützenfest aus Sicherungskopie wiederherstellen", nullptr},
+    {"ButtonVVALoeschen", "VVA-Daten löschen", nullptr},
+};
+
+// Kept for maintenance; F7 in the distance box shows them.
+constexpr HubKnopf versteckteKnoepfe[] = {
+    {"ButtonInit", "Datenbank initialisieren", nullptr},
+    {"ButtonTabellen", "Tabellen", "TOstraTabelle"},
+    {"ButtonFelder", "Felder", "TOstraItem"},
+};
+
+const QString ersteDistanz = QStringLiteral("300m");
+
+} // namespace
+
+TFestDefinitionen::TFestDefinitionen(QWidget* hauptfenster)
+    : QWidget(hauptfenster, Qt::Window)
+{
+    setObjectName(QStringLiteral("TFestDefinitionen"));
+    setWindowTitle(QStringLiteral("SCHUETZENFEST  Definitionen / Définitions"));
+    auto* raster = new QGridLayout(this);
+    const auto platziere = [this, raster](const HubKnopf& eintrag, int zeile, int spalte) {
+        auto* button = knopf(this, eintrag.name, QString::fromUtf8(eintrag.text));
+        raster->addWidget(button, zeile, spalte);
+        if (eintrag.fenster)
+            connect(button, &QPushButton::clicked, this,
+                    [this, fenster = QLatin1String(eintrag.fenster)] { zeigeFenster(fenster); });
+        return button;
+    };
+    int nummer = 0;
+    for (const HubKnopf& eintrag : knoepfe) {
+        platziere(eintrag, nummer / 2, nummer % 2);
+        ++nummer;
+    }
+    const int zeile = (nummer + 1) / 2;
+    platziere({"ButtonVVALaden", "VVA-Daten aus CSV-File laden für", nullptr}, zeile, 0);
+    auto* distanz = neu<QComboBox>(this, "Distanz");
+    distanz->addItems({ersteDistanz, QStringLiteral("50/25m Pistole"), QStringLiteral("50m KK"),
+                       QStringLiteral("10m Gewehr"), QStringLiteral("10m Pistole")});
+    distanz->installEventFilter(this);
+    raster->addWidget(distanz, zeile, 1);
+    int spalte = 0;
+    for (const HubKnopf& eintrag : versteckteKnoepfe)
+        platziere(eintrag, zeile + 1, spalte++)->hide();
+}
+
+void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    wendeSpracheAn(this, sprache,
+                   {{602, "ButtonStiche"},        {603, "ButtonKranzlimiten"}, {604, "ButtonAuszahlungen"},
+                    {605, "ButtonVorlagen"},      {606, "ButtonPflichtTabellen"}, {607, "ButtonDistanzen"},
+                    {608, "ButtonWaffen"},        {609, "ButtonAltersKat"},    {610, "ButtonKatNamen"},
+                    {611, "ButtonKategorien"},    {612, "ButtonGruppenArten"}, {613, "ButtonAllgEinst"},
+                    {614, "ButtonDruckformate"},  {615, "ButtonListenformate"}, {616, "ButtonRecovery"},
+                    {617, "ButtonVVALaden"},      {618, "ButtonVVALoeschen"},  {619, "ButtonLeeren"},
+                    {620, "ButtonGruppenPreise"}});
+}
+
+void TFestDefinitionen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFestDefinitionen::FormShow()
+{
+    auto* distanz = steuerelement<QComboBox>(this, "Distanz");
+    distanz->setCurrentIndex(distanz->findText(ersteDistanz));
+}
+
+bool TFestDefinitionen::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        constexpr auto umschalter = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (taste->key() == Qt::Key_F7 && !(taste->modifiers() & umschalter)) {
+            for (const HubKnopf& eintrag : versteckteKnoepfe)
+                steuerelement<QWidget>(this, eintrag.name)->show();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, event);
+}
+
+void TFestDefinitionen::zeigeFenster(const QString& name)
+{
+    QWidget* fenster = parentWidget() ? parentWidget()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+    if (!fenster)
+        return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}

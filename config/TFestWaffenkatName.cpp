@@ -1,0 +1,29 @@
+#include "TFestWaffenkatName.h"
+
+#include <QLineEdit>
+
+namespace {
+
+EditorTabelle kategorieNamenTabelle()
+{
+    return {.name = QStringLiteral("WaffenKategorieNamen"),
+            .ordnung = QStringLiteral("Kategorie"),
+            .felder = {EditorFeld::text(QStringLiteral("Kategorie"), 80, QStringLiteral("Kategorie")).alsSchluessel()}};
+}
+
+} // namespace
+
+TFestWaffenkatName::TFestWaffenkatName(const QString& datenbankName, QWidget* hauptfenster)
+    : EditorFenster("TFestWaffenkatName", QStringLiteral("Fest Waffenkategorie Name"), kategorieNamenTabelle(),
+                    datenbankName, hauptfenster)
+{
+    binde(textZeile("LabelKategorie", QStringLiteral("Kategorie"), "WaffenKategorie"), QStringLiteral("Kategorie"),
+          QString());
+}
+
+bool TFestWaffenkatName::DatenOk()
+{
+    if (eingabe("WaffenKategorie").trimmed().isEmpty())
+        return fehler(QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("WaffenKategorie"));
+    return true;
+}

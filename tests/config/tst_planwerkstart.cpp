@@ -1,0 +1,340 @@
+// Start-up of the configuration program: its windows, the configuration files,
+// the language switch and the definitions hub, on real database files in a
+// fresh working folder.
+#include "EditorFenster.h"
+#include "PlanwerkHauptfenster.h"
+#include "PlanwerkTestHilfen.h"
+#include "SkriptDialoge.h"
+
+#include "db/DatabaseCreator.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The start of main(): null when the event database cannot be opened.
+std::unique_ptr<PlanwerkHauptfenster> startePlanwerk(const QString& ordner)
+{
+    auto hauptfenster = std::make_unique<PlanwerkHauptfenster>(ordner);
+    if (!hauptfenster->FormCreate())
+        return nullptr;
+    return hauptfenster;
+}
+
+} // namespace
+
+class TstPlanwerkStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void fensterInReihenfolge();
+    void fconfigWirdGelesenAberNieGeschrieben();
+    void franzoesischBleibtNachWechselUndNeustart();
+    void jedesEditorfensterHatEigeneVerbindung();
+    void fehlendeDatenbankWirdErstellt();
+    void nichtOeffenbareDatenbankBeendetStart();
+    void hubKnopfZeigtFenster_data();
+    void hubKnopfZeigtFenster();
+    void f7ZeigtVersteckteKnoepfe_data();
+    void f7ZeigtVersteckteKnoepfe();
+    void schliessenSchliesstAlleFenster();
+
+private:
+    QString pfad(const QString& datei) const { return m_ordner->filePath(datei); }
+    void erstelleDatenbank(const QString& ordner);
+    std::unique_ptr<PlanwerkHauptfenster> starte();
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    // One running program for the tests that only open windows.
+    QTemporaryDir m_gemeinsamerOrdner;
+    std::unique_ptr<PlanwerkHauptfenster> m_gemeinsam;
+};
+
+void TstPlanwerkStart::initTestCase()
+{
+    erstelleDatenbank(m_gemeinsamerOrdner.path());
+    const SkriptDialoge dialoge;
+    m_gemeinsam = startePlanwerk(m_gemeinsamerOrdner.path());
+    QVERIFY(m_gemeinsam);
+    m_gemeinsam->show();
+}
+
+void TstPlanwerkStart::cleanupTestCase()
+{
+    m_gemeinsam.reset();
+}
+
+void TstPlanwerkStart::init()
+{
+    m_ordner = std::make_unique<QTemporaryDir>();
+    m_dialoge = std::make_unique<SkriptDialoge>();
+}
+
+void TstPlanwerkStart::erstelleDatenbank(const QString& ordner)
+{
+    DatabaseCreator::createEventDatabase(QDir(ordner).filePath(QStringLiteral("sf.fdb")));
+}
+
+std::unique_ptr<PlanwerkHauptfenster> TstPlanwerkStart::starte()
+{
+    auto fenster = startePlanwerk(m_ordner->path());
+    if (fenster)
+        fenster->show();
+    return fenster;
+}
+
+void TstPlanwerkStart::fensterInReihenfolge()
+{
+    erstelleDatenbank(m_ordner->path());
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    QCOMPARE(hauptfenster->objectName(), QStringLiteral("TSFSchuetzen"));
+    QCOMPARE(hauptfenster->windowTitle(),
+             QStringLiteral("Vovazidurarad Konfiguration / Configuration du tir              4.3"));
+    const QList<std::pair<QString, QString>> erwartet = {
+        {"TFSEinstellungen", "Einstellungen und Sonstiges / Paramètres et divers"},
+        {"TFestDefinitionen", "SCHUETZENFEST  Definitionen / Définitions"},
+        {"TFestStiche", "Definition der Stiche / Wettkämpfe"},
+        {"TFestKranzLimiten", "Definition der Kranzlimiten"},
+        {"TFestDistanzen", "Definition der Distanzen"},
+        {"TFestWaffen", "Definition der Waffenarten"},
+        {"TFestAlterskat", "Definition der Alterfskategorien"},
+        {"TFestAuszahlungen", "Definition der Auszahlungen"},
+        {"TFestGruppenArt", "Definition der Gruppen-Arten"},
+        {"TPrintdef", "Definition der Druckformate"},
+        {"TPrintElement", "Druck-Element"},
+        {"TOstraTabelle", "OSTRA Tabellen"},
+        {"TOstraItem", "OSTRA Items"},
+        {"TListDef", "Definition der Listenformate / Définition des listes"},
+        {"TListElement", "Listen Element"},
+        {"TFestLeeren", "Vovazidurarad leeren / Vider fête de tir"},
+        {"TFestWaffenkat", "FestWaffenkat"},
+        {"TFestWaffenkatName", "Fest Waffenkategorie Name"},
+        {"TFestAllgEinst", "Allgemeine Einstellungen / Paramètres divers"},
+        {"TDruckbild", "Druckbild  (rechte Maustaste --> Element auswählen)"},
+        {"TSFList", "Listen"},
+        {"TListDisplay", "Listen Anzeige"},
+        {"TFestPflichtTabName", "Pflichttabellen"},
+        {"TFestVorlagen", "Definition der Wettkampf-Vorlagen"},
+        {"TFestPflichtTab", "Pflichttabelle der Kategorie"},
+        {"TFestPflichtTabEintrag", "Eintrag in Pflichttabelle"},
+        {"TFestGruppenPreis", "Definition der Gruppen-Preise"},
+    };
+    QList<std::pair<QString, QString>> fenster;
+    for (QObject* kind : hauptfenster->children())
+        if (auto* widget = qobject_cast<QWidget*>(kind); widget && widget->isWindow()) {
+            fenster.append({widget->objectName(), widget->windowTitle()});
+            QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+        }
+    QCOMPARE(fenster, erwartet);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+}
+
+void TstPlanwerkStart::fconfigWirdGelesenAberNieGeschrieben()
+{
+    erstelleDatenbank(m_ordner->path());
+    const QByteArray konfiguration = "2\r\nk:\\sicherung\r\n\r\nY\r\nN\r\n7\r\nFinal\r\nY\r\n";
+    schreibeDatei(pfad("FCONFIG.DAT"), konfiguration);
+    {
+        auto hauptfenster = starte();
+        QVERIFY(hauptfenster);
+        QCOMPARE(hauptfenster->konfiguration().sprachCode, 2);
+        QCOMPARE(hauptfenster->konfiguration().sicherungsOrdner, QStringLiteral("k:\\sicherung"));
+        QCOMPARE(hauptfenster->datenbank().databaseName(), pfad("sf.fdb"));
+        QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("2\r\n"));
+        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("1\r\n"));
+        hauptfenster->close();
+    }
+    QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), konfiguration);
+}
+
+void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
+{
+    erstelleDatenbank(m_ordner->path());
+    schreibeDatei(pfad("FCONFIG.DAT"), "2\r\n");
+    schreibeDatei(pfad("SPRACH_TABELLE.FRA"),
+                  sprachDatei({{311, "Deutsch (DE)"}, {321, "Effacer"}, {376, "Param\xe8tres de la f\xeate"},
+                               {450, "Remarques"}, {453, "Enregistrer"}, {481, "Supprimer"}, {602, "Tirs"},
+                               {620, "Prix des groupes"}}));
+    schreibeDatei(pfad("SPRACH_TABELLE.DEU"), sprachDatei({{312, "Franz\xf6sisch"}, {602, "Stiche"}}));
+    {
+        auto hauptfenster = starte();
+        QVERIFY(hauptfenster);
+        QCOMPARE(hauptfenster->sprache().sprachCode(), 2);
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonEinstellungen")->text(),
+                 QStringLiteral("Paramètres de la fête"));
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Deutsch (DE)"));
+        auto* hub = control<QWidget>(hauptfenster.get(), "TFestDefinitionen");
+        QCOMPARE(control<QPushButton>(hub, "ButtonStiche")->text(), QStringLiteral("Tirs"));
+        QCOMPARE(control<QPushButton>(hub, "ButtonGruppenPreise")->text(), QStringLiteral("Prix des groupes"));
+        // An empty entry keeps the built-in text.
+        QCOMPARE(control<QPushButton>(hub, "ButtonWaffen")->text(), QStringLiteral("Waffenarten"));
+        for (const char* name : {"TFestStiche", "TFestVorlagen", "TFestDistanzen", "TFestWaffen", "TFestAlterskat",
+                                 "TFestWaffenkat", "TFestWaffenkatName"}) {
+            auto* editor = control<QWidget>(hauptfenster.get(), name);
+            QCOMPARE(control<QPushButton>(editor, "ButtonSpeichern")->text(), QStringLiteral("Enregistrer"));
+            QCOMPARE(control<QPushButton>(editor, "ButtonLoeschen")->text(), QStringLiteral("Supprimer"));
+            QCOMPARE(control<QPushButton>(editor, "ButtonClear")->text(), QStringLiteral("Effacer"));
+        }
+        QCOMPARE(control<QLabel>(control<QWidget>(hauptfenster.get(), "TFestStiche"), "LabelBemerkungen")->text(),
+                 QStringLiteral("Remarques"));
+
+        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(hauptfenster->sprache().sprachCode(), 1);
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Französisch"));
+        QCOMPARE(control<QPushButton>(hub, "ButtonStiche")->text(), QStringLiteral("Stiche"));
+        hauptfenster->close();
+    }
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    QCOMPARE(hauptfenster->sprache().sprachCode(), 2);
+    QCOMPARE(control<QPushButton>(control<QWidget>(hauptfenster.get(), "TFestDefinitionen"), "ButtonStiche")->text(),
+             QStringLiteral("Tirs"));
+}
+
+void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindung()
+{
+    // The database folder of FCONFIG.DAT line 3 counts for every window.
+    const QString ordner = pfad("fest");
+    QVERIFY(QDir().mkpath(ordner));
+    erstelleDatenbank(ordner);
+    schreibeDatei(pfad("FCONFIG.DAT"), "1\r\ni:\\\r\n" + ordner.toUtf8() + "\r\n");
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    const QString erwartet = ordner + QDir::separator() + QStringLiteral("sf.fdb");
+    QCOMPARE(hauptfenster->datenbank().databaseName(), erwartet);
+    QList<const Database*> verbindungen{&hauptfenster->datenbank()};
+    const QList<EditorFenster*> editoren = hauptfenster->findChildren<EditorFenster*>();
+    QCOMPARE(editoren.size(), 7);
+    for (EditorFenster* editor : editoren) {
+        QVERIFY2(editor->datenbank().isOpen(), qPrintable(editor->objectName()));
+        QCOMPARE(editor->datenbank().databaseName(), erwartet);
+        QVERIFY(!verbindungen.contains(&editor->datenbank()));
+        verbindungen.append(&editor->datenbank());
+    }
+    QVERIFY(!QFileInfo::exists(pfad("sf.fdb")));
+}
+
+void TstPlanwerkStart::fehlendeDatenbankWirdErstellt()
+{
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    QVERIFY(QFileInfo::exists(pfad("sf.fdb")));
+    QCOMPARE(m_dialoge->informationsTexte.size(), 1);
+    QVERIFY(m_dialoge->informationsTexte.first().contains(pfad("sf.fdb")));
+    QVERIFY(hauptfenster->datenbank().exists(QStringLiteral("StichVorlagen")));
+}
+
+void TstPlanwerkStart::nichtOeffenbareDatenbankBeendetStart()
+{
+    schreibeDatei(pfad("FCONFIG.DAT"), "1\r\ni:\\\r\nentfernt-unbekannt:/kein/fest\r\n");
+    QVERIFY(!starte());
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY(m_dialoge->fehlerTexte.first().contains(QStringLiteral("entfernt-unbekannt:/kein/fest")));
+    QVERIFY(!QFileInfo::exists(pfad("CCONFIG.DAT")));
+}
+
+void TstPlanwerkStart::hubKnopfZeigtFenster_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("fenster");
+    const std::pair<const char*, const char*> paare[] = {
+        {"ButtonStiche", "TFestStiche"},           {"ButtonKranzlimiten", "TFestKranzLimiten"},
+        {"ButtonAuszahlungen", "TFestAuszahlungen"}, {"ButtonVorlagen", "TFestVorlagen"},
+        {"ButtonPflichtTabellen", "TFestPflichtTabName"}, {"ButtonDistanzen", "TFestDistanzen"},
+        {"ButtonWaffen", "TFestWaffen"},           {"ButtonAltersKat", "TFestAlterskat"},
+        {"ButtonKatNamen", "TFestWaffenkatName"},  {"ButtonKategorien", "TFestWaffenkat"},
+        {"ButtonGruppenArten", "TFestGruppenArt"}, {"ButtonAllgEinst", "TFestAllgEinst"},
+        {"ButtonDruckformate", "TPrintdef"},       {"ButtonListenformate", "TListDef"},
+        {"ButtonLeeren", "TFestLeeren"},           {"ButtonGruppenPreise", "TFestGruppenPreis"},
+        {"ButtonTabellen", "TOstraTabelle"},       {"ButtonFelder", "TOstraItem"},
+    };
+    for (const auto& [knopf, fenster] : paare)
+        QTest::newRow(knopf) << QString::fromLatin1(knopf) << QString::fromLatin1(fenster);
+}
+
+void TstPlanwerkStart::hubKnopfZeigtFenster()
+{
+    QFETCH(QString, knopf);
+    QFETCH(QString, fenster);
+    auto* hub = control<QWidget>(m_gemeinsam.get(), "TFestDefinitionen");
+    hub->hide();
+    QTest::mouseClick(control<QPushButton>(m_gemeinsam.get(), "ButtonEinstellungen"), Qt::LeftButton);
+    QVERIFY(hub->isVisible());
+    auto* ziel = m_gemeinsam->findChild<QWidget*>(fenster, Qt::FindDirectChildrenOnly);
+    QVERIFY(ziel);
+    ziel->hide();
+    auto* button = control<QPushButton>(hub, qPrintable(knopf));
+    button->show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(ziel->isVisible());
+    ziel->hide();
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+}
+
+void TstPlanwerkStart::f7ZeigtVersteckteKnoepfe_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("umschalter");
+    QTest::addColumn<bool>("sichtbar");
+    QTest::newRow("F7") << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Umschalt+F7") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("Strg+F7") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+F7") << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+}
+
+void TstPlanwerkStart::f7ZeigtVersteckteKnoepfe()
+{
+    QFETCH(Qt::KeyboardModifiers, umschalter);
+    QFETCH(bool, sichtbar);
+    erstelleDatenbank(m_ordner->path());
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    auto* hub = control<QWidget>(hauptfenster.get(), "TFestDefinitionen");
+    hub->show();
+    auto* distanz = control<QComboBox>(hub, "Distanz");
+    QCOMPARE(distanz->count(), 5);
+    QCOMPARE(distanz->currentText(), QStringLiteral("300m"));
+    distanz->setCurrentIndex(3);
+    const char* versteckt[] = {"ButtonInit", "ButtonTabellen", "ButtonFelder"};
+    for (const char* name : versteckt)
+        QVERIFY2(!control<QWidget>(hub, name)->isVisible(), name);
+
+    QTest::keyClick(distanz, Qt::Key_F7, umschalter);
+    for (const char* name : versteckt)
+        QCOMPARE(control<QWidget>(hub, name)->isVisible(), sichtbar);
+
+    // Showing the hub again selects the first distance and keeps what F7 revealed.
+    hub->hide();
+    hub->show();
+    QCOMPARE(distanz->currentText(), QStringLiteral("300m"));
+    for (const char* name : versteckt)
+        QCOMPARE(control<QWidget>(hub, name)->isVisible(), sichtbar);
+}
+
+void TstPlanwerkStart::schliessenSchliesstAlleFenster()
+{
+    erstelleDatenbank(m_ordner->path());
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    auto* hub = control<QWidget>(hauptfenster.get(), "TFestDefinitionen");
+    QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonEinstellungen"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(hub, "ButtonStiche"), Qt::LeftButton);
+    auto* stiche = control<QWidget>(hauptfenster.get(), "TFestStiche");
+    QVERIFY(stiche->isVisible());
+    hauptfenster->close();
+    QVERIFY(!stiche->isVisible());
+    QVERIFY(!hub->isVisible());
+}
+
+QTEST_MAIN(TstPlanwerkStart)
+#include "tst_planwerkstart.moc"
