@@ -8,6 +8,11 @@ const char* const restlicheSpalten = "VereinOrt,VereinName,Nr,LizenzNr,Alterskat
                                      "Dame,GebDat,SDatum,Bemerkungen, Tel, Mail, MatrikelNr, Grad, "
                                      "Einteilung, TotalDoppel, TotalMunition FROM SFSchuetzen ";
 
+// The grid's columns after the total result, as the searches select them.
+const char* const schuetzenSpalten = "Name, Vorname, Jahrgang, VereinOrt, VereinName, Nr, LizenzNr, Alterskat, "
+                                     "Altersrang, Strasse, PLZ, Ort, Dame, GebDat, SDatum, Bemerkungen, Tel, Mail, "
+                                     "MatrikelNr, Grad, Einteilung, TotalDoppel, TotalMunition ";
+
 bool einVerein(const ListenAuswahl& auswahl)
 {
     return auswahl.kriterium == Auswahl::NurEinVerein || auswahl.kriterium == Auswahl::VereinMitGruppen;
@@ -64,4 +69,20 @@ QString ranglisteSql(const ListenAuswahl& auswahl)
     else if (nurWettkampf(auswahl))
         sql += QStringLiteral("AND StichName1 = ") + sqlText(auswahl.wettkampf) + QLatin1Char(' ');
     return sql + QStringLiteral("  ORDER BY GesamtResultat DESC, Name, Vorname ;");
+}
+
+QString suchSql(const QString& bedingung)
+{
+    return QStringLiteral("SELECT GesamtResultat, ") + QLatin1String(schuetzenSpalten)
+        + QStringLiteral("FROM SFSchuetzen ") + bedingung + QStringLiteral("ORDER BY Name, Vorname ;");
+}
+
+QString anzahlSql(const QString& listenSql)
+{
+    QString auswahl = listenSql;
+    if (const qsizetype sortierung = auswahl.lastIndexOf(QLatin1String("ORDER BY")); sortierung >= 0)
+        auswahl.truncate(sortierung);
+    else if (auswahl.trimmed().endsWith(QLatin1Char(';')))
+        auswahl = auswahl.trimmed().chopped(1);
+    return QStringLiteral("SELECT COUNT(*) AS Anzahl FROM ( ") + auswahl + QStringLiteral(") ;");
 }

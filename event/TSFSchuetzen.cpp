@@ -1,6 +1,5 @@
 #include "TSFSchuetzen.h"
 
-#include "SchuetzenListen.h"
 #include "TFSEinstellungen.h"
 
 #include "db/DatabaseCreator.h"
@@ -8,9 +7,7 @@
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
-#include "ui/SqlGridModell.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -18,20 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableView>
 #include <QTimer>
-
-namespace {
-
-template<class W>
-W* control(QObject* fenster, const char* name)
-{
-    return fenster->findChild<W*>(QLatin1String(name));
-}
-
-} // namespace
 
 TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     : QMainWindow(parent)
@@ -41,7 +28,10 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad  /  Fête de tir    4.3"));
     baueMaske();
+    baueSuchMenues();
     baueFenster();
+    verbindeSteuerelemente();
+    beobachteMaske();
     Dialoge::setzeHauptfenster(this);
 }
 
@@ -58,7 +48,7 @@ QString TSFSchuetzen::konfigurationsDatei() const
 
 bool TSFSchuetzen::FormCreate()
 {
-    control<QPushButton>(this, "ButtonAlleStblDrucken")->hide();
+    control<QPushButton>("ButtonAlleStblDrucken")->hide();
 
     m_konfiguration = FConfig::lese(konfigurationsDatei());
     setzeRollbalken(m_konfiguration.rollbalken);
@@ -69,7 +59,7 @@ bool TSFSchuetzen::FormCreate()
     ZeigeFelderInSpracheAn();
 
     m_speicherFehler = false;
-    control<QLabel>(this, "LabelStatus")->clear();
+    control<QLabel>("LabelStatus")->clear();
     m_format = FormatEinstellungen();
     m_alfabetisch = true;
     m_breitenReduktion = 0;
@@ -80,14 +70,14 @@ bool TSFSchuetzen::FormCreate()
         FuelleWettkaempfe();
         FuelleVereinsListe();
         if (m_optionen.opFsModus)
-            control<QComboBox>(this, "SchuetzeVerein")->setCurrentIndex(0);
+            control<QComboBox>("SchuetzeVerein")->setCurrentIndex(0);
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }
     // The selection box depends on the modes just read.
     FuelleAuswahlKriterium();
     Leeren();
-    control<QLineEdit>(this, "SchuetzeNr")->setReadOnly(m_optionen.automatischeNummerierung);
+    control<QLineEdit>("SchuetzeNr")->setReadOnly(m_optionen.automatischeNummerierung);
     PasseLayoutAn();
     return true;
 }
@@ -110,6 +100,24 @@ bool TSFSchuetzen::VerbindeDatenbank()
         return false;
     }
     return true;
+}
+
+QLineEdit* TSFSchuetzen::feld(const char* name) const
+{
+    return control<QLineEdit>(name);
+}
+
+QPrinter& TSFSchuetzen::drucker()
+{
+    if (!m_drucker)
+        m_drucker = std::make_unique<QPrinter>();
+    return *m_drucker;
+}
+
+void TSFSchuetzen::setzeStichFenster(int stichNr, StichEintrag* fenster)
+{
+    if (stichNr >= 1 && stichNr <= anzahlStichFenster)
+        m_stichFenster[stichNr - 1] = fenster;
 }
 
 void TSFSchuetzen::setzeRollbalken(bool an)
@@ -147,6 +155,14 @@ void TSFSchuetzen::ZeigeFelderInSpracheAn()
     HaengeModusSuffixeAn();
 }
 
+void TSFSchuetzen::WechsleSprache()
+{
+    ZeigeFelderInSpracheAn();
+    // The selection box starts again on its first item; the grid follows it,
+    // and its captions and column titles come in the new language.
+    LadeAktuelleListe();
+}
+
 void TSFSchuetzen::FuelleAuswahlKriterium()
 {
     const QStringList eingebaut = {QStringLiteral("Alle Schützen"), QStringLiteral("Nur Wettkampf"),
@@ -155,7 +171,7 @@ void TSFSchuetzen::FuelleAuswahlKriterium()
         if (m_sprache.eintrag(461 + i).isEmpty())
             m_sprache.setzeEintrag(461 + i, eingebaut.at(i));
 
-    auto* box = control<QComboBox>(this, "AuswahlKriterium");
+    auto* box = control<QComboBox>("AuswahlKriterium");
     const QSignalBlocker still(box);
     box->clear();
     box->addItem(m_sprache.eintrag(461));
@@ -174,7 +190,7 @@ void TSFSchuetzen::HaengeModusSuffixeAn()
     const std::pair<const char*, int> knoepfe[] = {{"ButtonSpStblDrucken", op ? 489 : 490},
                                                    {"ButtonSpeichernDrucken", op ? 491 : 492}};
     for (const auto& [name, eintrag] : knoepfe) {
-        auto* knopf = control<QPushButton>(this, name);
+        auto* knopf = control<QPushButton>(name);
         if (!m_suffixBasis.contains(knopf))
             m_suffixBasis.insert(knopf, knopf->text());
         const QString suffix = m_sprache.eintrag(eintrag);
@@ -185,7 +201,7 @@ void TSFSchuetzen::HaengeModusSuffixeAn()
 
 void TSFSchuetzen::FuelleVereinsListe()
 {
-    auto* box = control<QComboBox>(this, "SchuetzeVerein");
+    auto* box = control<QComboBox>("SchuetzeVerein");
     box->clear();
     SqlQuery query(m_datenbank);
     query.add(QStringLiteral("SELECT * FROM SFVereine ORDER BY VereinOrt, VereinName ;"));
@@ -198,8 +214,8 @@ void TSFSchuetzen::FuelleVereinsListe()
 
 void TSFSchuetzen::FuelleWettkaempfe()
 {
-    auto* liste = control<QListWidget>(this, "CheckListBoxStiche");
-    auto* box = control<QComboBox>(this, "WettkampfName");
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    auto* box = control<QComboBox>("WettkampfName");
     liste->clear();
     box->clear();
     SqlQuery query(m_datenbank);
@@ -226,69 +242,32 @@ void TSFSchuetzen::FuelleWettkaempfe()
     m_breitenReduktion = anzahl == 4 ? 60 : anzahl > 4 ? 80 : 0;
 }
 
-void TSFSchuetzen::Leeren()
-{
-    for (const char* name : {"SchuetzeNr", "SchuetzeDatum", "LizenzNr", "SchuetzeGebDat", "SchuetzeName",
-                             "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
-                             "SchuetzeAltersrang", "SchuetzeStrasse", "SchuetzeOrt", "SchuetzePLZ",
-                             "Bemerkungen", "Tel", "Mail", "GesamtResultat", "MatrikelNr", "Grad", "Einteilung"})
-        control<QLineEdit>(this, name)->clear();
-    control<QLineEdit>(this, "TotalDoppel")->setText(QStringLiteral("0.00"));
-    control<QLineEdit>(this, "TotalMunition")->setText(QStringLiteral("0"));
-    control<QCheckBox>(this, "Dame")->setChecked(false);
-    control<QPushButton>(this, "ButtonSchuetzeLoeschen")->hide();
-    if (control<QComboBox>(this, "AuswahlKriterium")->currentIndex() == 0)
-        control<QComboBox>(this, "SchuetzeVerein")->setCurrentIndex(-1);
-
-    auto* liste = control<QListWidget>(this, "CheckListBoxStiche");
-    auto* box = control<QComboBox>(this, "WettkampfName");
-    box->setVisible(m_optionen.issfModus);
-    liste->setVisible(!m_optionen.issfModus);
-    for (int i = 0; i < liste->count(); ++i)
-        liste->item(i)->setCheckState(Qt::Unchecked);
-}
-
 void TSFSchuetzen::PasseLayoutAn()
 {
     if (m_optionen.issfModus) {
-        control<QPushButton>(this, "ButtonAlleStblDrucken")->show();
+        control<QPushButton>("ButtonAlleStblDrucken")->show();
         for (const char* name : {"LabelGesamtRes", "GesamtResultat", "TotalDoppel", "LabelTotalDoppel",
                                  "TotalMunition", "LabelTotalMun"})
-            control<QWidget>(this, name)->hide();
-        const QWidget* bemerkungen = control<QWidget>(this, "Bemerkungen");
-        const int oben = control<QWidget>(this, "LabelMausklick2")->y();
+            control<QWidget>(name)->hide();
+        const QWidget* bemerkungen = control<QWidget>("Bemerkungen");
+        const int oben = control<QWidget>("LabelMausklick2")->y();
         const std::pair<const char*, int> knoepfe[] = {{"ButtonSpeichern", 50},
                                                        {"ButtonSpStblDrucken", 100},
                                                        {"ButtonSpeichernDrucken", 150},
                                                        {"ButtonSpeichernDruckenSpezial", 180}};
         for (const auto& [name, abstand] : knoepfe)
-            control<QWidget>(this, name)->move(bemerkungen->x(), oben + abstand);
-        control<QWidget>(this, "ButtonLeeren")->move(bemerkungen->x(), bemerkungen->y() - 50);
-        auto* box = control<QComboBox>(this, "WettkampfName");
+            control<QWidget>(name)->move(bemerkungen->x(), oben + abstand);
+        control<QWidget>("ButtonLeeren")->move(bemerkungen->x(), bemerkungen->y() - 50);
+        auto* box = control<QComboBox>("WettkampfName");
         box->setCurrentIndex(box->findText(m_konfiguration.aktuellerWettkampf, Qt::MatchExactly));
     } else if (m_optionen.opFsModus) {
         HaengeModusSuffixeAn();
         for (const char* name : {"LabelTotalDoppel", "LabelTotalMun", "TotalDoppel", "TotalMunition"})
-            control<QWidget>(this, name)->hide();
+            control<QWidget>(name)->hide();
     }
     const bool op = m_optionen.opFsModus;
     for (const char* name : {"MatrikelNr", "Grad", "Einteilung", "LabelMatrikelNr", "LabelGrad"})
-        control<QWidget>(this, name)->setVisible(op);
-}
-
-void TSFSchuetzen::SchuetzenListeAlfabetisch()
-{
-    ListenAuswahl auswahl;
-    auswahl.issfModus = m_optionen.issfModus;
-    auswahl.wettkampf = control<QComboBox>(this, "WettkampfName")->currentText();
-    try {
-        m_listenModell->lade(m_datenbank, alfabetischeListeSql(auswahl));
-        control<QLabel>(this, "AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
-    }
-    auto* label = control<QLabel>(this, "LabelPickliste");
-    label->setText(m_sprache.text(467, label->text()));
+        control<QWidget>(name)->setVisible(op);
 }
 
 void TSFSchuetzen::showEvent(QShowEvent* event)
@@ -296,17 +275,15 @@ void TSFSchuetzen::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    control<QWidget>(this, "DBGridSF2")->hide();
-    control<QWidget>(this, "SchuetzeAltersrang")->hide();
+    control<QWidget>("DBGridSF2")->hide();
+    control<QWidget>("SchuetzeAltersrang")->hide();
     SchuetzenListeAlfabetisch();
-    auto* sortieren = control<QPushButton>(this, "ButtonSortieren");
-    sortieren->setText(m_sprache.text(353, sortieren->text()));
-    control<QWidget>(this, "SchuetzeName")->setFocus();
+    control<QWidget>("SchuetzeName")->setFocus();
 }
 
 void TSFSchuetzen::closeEvent(QCloseEvent* event)
 {
-    const auto* box = control<QComboBox>(this, "WettkampfName");
+    const auto* box = control<QComboBox>("WettkampfName");
     m_konfiguration.aktuellerWettkampf = box->currentIndex() >= 0 ? box->currentText() : QString();
     m_konfiguration.sprachCode = m_sprache.sprachCode();
     if (!m_konfiguration.schreibe(konfigurationsDatei()))

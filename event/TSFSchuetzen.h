@@ -1,5 +1,9 @@
 #pragma once
 
+#include "SchuetzenListen.h"
+#include "SchuetzenSuche.h"
+#include "StichEintrag.h"
+
 #include "db/Database.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
@@ -9,11 +13,13 @@
 #include <QMainWindow>
 #include <QMap>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
+#include <array>
+#include <functional>
+#include <memory>
+
 class QLineEdit;
-class QListWidget;
+class QMenu;
+class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QTableView;
@@ -28,6 +34,8 @@ class TSFSchuetzen : public QMainWindow
 {
     Q_OBJECT
 public:
+    static constexpr int anzahlStichFenster = 50;
+
     explicit TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent = nullptr);
     ~TSFSchuetzen() override;
 
@@ -36,7 +44,39 @@ public:
     bool FormCreate();
 
     void ZeigeFelderInSpracheAn();
+    // After a language switch: the table again on every window built.
+    void WechsleSprache();
+
+    // The shooter record. The check shows its message and moves the cursor at
+    // the first failure; the save writes the shooter, asks the competitions to
+    // save his entries and stores his totals; with `alles` off (recomputing
+    // every shooter) no new number is made and the list stays.
+    bool SchuetzenDatenOk();
+    void SchuetzeSpeichern(bool alles);
+    void Leeren();
+    struct Verein
+    {
+        QString ort;
+        QString name;
+    };
+    // The club whose town, a blank and name make the text; empty when none.
+    Verein BestimmeVerein(const QString& text);
+    void SchuetzePLZExit();
+
+    // The grid of shooters and the lookups that load one into the mask.
     void SchuetzenListeAlfabetisch();
+    void SchuetzenRangliste();
+    void DBGridSFDblClick();
+    void SucheSchuetzeMitNr();
+    void SucheSchuetzeMitLizenz();
+    void SucheSchuetzeMitMatrikelNr();
+    void Suchen(QWidget* feld, SuchOperator suchOperator);
+
+    // The result window of competition 1 to 50 takes part in the shooter's
+    // save from now on; null takes it out. The window stays the caller's.
+    void setzeStichFenster(int stichNr, StichEintrag* fenster);
+    // The totals of the last save.
+    const WettkampfSummen& summen() const { return m_summen; }
 
     Database& datenbank() { return m_datenbank; }
     FConfig& konfiguration() { return m_konfiguration; }
@@ -44,25 +84,87 @@ public:
     const AllgEinstellungen& optionen() const { return m_optionen; }
     const FormatEinstellungen& format() const { return m_format; }
     QString arbeitsOrdner() const { return m_arbeitsOrdner; }
+    // The printer chosen in the printer set-up; every print of the program uses it.
+    QPrinter& drucker();
 
     // Scroll bars for small screens, on or off at once.
     void setzeRollbalken(bool an);
 
+signals:
+    // A shooter picked in the view of one club with its groups, for the groups window.
+    void GruppenMitgliedGewaehlt(const QString& nr, const QString& vereinOrt, const QString& vereinName);
+    // The operator wants the federation club of this section taken over with
+    // its shooters; the clubs window does it before the licence is looked up again.
+    void VVAVereinUebernehmen(const QString& ssvSektNr);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Building and start-up
     void baueMaske();
+    void baueSuchMenues();
     void baueFenster();
+    void verbindeSteuerelemente();
+    void beobachteMaske();
     bool VerbindeDatenbank();
     void FuelleAuswahlKriterium();
     void HaengeModusSuffixeAn();
     void FuelleVereinsListe();
     void FuelleWettkaempfe();
-    void Leeren();
     void PasseLayoutAn();
     QString konfigurationsDatei() const;
+
+    // Saving, clearing, deleting
+    void ButtonSpeichernClick();
+    void ButtonLeerenClick();
+    void LeerenMitCursorInBemerkungen();
+    void ButtonSchuetzeLoeschenClick();
+    void SpeichereWettkaempfe();
+    void SpeichereSummen();
+    bool SchuetzeVorhanden(const QString& nr);
+    // Runs an operation and shows a database or conversion error instead of
+    // letting it through; false after an error.
+    bool fuehreAus(const std::function<void()>& operation);
+
+    // The grid
+    Auswahl kriterium() const;
+    void LadeAktuelleListe();
+    // Throws DatabaseError.
+    void ZeigeImGrid(const QString& sql);
+    void SetzeGridSpalten();
+    void ZeigeListenArt();
+    void ButtonSortierenClick();
+    void AuswahlKriteriumChange();
+    void SchuetzeVereinChange();
+    void WaehleVerein(const QString& ort, const QString& name);
+    void LadeZeileInMaske(int zeile);
+    int aktuelleZeile() const;
+    void GeheZuZeile(int zeile);
+    int findeZeile(const QString& name, const QString& vorname) const;
+    void GeheZuSchuetze(const QString& name, const QString& vorname);
+    void GeheZuNamensAnfang(const QString& name);
+
+    // Lookups and searches
+    void FokusNachSuche();
+    bool SucheLizenzInSchuetzen();
+    void LeseScan();
+    void SuchMenueAusloesen(SuchOperator suchOperator);
+    void ButtonSuchenClick();
+
+    // Keys and mouse in the mask
+    bool TasteGedrueckt(QWidget* feld, QKeyEvent* taste);
+    void TasteLosgelassen(QWidget* feld, QKeyEvent* taste);
+    void FeldVerlassen(QWidget* feld);
+
+    template<class W>
+    W* control(const char* name) const
+    {
+        return findChild<W*>(QLatin1String(name));
+    }
+    QLineEdit* feld(const char* name) const;
 
     QString m_arbeitsOrdner;
     Database m_datenbank;
@@ -75,10 +177,18 @@ private:
     bool m_alfabetisch = true;
     // Captions before the mode suffixes, so a language switch does not repeat them.
     QMap<QPushButton*, QString> m_suffixBasis;
+    WettkampfSummen m_summen;
+    std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
+    // The mask field in which the mouse was last pressed: the field of a menu search.
+    QWidget* m_suchFeld = nullptr;
+    std::unique_ptr<QPrinter> m_drucker;
 
     QScrollArea* m_rollbereich = nullptr;
     QWidget* m_maske = nullptr;
+    QTableView* m_grid = nullptr;
     SqlGridModell* m_listenModell = nullptr;
+    QMenu* m_suchMenueText = nullptr;
+    QMenu* m_suchMenueZahl = nullptr;
     QTimer* m_timerSave = nullptr;
     TFSEinstellungen* m_einstellungen = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
@@ -126,22 +127,87 @@ void TSFSchuetzen::baueMaske()
     knopf(m, "ButtonVereine", QStringLiteral("Vereine"), 8, 584, 160);
     knopf(m, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 8, 610, 160);
     knopf(m, "ButtonEinstellungen", QStringLiteral("Einstellungen"), 8, 636, 160);
-    auto* grid = platziere<QTableView>(m, "DBGridSF", 176, 420, 826, 236);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->verticalHeader()->hide();
-    m_listenModell = new SqlGridModell(grid);
-    grid->setModel(m_listenModell);
+    m_grid = platziere<QTableView>(m, "DBGridSF", 176, 420, 826, 236);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->verticalHeader()->hide();
+    m_listenModell = new SqlGridModell(m_grid);
+    m_grid->setModel(m_listenModell);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
     beschriftung(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"),
                  176, 400, 400);
     beschriftung(m, "LabelStatus", QString(), 590, 400, 410);
 
+    // No field takes more than its column holds, so a save never fails on length.
+    const std::pair<const char*, int> laengen[] = {
+        {"SchuetzeNr", 20}, {"LizenzNr", 20},    {"SchuetzeName", 40}, {"SchuetzeVorname", 40},
+        {"SchuetzeStrasse", 40}, {"SchuetzePLZ", 10}, {"SchuetzeOrt", 40}, {"SchuetzeGebDat", 20},
+        {"SchuetzeDatum", 20}, {"Bemerkungen", 80}, {"Tel", 40},   {"Mail", 40},
+        {"MatrikelNr", 20}, {"Grad", 20},        {"Einteilung", 40}};
+    for (const auto& [name, laenge] : laengen)
+        m->findChild<QLineEdit*>(QLatin1String(name))->setMaxLength(laenge);
+
     m_timerSave = new QTimer(this);
     m_timerSave->setObjectName(QStringLiteral("TimerSave"));
     m_timerSave->setInterval(10 * 60 * 1000);
+}
+
+void TSFSchuetzen::baueSuchMenues()
+{
+    struct Eintrag
+    {
+        const char* name;
+        const char* text;
+        SuchOperator suchOperator;
+        bool auchZahl; // offered on numeric and date fields too
+    };
+    const Eintrag eintraege[] = {
+        {"sb_eq", "=    gleich (F8)", SuchOperator::Gleich, true},
+        {"sb_noteq", "<>  ungleich", SuchOperator::Ungleich, true},
+        {"sb_gt", ">    grösser", SuchOperator::Groesser, true},
+        {"sb_gteq", ">=  grösser oder gleich", SuchOperator::GroesserGleich, true},
+        {"sb_less", "<    kleiner", SuchOperator::Kleiner, true},
+        {"sb_lesseq", "<=  kleiner oder gleich", SuchOperator::KleinerGleich, true},
+        {"sb_beg", "[     beginnend mit", SuchOperator::BeginntMit, false},
+        {"sb_end", "]     endend mit", SuchOperator::EndetMit, false},
+        {"sb_cont", "[]    enthaltend", SuchOperator::Enthaelt, false},
+        {"sb_notcont", "][    nicht enthaltend", SuchOperator::EnthaeltNicht, false},
+        {"sb_empty", "...   leer", SuchOperator::Leer, true},
+    };
+    // The menus belong to the mask whose fields they search.
+    m_suchMenueText = new QMenu(m_maske);
+    m_suchMenueText->setObjectName(QStringLiteral("PopupSuchkritText"));
+    m_suchMenueZahl = new QMenu(m_maske);
+    m_suchMenueZahl->setObjectName(QStringLiteral("PopupSuchkritNum"));
+    for (const Eintrag& eintrag : eintraege) {
+        for (QMenu* menue : {m_suchMenueText, m_suchMenueZahl}) {
+            if (menue == m_suchMenueZahl && !eintrag.auchZahl)
+                continue;
+            QAction* aktion = menue->addAction(QString::fromUtf8(eintrag.text));
+            aktion->setObjectName(QLatin1String(eintrag.name));
+            const SuchOperator suchOperator = eintrag.suchOperator;
+            connect(aktion, &QAction::triggered, this, [this, suchOperator] { SuchMenueAusloesen(suchOperator); });
+        }
+    }
+
+    const char* const textFelder[] = {"SchuetzeNr", "SchuetzeName", "SchuetzeVorname", "SchuetzeAlterskategorie",
+                                      "SchuetzeStrasse", "SchuetzePLZ", "SchuetzeOrt", "LizenzNr", "Bemerkungen",
+                                      "Tel", "Mail", "MatrikelNr", "Grad", "Einteilung"};
+    const char* const zahlFelder[] = {"SchuetzeJahrgang", "Dame", "SchuetzeGebDat", "GesamtResultat",
+                                      "SchuetzeDatum", "TotalDoppel", "TotalMunition"};
+    auto bindeMenue = [this](const char* name, QMenu* menue) {
+        QWidget* feld = control<QWidget>(name);
+        feld->setProperty("suchFeld", true);
+        feld->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(feld, &QWidget::customContextMenuRequested, menue,
+                [feld, menue](const QPoint& stelle) { menue->popup(feld->mapToGlobal(stelle)); });
+    };
+    for (const char* name : textFelder)
+        bindeMenue(name, m_suchMenueText);
+    for (const char* name : zahlFelder)
+        bindeMenue(name, m_suchMenueZahl);
 }
 
 void TSFSchuetzen::baueFenster()

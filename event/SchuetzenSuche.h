@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The comparisons offered by the search menus of the registration mask.
+enum class SuchOperator {
+    Gleich,
+    Ungleich,
+    Groesser,
+    GroesserGleich,
+    Kleiner,
+    KleinerGleich,
+    BeginntMit,
+    EndetMit,
+    Enthaelt,
+    EnthaeltNicht,
+    Leer,
+};
+
+// The condition of a search on one field of the mask, named by its control:
+// "WHERE ..." ending in a blank, or empty for a field that has no condition.
+// `wert` is the field's content: for SchuetzeDatum its sortable form, for Dame
+// "1" or "0". `name` is the name field, which an equality search on the first
+// name takes along. A numeric field whose content is no number is compared
+// with it as a text literal, so that the database rejects it with its message.
+QString suchBedingung(const QString& feld, SuchOperator suchOperator, const QString& wert,
+                      const QString& name = {});

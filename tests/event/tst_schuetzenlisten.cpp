@@ -1,0 +1,299 @@
+// The grid of the registration desk: alphabetical list and ranking, the four
+// selections, loading a row, on a real event database with the window offscreen.
+#include "SchuetzenTestHilfen.h"
+#include "SkriptDialoge.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+
+namespace {
+
+QByteArray sprachDatei(const QMap<int, QByteArray>& eintraege)
+{
+    QByteArray inhalt;
+    for (int n = 1; n <= eintraege.lastKey(); ++n)
+        inhalt += eintraege.value(n) + "\r\n";
+    return inhalt;
+}
+
+} // namespace
+
+class TstSchuetzenListen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listen_data();
+    void listen();
+    void umschaltenZwischenListen_data();
+    void umschaltenZwischenListen();
+    void spaltenUeberschriften_data();
+    void spaltenUeberschriften();
+    void gruppenAnsichtUebergibtSchuetzen();
+    void vereinswechselLeertMaske_data();
+    void vereinswechselLeertMaske();
+    void zeileLaden_data();
+    void zeileLaden();
+    void issfNurWettkampf_data();
+    void issfNurWettkampf();
+
+private:
+    TestDatenbank m_db;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+void TstSchuetzenListen::init()
+{
+    m_dialoge = std::make_unique<SkriptDialoge>();
+    Database& db = m_db.db();
+    leereFest(db);
+    QFile::remove(QDir(m_db.ordner()).filePath(QStringLiteral("SPRACH_TABELLE.DEU")));
+    const QString aarau = QStringLiteral("Schützen 'Alte Garde'");
+    fuegeVereinEin(db, QStringLiteral("Bern"), QStringLiteral("Feldschützen"));
+    fuegeVereinEin(db, QStringLiteral("Aarau"), aarau);
+    fuegeSchuetzeEin(db, {"1", "Müller", "Hans", "Bern", "Feldschützen", "", 1980, "87.5"});
+    fuegeSchuetzeEin(db, {"2", "Meier", "Fritz", "Bern", "Feldschützen", "", 1960, "90"});
+    fuegeSchuetzeEin(db, {"3", "Zaugg", "Ueli", "Bern", "Feldschützen", "", 1990, "NULL"});
+    fuegeSchuetzeEin(db, {"4", "Amrein", "Eva", "Aarau", aarau, "", 1985, "95"});
+    fuegeSchuetzeEin(db, {"5", "Keller", "Rolf", "Aarau", aarau, "", 1970, "0"});
+    for (const char* gruppe : {"Adler", "Bären"})
+        db.execute(QStringLiteral("INSERT INTO GruppenSchuetzen (GruppenNameGS, GruppenArtGS, VereinOrtGS, "
+                                  "VereinNameGS, SchuetzeNrGS) VALUES ('%1', 'Art %1', 'Bern', 'Feldschützen', '1')")
+                       .arg(QString::fromUtf8(gruppe)));
+}
+
+void TstSchuetzenListen::cleanup()
+{
+    m_fenster.reset();
+}
+
+void TstSchuetzenListen::listen_data()
+{
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<QString>("verein");
+    QTest::addColumn<bool>("rangliste");
+    QTest::addColumn<QStringList>("namen");
+    QTest::newRow("alle, alfabetisch") << 0 << "" << false
+                                       << QStringList{"Amrein", "Keller", "Meier", "Müller", "Zaugg"};
+    QTest::newRow("alle, Rangliste") << 0 << "" << true << QStringList{"Amrein", "Meier", "Müller"};
+    QTest::newRow("ein Verein") << 1 << "Bern Feldschützen" << false << QStringList{"Meier", "Müller", "Zaugg"};
+    QTest::newRow("ein Verein mit Hochkomma") << 1 << "Aarau Schützen 'Alte Garde'" << false
+                                              << QStringList{"Amrein", "Keller"};
+    QTest::newRow("ein Verein, Rangliste") << 1 << "Bern Feldschützen" << true << QStringList{"Meier", "Müller"};
+    QTest::newRow("Verein mit Gruppen: zweimal Müller")
+        << 2 << "Bern Feldschützen" << false << QStringList{"Meier", "Müller", "Müller", "Zaugg"};
+    QTest::newRow("Verein mit Gruppen, Rangliste") << 2 << "Bern Feldschützen" << true
+                                                   << QStringList{"Meier", "Müller"};
+    QTest::newRow("ein Verein, keiner gewählt") << 1 << "" << false << QStringList{};
+}
+
+void TstSchuetzenListen::listen()
+{
+    QFETCH(int, kriterium);
+    QFETCH(QString, verein);
+    QFETCH(bool, rangliste);
+    QFETCH(QStringList, namen);
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    if (!verein.isEmpty())
+        control<QComboBox>(f, "SchuetzeVerein")->setCurrentText(verein);
+    control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(kriterium);
+    if (rangliste)
+        QTest::mouseClick(control<QPushButton>(f, "ButtonSortieren"), Qt::LeftButton);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(gridSpalte(f, QStringLiteral("Name")), namen);
+    QCOMPARE(control<QLabel>(f, "AnzahlRecords")->text(), QString::number(namen.size()));
+    if (kriterium == 2 && !rangliste)
+        QCOMPARE(gridSpalte(f, QStringLiteral("GruppenNameGS")), (QStringList{"", "Adler", "Bären", ""}));
+}
+
+void TstSchuetzenListen::umschaltenZwischenListen_data()
+{
+    QTest::addColumn<bool>("sprachDatei");
+    QTest::addColumn<QStringList>("knopf");
+    QTest::addColumn<QStringList>("label");
+    QTest::newRow("mit Sprachtabelle") << true << QStringList{"Alfabetisch -->", "Resultate -->", "Alfabetisch -->"}
+                                       << QStringList{"Alfabetische Liste", "Rangliste", "Alfabetische Liste"};
+    QTest::newRow("leere Sprachtabelle") << false
+                                         << QStringList{"Resultate -->", "Resultate -->", "Resultate -->"}
+                                         << QStringList{"Alfabetische Liste", "Rangliste", "Alfabetische Liste"};
+}
+
+void TstSchuetzenListen::umschaltenZwischenListen()
+{
+    QFETCH(bool, sprachDatei);
+    QFETCH(QStringList, knopf);
+    QFETCH(QStringList, label);
+    if (sprachDatei) {
+        QFile datei(QDir(m_db.ordner()).filePath(QStringLiteral("SPRACH_TABELLE.DEU")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(::sprachDatei({{352, "Resultate -->"}, {353, "Alfabetisch -->"}, {467, "Alfabetische Liste"},
+                                   {468, "Rangliste"}}));
+    }
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* sortieren = control<QPushButton>(f, "ButtonSortieren");
+    const QStringList listen[] = {{"Amrein", "Keller", "Meier", "Müller", "Zaugg"}, {"Amrein", "Meier", "Müller"}};
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        if (schritt > 0)
+            QTest::mouseClick(sortieren, Qt::LeftButton);
+        QCOMPARE(gridSpalte(f, QStringLiteral("Name")), listen[schritt % 2]);
+        QCOMPARE(sortieren->text(), knopf.at(schritt));
+        QCOMPARE(control<QLabel>(f, "LabelPickliste")->text(), label.at(schritt));
+    }
+}
+
+void TstSchuetzenListen::spaltenUeberschriften_data()
+{
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<QStringList>("titel");
+    QTest::addColumn<int>("breite5");
+    QTest::newRow("alle") << 0 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Vereinsort", "Verein"} << 100;
+    QTest::newRow("mit Gruppen") << 2 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Gruppe", "Vereinsort"}
+                                 << 68;
+}
+
+void TstSchuetzenListen::spaltenUeberschriften()
+{
+    QFETCH(int, kriterium);
+    QFETCH(QStringList, titel);
+    QFETCH(int, breite5);
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    control<QComboBox>(f, "SchuetzeVerein")->setCurrentIndex(0);
+    control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(kriterium);
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    QStringList gelesen;
+    for (int spalte = 0; spalte < 6; ++spalte)
+        gelesen << grid->model()->headerData(spalte, Qt::Horizontal).toString();
+    QCOMPARE(gelesen, titel);
+    const int breiten[] = {30, 70, 50, 30, breite5, 70};
+    for (int spalte = 0; spalte < 6; ++spalte)
+        QCOMPARE(grid->columnWidth(spalte), breiten[spalte]);
+}
+
+void TstSchuetzenListen::gruppenAnsichtUebergibtSchuetzen()
+{
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    control<QComboBox>(f, "SchuetzeVerein")->setCurrentText(QStringLiteral("Bern Feldschützen"));
+    control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(2);
+    QSignalSpy uebergeben(f, &TSFSchuetzen::GruppenMitgliedGewaehlt);
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    for (const int zeile : {1, 2}) {
+        grid->setCurrentIndex(grid->model()->index(zeile, 1));
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    QCOMPARE(uebergeben.size(), 2);
+    for (const QList<QVariant>& argumente : uebergeben)
+        QCOMPARE(argumente, (QList<QVariant>{"1", "Bern", "Feldschützen"}));
+    // He is handed over, not loaded; the list stands on him again.
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QString());
+    QCOMPARE(aktuelleGridZeile(f), 1);
+    QCOMPARE(gridSpalte(f, QStringLiteral("Name")).size(), 4);
+}
+
+void TstSchuetzenListen::vereinswechselLeertMaske_data()
+{
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ein Verein") << 1 << QStringList{"Amrein", "Keller"} << "";
+    QTest::newRow("alle: nur die Auswahl") << 0 << QStringList{"Amrein", "Keller", "Meier", "Müller", "Zaugg"}
+                                           << "Neu";
+}
+
+void TstSchuetzenListen::vereinswechselLeertMaske()
+{
+    QFETCH(int, kriterium);
+    QFETCH(QStringList, namen);
+    QFETCH(QString, name);
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* gruppen = control<QWidget>(f, "TSFGruppen");
+    gruppen->show();
+    control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(kriterium);
+    feld(f, "SchuetzeName")->setText(QStringLiteral("Neu"));
+    waehleVerein(f, QStringLiteral("Aarau Schützen 'Alte Garde'"));
+    QVERIFY(!gruppen->isVisible());
+    QCOMPARE(gridSpalte(f, QStringLiteral("Name")), namen);
+    QCOMPARE(feld(f, "SchuetzeName")->text(), name);
+    QCOMPARE(control<QComboBox>(f, "SchuetzeVerein")->currentText(), QStringLiteral("Aarau Schützen 'Alte Garde'"));
+}
+
+void TstSchuetzenListen::zeileLaden_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("Doppelklick") << "doppelklick";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("Leertaste") << "leertaste";
+}
+
+void TstSchuetzenListen::zeileLaden()
+{
+    QFETCH(QString, art);
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    const QModelIndex meier = grid->model()->index(2, 1);
+    grid->setCurrentIndex(meier);
+    if (art == QLatin1String("doppelklick")) {
+        // A double-click is a click and a second press that the system marks as double.
+        const QPoint punkt = grid->visualRect(meier).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, punkt);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, punkt);
+    } else {
+        QTest::keyClick(grid, art == QLatin1String("enter") ? Qt::Key_Return : Qt::Key_Space);
+    }
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Meier"));
+    QCOMPARE(feld(f, "SchuetzeNr")->text(), QStringLiteral("2"));
+    QCOMPARE(feld(f, "GesamtResultat")->text(), QStringLiteral("90.0"));
+    QCOMPARE(control<QComboBox>(f, "SchuetzeVerein")->currentText(), QStringLiteral("Bern Feldschützen"));
+    QVERIFY(control<QPushButton>(f, "ButtonSchuetzeLoeschen")->isVisible());
+}
+
+void TstSchuetzenListen::issfNurWettkampf_data()
+{
+    QTest::addColumn<int>("kriterium");
+    QTest::addColumn<bool>("rangliste");
+    QTest::addColumn<QStringList>("namen");
+    QTest::newRow("alle") << 0 << false << QStringList{"Amrein", "Keller", "Meier", "Müller", "Zaugg"};
+    QTest::newRow("nur Wettkampf") << 1 << false << QStringList{"Meier", "Müller"};
+    QTest::newRow("nur Wettkampf, Rangliste") << 1 << true << QStringList{"Meier", "Müller"};
+}
+
+void TstSchuetzenListen::issfNurWettkampf()
+{
+    QFETCH(int, kriterium);
+    QFETCH(bool, rangliste);
+    QFETCH(QStringList, namen);
+    Database& db = m_db.db();
+    setzeParameter(db, QStringLiteral("Stichoptionen ISSF"), 1);
+    for (const char* stich : {"Luftgewehr 60", "Final"})
+        db.execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild) "
+                                  "VALUES ('%1', 1, '10 m', 'A10')")
+                       .arg(QLatin1String(stich)));
+    for (const auto& [nr, stich] : {std::pair{"1", "Luftgewehr 60"}, {"2", "Luftgewehr 60"}, {"4", "Final"}})
+        db.execute(QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, "
+                                  "WaffenName, Distanz) VALUES ('%1', '%2', 1, 1, 1, 'LG', '10 m')")
+                       .arg(QLatin1String(nr), QLatin1String(stich)));
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    control<QComboBox>(f, "WettkampfName")->setCurrentText(QStringLiteral("Luftgewehr 60"));
+    control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(kriterium);
+    if (rangliste)
+        QTest::mouseClick(control<QPushButton>(f, "ButtonSortieren"), Qt::LeftButton);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(gridSpalte(f, QStringLiteral("Name")), namen);
+    QCOMPARE(gridModell(f)->headerData(4, Qt::Horizontal).toString(),
+             rangliste ? QStringLiteral("Vereinsort") : QStringLiteral("Wettkampf"));
+}
+
+QTEST_MAIN(TstSchuetzenListen)
+#include "tst_schuetzenlisten.moc"
