@@ -4,14 +4,13 @@
 #include "SprachFenster.h"
 #include "Steuerelemente.h"
 
-#include "db/DatabaseCreator.h"
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
+#include "ui/FestDatenbank.h"
 #include "ui/SprachAnwendung.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -60,22 +59,7 @@ bool PlanwerkHauptfenster::FormCreate()
 
 bool PlanwerkHauptfenster::VerbindeDatenbank()
 {
-    QString name = Database::eventDatabaseName(m_konfiguration.datenbankOrdner);
-    if (!Database::isRemote(name))
-        name = QDir(m_arbeitsOrdner).absoluteFilePath(name);
-    m_datenbank.setDatabaseName(name);
-    try {
-        if (!Database::isRemote(name) && !QFileInfo::exists(name)) {
-            DatabaseCreator::createEventDatabase(name);
-            Dialoge::aktuell().information(
-                QStringLiteral("Die Datenbank %1 war nicht vorhanden und wurde leer neu erstellt.").arg(name));
-        }
-        m_datenbank.open();
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
-        return false;
-    }
-    return true;
+    return oeffneFestDatenbank(m_datenbank, m_konfiguration.datenbankOrdner, m_arbeitsOrdner);
 }
 
 void PlanwerkHauptfenster::showEvent(QShowEvent* event)

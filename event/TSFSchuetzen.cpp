@@ -2,16 +2,15 @@
 
 #include "TFSEinstellungen.h"
 
-#include "db/DatabaseCreator.h"
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
+#include "ui/FestDatenbank.h"
 #include "ui/SprachAnwendung.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,22 +83,7 @@ bool TSFSchuetzen::FormCreate()
 
 bool TSFSchuetzen::VerbindeDatenbank()
 {
-    QString name = Database::eventDatabaseName(m_konfiguration.datenbankOrdner);
-    if (!Database::isRemote(name))
-        name = QDir(m_arbeitsOrdner).absoluteFilePath(name);
-    m_datenbank.setDatabaseName(name);
-    try {
-        if (!Database::isRemote(name) && !QFileInfo::exists(name)) {
-            DatabaseCreator::createEventDatabase(name);
-            Dialoge::aktuell().information(
-                QStringLiteral("Die Datenbank %1 war nicht vorhanden und wurde leer neu erstellt.").arg(name));
-        }
-        m_datenbank.open();
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
-        return false;
-    }
-    return true;
+    return oeffneFestDatenbank(m_datenbank, m_konfiguration.datenbankOrdner, m_arbeitsOrdner);
 }
 
 QLineEdit* TSFSchuetzen::feld(const char* name) const

@@ -1,5 +1,4 @@
 #include "TSFSchuetzen.h"
-#include "VovaziduraradStart.h"
 
 #include "db/FirebirdEnvironment.h"
 #include "ui/SignalBeenden.h"
@@ -12,10 +11,11 @@ int main(int argc, char* argv[])
     FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vovazidurarad"));
-    auto hauptfenster = starteVovazidurarad(QDir::currentPath());
-    if (!hauptfenster)
+    TSFSchuetzen hauptfenster(QDir::currentPath());
+    // Before the first connection, so the engine's own handlers do not win.
+    schliesseBeiSignal(&hauptfenster);
+    if (!hauptfenster.FormCreate())
         return 1;
-    schliesseBeiSignal(hauptfenster.get());
-    hauptfenster->show();
+    hauptfenster.show();
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@ SqlQuery::SqlQuery(Database& database)
 void SqlQuery::clear()
 {
     m_query.finish();
+    m_spalten = QSqlRecord();
     m_lines.clear();
 }
 
@@ -26,8 +27,10 @@ void SqlQuery::open()
 {
     m_query = QSqlQuery(m_database.connection());
     const QString statement = sql();
+    m_spalten = QSqlRecord();
     if (!m_query.exec(statement))
         throw DatabaseError(m_query.lastError().text(), statement);
+    m_spalten = m_query.record();
 }
 
 void SqlQuery::execute()
@@ -64,7 +67,7 @@ int SqlQuery::recordCount()
 
 QVariant SqlQuery::value(const QString& column) const
 {
-    const int index = m_query.record().indexOf(column);
+    const int index = m_spalten.indexOf(column);
     if (index < 0)
         throw DatabaseError(QStringLiteral("Unbekanntes Feld: %1").arg(column), sql());
     return m_query.value(index);
@@ -72,14 +75,13 @@ QVariant SqlQuery::value(const QString& column) const
 
 bool SqlQuery::hasColumn(const QString& column) const
 {
-    return m_query.record().indexOf(column) >= 0;
+    return m_spalten.indexOf(column) >= 0;
 }
 
 QStringList SqlQuery::columnNames() const
 {
     QStringList names;
-    const QSqlRecord record = m_query.record();
-    for (int i = 0; i < record.count(); ++i)
-        names.append(record.fieldName(i));
+    for (int i = 0; i < m_spalten.count(); ++i)
+        names.append(m_spalten.fieldName(i));
     return names;
 }

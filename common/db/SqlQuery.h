@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -39,4 +40,7 @@ private:
     Database& m_database;
     QStringList m_lines;
     QSqlQuery m_query;
+    // The driver looks the result's columns up in the system tables on every
+    // record() call, so the columns are read once per open().
+    QSqlRecord m_spalten;
 };

@@ -1,0 +1,33 @@
+#include "ui/FestDatenbank.h"
+
+#include "db/Database.h"
+#include "db/DatabaseCreator.h"
+#include "db/DatabaseError.h"
+#include "ui/Dialoge.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString festDatenbankName(const QString& datenbankOrdner, const QString& arbeitsOrdner)
+{
+    const QString name = Database::eventDatabaseName(datenbankOrdner);
+    return Database::isRemote(name) ? name : QDir(arbeitsOrdner).absoluteFilePath(name);
+}
+
+bool oeffneFestDatenbank(Database& datenbank, const QString& datenbankOrdner, const QString& arbeitsOrdner)
+{
+    const QString name = festDatenbankName(datenbankOrdner, arbeitsOrdner);
+    datenbank.setDatabaseName(name);
+    try {
+        if (!Database::isRemote(name) && !QFileInfo::exists(name)) {
+            DatabaseCreator::createEventDatabase(name);
+            Dialoge::aktuell().information(
+                QStringLiteral("Die Datenbank %1 war nicht vorhanden und wurde leer neu erstellt.").arg(name));
+        }
+        datenbank.open();
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+        return false;
+    }
+    return true;
+}
