@@ -1,60 +1,54 @@
 #pragma once
 
 // Helpers of the configuration program's tests: controls by name, files in a
-// working folder, rows of an editor's grid.
+// working folder, rows of an editor's grid, rows of a query.
+#include "FensterTestHilfen.h"
+#include "db/Database.h"
+#include "db/SqlQuery.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QMap>
 #include <QString>
 #include <QtTest>
 
-template<class W>
-W* control(const QObject* fenster, const char* name)
+#include <algorithm>
+
+// The grid column of that name (case ignored, as Firebird reports names in
+// capitals); -1 when there is none.
+inline int gridSpalte(const QWidget* fenster, const QString& name)
 {
-    auto* widget = fenster->findChild<W*>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s missing", name);
-    return widget;
+    const QAbstractItemModel* modell = control<QAbstractItemView>(fenster, "DBGridSF")->model();
+    for (int spalte = 0; spalte < modell->columnCount(); ++spalte)
+        if (modell->headerData(spalte, Qt::Horizontal).toString().compare(name, Qt::CaseInsensitive) == 0)
+            return spalte;
+    return -1;
 }
 
-inline void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
+// Double-clicks the first grid row whose named columns hold the texts given;
+// false when none does.
+inline bool doppelklickeZeileMit(const QWidget* fenster, const QList<std::pair<QString, QString>>& werte)
 {
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-}
-
-inline QByteArray dateiInhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-// A language file whose entry n holds text (Windows-1252), all others empty.
-inline QByteArray sprachDatei(const QMap<int, QByteArray>& eintraege)
-{
-    QByteArray inhalt;
-    const int letzte = eintraege.isEmpty() ? 0 : eintraege.lastKey();
-    for (int n = 1; n <= letzte; ++n)
-        inhalt += eintraege.value(n) + "\r\n";
-    return inhalt;
-}
-
-// Double-clicks the grid row whose first column holds the text; false when none does.
-inline bool doppelklickeZeile(const QWidget* fenster, const QString& ersteSpalte)
-{
-    auto* grid = control<QAbstractItemView>(fenster, "DBGridSF");
+    auto* grid = control<QTableView>(fenster, "DBGridSF");
     QAbstractItemModel* modell = grid->model();
     while (modell->canFetchMore({}))
         modell->fetchMore({});
     for (int zeile = 0; zeile < modell->rowCount(); ++zeile) {
-        const QModelIndex index = modell->index(zeile, 0);
-        if (index.data().toString() != ersteSpalte)
+        const bool passt = std::all_of(werte.cbegin(), werte.cend(), [&](const auto& wert) {
+            return modell->index(zeile, gridSpalte(fenster, wert.first)).data().toString() == wert.second;
+        });
+        if (!passt)
             continue;
+        int sichtbar = 0;
+        while (grid->isColumnHidden(sichtbar))
+            ++sichtbar;
+        const QModelIndex index = modell->index(zeile, sichtbar);
         grid->scrollTo(index);
         const QPoint punkt = grid->visualRect(index).center();
         // A double-click is a press, a release and a second press that the system marks as double.
@@ -63,6 +57,22 @@ inline bool doppelklickeZeile(const QWidget* fenster, const QString& ersteSpalte
         return true;
     }
     return false;
+}
+
+// Double-clicks the grid row whose first column holds the text; false when none does.
+inline bool doppelklickeZeile(const QWidget* fenster, const QString& ersteSpalte)
+{
+    const QAbstractItemModel* modell = control<QAbstractItemView>(fenster, "DBGridSF")->model();
+    return doppelklickeZeileMit(fenster, {{modell->headerData(0, Qt::Horizontal).toString(), ersteSpalte}});
+}
+
+// The grid's row count, all rows fetched.
+inline int gridZeilen(const QWidget* fenster)
+{
+    QAbstractItemModel* modell = control<QAbstractItemView>(fenster, "DBGridSF")->model();
+    while (modell->canFetchMore({}))
+        modell->fetchMore({});
+    return modell->rowCount();
 }
 
 // The first column of every grid row.
@@ -85,6 +95,8 @@ inline void setzeWert(const QObject* fenster, const char* name, const QVariant& 
     auto* widget = control<QWidget>(fenster, name);
     if (auto* feld = qobject_cast<QLineEdit*>(widget))
         feld->setText(wert.toString());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        memo->setPlainText(wert.toString());
     else if (auto* box = qobject_cast<QCheckBox*>(widget))
         box->setChecked(wert.toBool());
     else if (auto* liste = qobject_cast<QComboBox*>(widget))
@@ -99,6 +111,8 @@ inline QVariant wertVon(const QObject* fenster, const char* name)
     auto* widget = control<QWidget>(fenster, name);
     if (auto* feld = qobject_cast<QLineEdit*>(widget))
         return feld->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        return memo->toPlainText();
     if (auto* box = qobject_cast<QCheckBox*>(widget))
         return box->isChecked();
     if (auto* liste = qobject_cast<QComboBox*>(widget))

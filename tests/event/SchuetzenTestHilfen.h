@@ -2,6 +2,7 @@
 
 // Helpers of the registration desk's tests: controls by name, rows of the
 // event database, the main window started on a test database.
+#include "FensterTestHilfen.h"
 #include "TSFSchuetzen.h"
 #include "TestDatenbank.h"
 #include "VovaziduraradStart.h"
@@ -16,15 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-
-template<class W>
-W* control(const QObject* fenster, const char* name)
-{
-    auto* widget = fenster->findChild<W*>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s missing", name);
-    return widget;
-}
 
 inline QLineEdit* feld(const QObject* fenster, const char* name)
 {

@@ -25,13 +25,6 @@ public:
     }
 };
 
-void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-}
-
 } // namespace
 
 class TstEinstellungen : public QObject

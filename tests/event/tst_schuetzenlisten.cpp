@@ -11,14 +11,6 @@
 
 namespace {
 
-QByteArray sprachDatei(const QMap<int, QByteArray>& eintraege)
-{
-    QByteArray inhalt;
-    for (int n = 1; n <= eintraege.lastKey(); ++n)
-        inhalt += eintraege.value(n) + "\r\n";
-    return inhalt;
-}
-
 } // namespace
 
 class TstSchuetzenListen : public QObject

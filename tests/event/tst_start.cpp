@@ -1,5 +1,6 @@
 // Start-up of the event program up to its main window and the write-back of
 // the configuration at close, on real database files in a fresh working folder.
+#include "FensterTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "TSFSchuetzen.h"
 #include "VovaziduraradStart.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-}
-
-QStringList zeilen(const QString& pfad)
+QStringList dateiZeilen(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
@@ -34,25 +28,6 @@ QStringList zeilen(const QString& pfad)
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));
-}
-
-// A language file whose entry n holds text, all others empty.
-QByteArray sprachDatei(const QMap<int, QByteArray>& eintraege)
-{
-    QByteArray inhalt;
-    const int letzte = eintraege.isEmpty() ? 0 : eintraege.lastKey();
-    for (int n = 1; n <= letzte; ++n)
-        inhalt += eintraege.value(n) + "\r\n";
-    return inhalt;
-}
-
-template<class W>
-W* control(QWidget* fenster, const char* name)
-{
-    auto* widget = fenster->findChild<W*>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s missing", name);
-    return widget;
 }
 
 } // namespace
@@ -120,7 +95,7 @@ void TstStart::leeresFconfigStartetMitVorgaben()
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     fenster->close();
     // The rewrite completes the file to eight lines.
-    QCOMPARE(zeilen(pfad("FCONFIG.DAT")),
+    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")),
              (QStringList{"0", "i:\\", "", "N", "N", "0", "", "N"}));
 }
 
@@ -158,8 +133,10 @@ void TstStart::fensterUndSteuerelemente()
     for (QObject* kind : fenster->children())
         if (auto* widget = qobject_cast<QWidget*>(kind); widget && widget->isWindow())
             fensterNamen.append(widget->objectName());
-    QCOMPARE(fensterNamen, (QStringList{"TFSEinstellungen", "TSFVereine", "TSFPrint", "TSFList", "TListDisplay",
-                                        "TSFGruppen", "TSFSuchen", "TSFWettkampf"}));
+    // The list engine TSFList is no window: it owns no widget but its display window.
+    QCOMPARE(fensterNamen, (QStringList{"TFSEinstellungen", "TSFVereine", "TSFPrint", "TSFList", "TListDisplay", "TSFGruppen",
+                                        "TSFSuchen", "TSFWettkampf"}));
+    QVERIFY(fenster->findChild<QObject*>(QStringLiteral("TSFList")));
     for (const char* name :
          {"SchuetzeNr", "SchuetzeName", "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
           "SchuetzeStrasse", "SchuetzePLZ", "SchuetzeOrt", "SchuetzeGebDat", "SchuetzeDatum", "LizenzNr",
@@ -214,7 +191,7 @@ void TstStart::sprachwechselBleibtFuerNaechstenStart()
         fenster->ZeigeFelderInSpracheAn();
         fenster->close();
     }
-    QCOMPARE(zeilen(pfad("FCONFIG.DAT")).value(0), QStringLiteral("1"));
+    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")).value(0), QStringLiteral("1"));
     QCOMPARE(QFile(pfad("FCONFIG.DAT")).size() > 0, true);
     schreibeDatei(pfad("FCONFIG.DAT"), "2\r\n");
     auto fenster = starte();
@@ -253,14 +230,14 @@ void TstStart::issfModus()
         QCOMPARE(control<QComboBox>(fenster.get(), "AuswahlKriterium")->count(), 4);
         fenster->close();
     }
-    QCOMPARE(zeilen(pfad("FCONFIG.DAT")),
+    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")),
              (QStringList{"1", "i:\\", "", "N", "N", "3", "Luftgewehr Final", "Y"}));
     // A competition that no longer exists leaves the box without selection.
     schreibeDatei(pfad("FCONFIG.DAT"), "1\r\ni:\\\r\n\r\nN\r\nN\r\n3\r\nGel\xf6scht\r\nY\r\n");
     auto fenster = starte();
     QCOMPARE(control<QComboBox>(fenster.get(), "WettkampfName")->currentIndex(), -1);
     fenster->close();
-    QCOMPARE(zeilen(pfad("FCONFIG.DAT")).value(6), QString());
+    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")).value(6), QString());
 }
 
 void TstStart::opFsModus()
