@@ -1,5 +1,15 @@
 #include "DefinitionsPruefungen.h"
 
+#include "EditorTabelle.h"
+
+#include "text/Konverter.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Ages beyond this are typing errors.
@@ -49,4 +59,122 @@ Pruefergebnis pruefeAlterskategorie(const QString& alterskat, const QString& nam
         return {QStringLiteral("VON muss kleiner als BIS und beide müssen zwischen 1 und 120 sein "),
                 ausserhalb(von) ? QStringLiteral("AlterVon") : QStringLiteral("AlterBis")};
     return {};
+}
+
+Pruefergebnis pruefeGruppenArt(const QString& name, const QString& stichName, const QString& kategorie1,
+                               const QString& anzahlSchuetzen, const QString& streichresultate)
+{
+    if (leer(name) || stichName.isEmpty() || kategorie1.isEmpty())
+        return {QStringLiteral("Gruppen-Art, Stich-Name und 1. Kategorie dürfen nicht leer sein"),
+                leer(name)            ? QStringLiteral("GruppenArt")
+                : stichName.isEmpty() ? QStringLiteral("StichName")
+                                      : QStringLiteral("Kategorie1")};
+    if (leer(anzahlSchuetzen) || leer(streichresultate))
+        return {QStringLiteral("Anzahl Schützen und Streichresultate dürfen nicht leer sein"),
+                leer(anzahlSchuetzen) ? QStringLiteral("AnzahlSchuetzen") : QStringLiteral("Streichresultate")};
+    return {};
+}
+
+Pruefergebnis pruefeGruppenPreis(const QString& gruppenArt, const QString& kategorie, const QString& rangVon,
+                                 const QString& rangBis, const QString& preis)
+{
+    if (gruppenArt.isEmpty())
+        return {QStringLiteral("Die Gruppen-Art darf nicht leer sein"), QStringLiteral("GruppenArt")};
+    if (kategorie.isEmpty())
+        return {QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("Kategorie")};
+    if (leer(rangVon) || leer(rangBis) || leer(preis))
+        return {QStringLiteral("Rang von bis und Preis dürfen nicht leer sein"),
+                leer(rangVon)   ? QStringLiteral("RangVon")
+                : leer(rangBis) ? QStringLiteral("RangBis")
+                                : QStringLiteral("GruppenPreis")};
+    qint32 von = 0;
+    qint32 bis = 0;
+    QString feld = QStringLiteral("RangVon");
+    try {
+        von = ganzeZahl(QStringLiteral("Rang von"), rangVon);
+        feld = QStringLiteral("RangBis");
+        bis = ganzeZahl(QStringLiteral("bis"), rangBis);
+    } catch (const EingabeFehler& falsch) {
+        return {falsch.meldung(), feld};
+    }
+    if (von < 1 || bis < 1 || bis < von)
+        return {QStringLiteral("Rang von muss grösser als 0 und nicht grösser als bis sein"),
+                von < 1 ? QStringLiteral("RangVon") : QStringLiteral("RangBis")};
+    return {};
+}
+
+Pruefergebnis pruefePflichtKategorie(const PflichtKategorieEingabe& eingabe)
+{
+    if (leer(eingabe.tabelleName) || leer(eingabe.kategorie))
+        return {QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein"), QStringLiteral("Kategorie")};
+    if (leer(eingabe.minPflichtRes) || leer(eingabe.einResProWeitereA) || leer(eingabe.prozNichtPflicht))
+        return {QStringLiteral("Min. Pflichtres., Weiteres Pflichtres. und Prozent Nichtpflichtige dürfen nicht leer sein"),
+                leer(eingabe.minPflichtRes)       ? QStringLiteral("MinPflichtRes")
+                : leer(eingabe.einResProWeitereA) ? QStringLiteral("EinResProWeitereA")
+                                                  : QStringLiteral("ProzNichtPflicht")};
+    return {};
+}
+
+qint32 ganzzahlOderErsatz(const QString& text, qint32 ersatz)
+{
+    try {
+        return ganzeZahl(QString(), text);
+    } catch (const EingabeFehler&) {
+        return ersatz;
+    }
+}
+
+namespace {
+
+// A number with "." as decimal separator, or 0 for any other text.
+double dezimalOderNull(const QString& text)
+{
+    const QString zahl = text.trimmed();
+    if (!istPunktDezimalzahl(zahl))
+        return 0.0;
+    const double wert = QLocale::c().toDouble(zahl);
+    return std::isfinite(wert) ? wert : 0.0;
+}
+
+} // namespace
+
+PflichtKategorieEingabe normierePflichtKategorie(const PflichtKategorieEingabe& eingabe)
+{
+    const int kategorie = std::clamp(ganzzahlOderErsatz(eingabe.kategorie, 0), 0, hoechstePflichtKategorie);
+    return {.tabelleName = eingabe.tabelleName,
+            .kategorie = QString::number(kategorie),
+            .minPflichtRes = QString::number(ganzzahlOderErsatz(eingabe.minPflichtRes, 1)),
+            .einResProWeitereA = QString::number(ganzzahlOderErsatz(eingabe.einResProWeitereA, 1)),
+            .einResProWeitereD = QString::number(ganzzahlOderErsatz(eingabe.einResProWeitereD, 0)),
+            .prozNichtPflicht = QString::number(dezimalOderNull(eingabe.prozNichtPflicht), 'f', 1)};
+}
+
+Pruefergebnis pruefePflichtEintrag(const PflichtEintragEingabe& eingabe)
+{
+    if (leer(eingabe.tabelleName) || leer(eingabe.kategorie))
+        return {QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein"), QStringLiteral("TeilnehmerAVon")};
+    if (leer(eingabe.teilnehmerVon) || leer(eingabe.teilnehmerBis) || leer(eingabe.anzahlPflichtRes))
+        return {QStringLiteral("Teilnehmer Von ... Bis und Anzahl Pflichtresultate dürfen nicht leer sein"),
+                leer(eingabe.teilnehmerVon)   ? QStringLiteral("TeilnehmerAVon")
+                : leer(eingabe.teilnehmerBis) ? QStringLiteral("TeilnehmerABis")
+                                              : QStringLiteral("AnzahlPflichtRes")};
+    return {};
+}
+
+qint16 parameterGanzzahl(const QString& text)
+{
+    const qint16 wert = ZahlAusText(text);
+    // The converter narrows to 16 bits; its decimal sibling keeps the whole
+    // integer part, so a difference means the typed number does not fit.
+    double ganz = wert;
+    try {
+        ganz = std::trunc(DezimalAusText(text, FormatEinstellungen()));
+    } catch (const KonvertierungsFehler&) {
+        // A lone point: the integer converter's 0 stands.
+    }
+    if (ganz != double(wert))
+        throw KonvertierungsFehler(QStringLiteral("Der Einstellwert ganzzahlig muss zwischen %1 und %2 liegen")
+                                       .arg(std::numeric_limits<qint16>::min())
+                                       .arg(std::numeric_limits<qint16>::max()));
+    return wert;
 }

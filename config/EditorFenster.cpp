@@ -3,6 +3,7 @@
 #include "Steuerelemente.h"
 
 #include "db/DatabaseError.h"
+#include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSqlRecord>
 #include <QTableView>
@@ -46,7 +48,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     links->addStretch();
 
     auto* hinweise = new QVBoxLayout;
-    hinweise->addWidget(beschriftung(this, "LabelEintragAuswaehlen", QStringLiteral("Eintrag auswählen ==>")));
+    hinweise->addWidget(beschriftung(this, "LabelMausklick", QStringLiteral("Eintrag auswählen ==>")));
     hinweise->addWidget(beschriftung(this, "LabelDoppelklick", QStringLiteral("(Doppelklick)")));
     hinweise->addStretch();
 
@@ -96,7 +98,7 @@ void EditorFenster::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        InitDaten();
+        FormShow();
 }
 
 void EditorFenster::InitDaten()
@@ -109,11 +111,29 @@ void EditorFenster::InitDaten()
     }
 }
 
+void EditorFenster::zeigeVorne()
+{
+    if (isVisible())
+        FormShow();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+QStringList EditorFenster::GridAbfrage() const
+{
+    return gridAbfrage(m_tabelle);
+}
+
 void EditorFenster::ladeGrid()
 {
-    m_modell->lade(m_datenbank, gridAbfrage(m_tabelle).join(QLatin1Char('\n')));
+    m_modell->lade(m_datenbank, GridAbfrage().join(QLatin1Char('\n')));
     for (int spalte = 0; spalte < m_spaltenBreiten.size(); ++spalte)
         m_grid->setColumnWidth(spalte, m_spaltenBreiten.at(spalte));
+    const QSqlRecord spalten = m_modell->record();
+    for (int spalte = 0; spalte < spalten.count(); ++spalte)
+        m_grid->setColumnHidden(spalte, m_versteckteSpalten.contains(spalten.fieldName(spalte), Qt::CaseInsensitive));
 }
 
 void EditorFenster::DBGridSFDblClick()
@@ -155,6 +175,7 @@ void EditorFenster::ButtonLoeschenClick()
     for (const QString& spalte : m_tabelle.schluesselSpalten())
         if (eingabe(m_bindungen.value(spalte).control).trimmed().isEmpty())
             return;
+    NormiereLoeschSchluessel();
     const std::optional<Werte> schluessel = leseWerte(true);
     if (!schluessel)
         return;
@@ -199,11 +220,14 @@ void EditorFenster::setzeLeerwerte()
             continue;
         if (auto* text = qobject_cast<QLineEdit*>(bindung.control))
             text->setText(bindung.leerWert.toString());
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(bindung.control))
+            memo->setPlainText(bindung.leerWert.toString());
         else if (auto* box = qobject_cast<QCheckBox*>(bindung.control))
             box->setChecked(bindung.leerWert.toBool());
         else if (auto* liste = qobject_cast<QComboBox*>(bindung.control))
             liste->setCurrentIndex(liste->count() > 0 ? bindung.leerWert.toInt() : -1);
     }
+    SetzeEigeneLeerwerte();
 }
 
 void EditorFenster::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
@@ -217,6 +241,16 @@ QLineEdit* EditorFenster::textZeile(const char* labelName, const QString& label,
     const int zeile = m_maske->rowCount();
     m_maske->addWidget(beschriftung(this, labelName, label), zeile, 0);
     auto* feld = neu<QLineEdit>(this, name);
+    m_maske->addWidget(feld, zeile, 1);
+    return feld;
+}
+
+QPlainTextEdit* EditorFenster::memoZeile(const char* labelName, const QString& label, const char* name)
+{
+    const int zeile = m_maske->rowCount();
+    m_maske->addWidget(beschriftung(this, labelName, label), zeile, 0, Qt::AlignTop);
+    auto* feld = neu<QPlainTextEdit>(this, name);
+    feld->setTabChangesFocus(true);
     m_maske->addWidget(feld, zeile, 1);
     return feld;
 }
@@ -240,6 +274,8 @@ QString EditorFenster::eingabe(const QWidget* control)
 {
     if (const auto* text = qobject_cast<const QLineEdit*>(control))
         return text->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return memo->toPlainText();
     if (const auto* box = qobject_cast<const QCheckBox*>(control))
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (const auto* liste = qobject_cast<const QComboBox*>(control))
@@ -250,6 +286,17 @@ QString EditorFenster::eingabe(const QWidget* control)
 QString EditorFenster::eingabe(const char* name) const
 {
     return eingabe(steuerelement<QWidget>(this, name));
+}
+
+void EditorFenster::setzeText(const char* name, const QString& text)
+{
+    steuerelement<QLineEdit>(this, name)->setText(text);
+}
+
+void EditorFenster::waehle(const char* name, const QString& eintrag)
+{
+    auto* liste = steuerelement<QComboBox>(this, name);
+    liste->setCurrentIndex(liste->findText(eintrag, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 std::optional<Werte> EditorFenster::leseWerte(bool nurSchluessel)
@@ -293,6 +340,8 @@ void EditorFenster::zeigeWert(QWidget* control, const EditorFeld& feld, const QV
 {
     if (auto* text = qobject_cast<QLineEdit*>(control))
         text->setText(anzeigeText(feld, wert));
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        memo->setPlainText(anzeigeText(feld, wert));
     else if (auto* box = qobject_cast<QCheckBox*>(control))
         box->setChecked(!wert.isNull() && wert.toInt() == 1);
     else if (auto* liste = qobject_cast<QComboBox*>(control))
@@ -329,6 +378,22 @@ void EditorFenster::fuelleAuswahl(QComboBox* box, const QStringList& eintraege)
     // A selection the new items no longer hold is a change that dependent lists must follow.
     if (eingabe(box) != gewaehlt)
         emit box->currentIndexChanged(box->currentIndex());
+}
+
+void EditorFenster::fuelleAuswahlWennZeilen(QComboBox* box, const QString& sql, const QString& spalte)
+{
+    const QStringList eintraege = spaltenWerte(sql, spalte);
+    if (!eintraege.isEmpty())
+        fuelleAuswahl(box, eintraege);
+}
+
+QStringList EditorFenster::waffenDerDistanz(const QString& distanz)
+{
+    if (distanz.isEmpty())
+        return {};
+    return spaltenWerte(
+        QStringLiteral("SELECT WaffenName FROM WaffenArten WHERE Distanz = %1 ORDER BY WaffenName ;").arg(sqlText(distanz)),
+        QStringLiteral("WaffenName"));
 }
 
 bool EditorFenster::fehler(const QString& text, const QString& feldName)

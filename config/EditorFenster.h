@@ -15,6 +15,7 @@ class QComboBox;
 class QGridLayout;
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableView;
 class SqlGridModell;
 class SqlQuery;
@@ -37,7 +38,7 @@ public:
 
     // Connects to the event database and empties the mask; once, after construction.
     void FormCreate();
-    // Refills the pick lists and the grid; on showing and after every save and clear.
+    // Refills the pick lists and the grid; after every save and clear.
     void InitDaten();
     void DBGridSFDblClick();
     void ButtonSpeichernClick();
@@ -49,12 +50,17 @@ public:
     const EditorTabelle& tabelle() const { return m_tabelle; }
 
 protected:
+    // What showing the window does: by default InitDaten().
+    virtual void FormShow() { InitDaten(); }
     // The editor's checks in their order; the first failure is shown with fehler().
     virtual bool DatenOk() = 0;
     // Pick lists filled from other tables. Throws DatabaseError.
     virtual void FuelleAuswahllisten() {}
     // A last word before a valid row is written; false writes nothing.
     virtual bool SpeichernBestaetigt(const Werte&) { return true; }
+    // Rewrites key controls into the form the delete looks for; the key
+    // controls are not empty when it is called.
+    virtual void NormiereLoeschSchluessel() {}
     // Checks of other tables before the delete question; false deletes nothing.
     virtual bool LoeschenErlaubt(const Werte&) { return true; }
     virtual QString LoeschFrage() const;
@@ -62,21 +68,34 @@ protected:
     virtual QList<QStringList> LoeschAnweisungen(const Werte& schluessel) const;
     // Texts of the editor's own controls beyond the three buttons.
     virtual void ZeigeEigeneFelderInSpracheAn(const SprachTabelle&) {}
+    // The grid's SELECT, as its lines; by default all rows of the table.
+    virtual QStringList GridAbfrage() const;
+    // Clear of the controls that edit no column.
+    virtual void SetzeEigeneLeerwerte() {}
+
+    // Shows the window in front, or does what showing does when it is open already.
+    void zeigeVorne();
 
     // Where the editor places its controls.
     QGridLayout* maske() const { return m_maske; }
     // A label and a text field in the next row of the mask.
     QLineEdit* textZeile(const char* labelName, const QString& label, const char* name);
+    // A label and a multi-line text field in the next row of the mask.
+    QPlainTextEdit* memoZeile(const char* labelName, const QString& label, const char* name);
     static void nurZiffern(QLineEdit* feld);
 
     // The control edits the column; Clear sets it to leerWert (text for a text
-    // field, bool for a check box, the item index for a pick list), or leaves
-    // it as it is when leerWert is null.
+    // or memo field, bool for a check box, the item index for a pick list), or
+    // leaves it as it is when leerWert is null.
     void binde(QWidget* control, const QString& spalte, const QVariant& leerWert);
     // The control's value as text: the field's text, the selected item ("" for
     // none), "1" or "0" for a check box.
     static QString eingabe(const QWidget* control);
     QString eingabe(const char* name) const;
+    // Writes a text field's new contents (a normalised number, a derived value).
+    void setzeText(const char* name, const QString& text);
+    // Selects the pick list's item of that text; none when there is no such item.
+    void waehle(const char* name, const QString& eintrag);
 
     // A row's values by upper-case column name, as Firebird names them.
     using Zeile = QHash<QString, QVariant>;
@@ -91,11 +110,19 @@ protected:
     QStringList spaltenWerte(const QString& sql, const QString& spalte);
     // Replaces the items and keeps the selected text when it is still there.
     static void fuelleAuswahl(QComboBox* box, const QStringList& eintraege);
+    // Fills the list from one column of the query unless the query returns
+    // no rows; then the items it has stay. Throws DatabaseError.
+    void fuelleAuswahlWennZeilen(QComboBox* box, const QString& sql, const QString& spalte);
+    // The weapons of a distance by name; none for no distance. Throws DatabaseError.
+    QStringList waffenDerDistanz(const QString& distanz);
     void setzeSpaltenBreiten(const QList<int>& breiten) { m_spaltenBreiten = breiten; }
+    // Grid columns the mask shows elsewhere or not at all.
+    void setzeVersteckteSpalten(const QStringList& spalten) { m_versteckteSpalten = spalten; }
 
     // Shows an error, puts the focus on the control named and answers false.
     bool fehler(const QString& text, const QString& feldName);
     bool hatZeile(const QStringList& abfrage);
+    void fuehreAus(const QStringList& anweisung);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -112,13 +139,13 @@ private:
     void zeigeWert(QWidget* control, const EditorFeld& feld, const QVariant& wert);
     void setzeLeerwerte();
     void ladeGrid();
-    void fuehreAus(const QStringList& anweisung);
     bool FeldKeyUp(QKeyEvent* taste);
 
     EditorTabelle m_tabelle;
     Database m_datenbank;
     QHash<QString, Bindung> m_bindungen;
     QList<int> m_spaltenBreiten;
+    QStringList m_versteckteSpalten;
     QGridLayout* m_maske = nullptr;
     QTableView* m_grid = nullptr;
     SqlGridModell* m_modell = nullptr;

@@ -39,6 +39,13 @@ EditorFeld EditorFeld::alsSchluessel() const
     return feld;
 }
 
+EditorFeld EditorFeld::mitPraezision(int ziffern) const
+{
+    EditorFeld feld = *this;
+    feld.praezision = ziffern;
+    return feld;
+}
+
 const EditorFeld* EditorTabelle::feld(const QString& spalte) const
 {
     for (const EditorFeld& f : felder)
@@ -63,31 +70,21 @@ EingabeFehler::EingabeFehler(const QString& meldung)
 
 namespace {
 
-// Firebird's INTEGER and the seven digits of the DECIMAL(7,n) columns.
-constexpr int dezimalPraezision = 7;
 // More typed decimals than this carry no meaning for any column.
 constexpr int hoechsteLiteralStellen = 9;
 
 QString ganzzahlLiteral(const EditorFeld& feld, const QString& eingabe)
 {
-    static const QRegularExpression ganzzahl(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!ganzzahl.match(eingabe).hasMatch())
-        throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss eine ganze Zahl stehen").arg(feld.bezeichnung));
-    bool ok = false;
-    const qint64 wert = eingabe.toLongLong(&ok);
-    if (!ok || wert > std::numeric_limits<qint32>::max() || wert < std::numeric_limits<qint32>::min())
-        throw EingabeFehler(QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross").arg(feld.bezeichnung));
-    return sqlNumber(wert);
+    return sqlNumber(ganzeZahl(feld.bezeichnung, eingabe));
 }
 
 QString dezimalLiteral(const EditorFeld& feld, const QString& eingabe)
 {
-    static const QRegularExpression dezimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!dezimal.match(eingabe).hasMatch())
+    if (!istPunktDezimalzahl(eingabe))
         throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss eine Zahl mit Dezimalpunkt \".\" stehen")
                                 .arg(feld.bezeichnung));
     const double wert = QLocale::c().toDouble(eingabe);
-    if (std::fabs(wert) >= std::pow(10.0, dezimalPraezision - feld.stellen))
+    if (std::fabs(wert) >= std::pow(10.0, feld.praezision - feld.stellen))
         throw EingabeFehler(QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross").arg(feld.bezeichnung));
     const qsizetype punkt = eingabe.indexOf(QLatin1Char('.'));
     const int getippteStellen = punkt < 0 ? 0 : int(eingabe.size() - punkt - 1);
@@ -96,6 +93,27 @@ QString dezimalLiteral(const EditorFeld& feld, const QString& eingabe)
 }
 
 } // namespace
+
+bool istPunktDezimalzahl(const QString& zahl)
+{
+    static const QRegularExpression dezimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    return dezimal.match(zahl).hasMatch();
+}
+
+qint32 ganzeZahl(const QString& bezeichnung, const QString& eingabe)
+{
+    const QString zahl = eingabe.trimmed();
+    if (zahl.isEmpty())
+        throw EingabeFehler(QStringLiteral("Das Feld \"%1\" darf nicht leer sein").arg(bezeichnung));
+    static const QRegularExpression ganzzahl(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!ganzzahl.match(zahl).hasMatch())
+        throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss eine ganze Zahl stehen").arg(bezeichnung));
+    bool ok = false;
+    const qint64 wert = zahl.toLongLong(&ok);
+    if (!ok || wert > std::numeric_limits<qint32>::max() || wert < std::numeric_limits<qint32>::min())
+        throw EingabeFehler(QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross").arg(bezeichnung));
+    return qint32(wert);
+}
 
 QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
 {

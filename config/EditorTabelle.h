@@ -22,12 +22,14 @@ struct EditorFeld
     int laenge = 0;         // characters a text column holds
     int stellen = 0;        // decimals a decimal column stores
     int anzeigeStellen = 0; // decimals shown when a row is loaded
+    int praezision = 7;     // digits a decimal column stores, decimals included
 
     static EditorFeld text(const QString& spalte, int laenge, const QString& bezeichnung);
     static EditorFeld ganzzahl(const QString& spalte, const QString& bezeichnung);
     static EditorFeld dezimal(const QString& spalte, int stellen, int anzeigeStellen, const QString& bezeichnung);
     static EditorFeld jaNein(const QString& spalte);
     EditorFeld alsSchluessel() const;
+    EditorFeld mitPraezision(int ziffern) const;
 };
 
 // How a save reaches the table.
@@ -57,6 +59,13 @@ public:
     explicit EingabeFehler(const QString& meldung);
     QString meldung() const { return QString::fromUtf8(what()); }
 };
+
+// A typed whole number that fits an INTEGER column; bezeichnung names the
+// field in the message. Throws EingabeFehler.
+qint32 ganzeZahl(const QString& bezeichnung, const QString& eingabe);
+
+// A decimal number with "." as separator and no exponent ("12", "-0.5", ".5").
+bool istPunktDezimalzahl(const QString& zahl);
 
 // The literal of a typed value. Texts are quoted; numbers must be numbers
 // with "." as decimal separator that fit the column; a yes/no field holds

@@ -1,15 +1,28 @@
 // The windows of the configuration program, created once at start-up.
 #include "PlanwerkHauptfenster.h"
+#include "TFestAllgEinst.h"
 #include "TFestAlterskat.h"
+#include "TFestAuszahlungen.h"
 #include "TFestDefinitionen.h"
 #include "TFestDistanzen.h"
+#include "TFestGruppenArt.h"
+#include "TFestGruppenPreis.h"
+#include "TFestKranzLimiten.h"
+#include "TFestLeeren.h"
+#include "TFestPflichtTab.h"
+#include "TFestPflichtTabEintrag.h"
+#include "TFestPflichtTabName.h"
 #include "TFestStiche.h"
 #include "TFestVorlagen.h"
 #include "TFestWaffen.h"
 #include "TFestWaffenkat.h"
 #include "TFestWaffenkatName.h"
+#include "TOstraItem.h"
+#include "TOstraTabelle.h"
 
+#include "liste/TSFList.h"
 #include "ui/FensterHuelle.h"
+#include "ui/FestDatenbank.h"
 
 void PlanwerkHauptfenster::baueFenster()
 {
@@ -17,36 +30,45 @@ void PlanwerkHauptfenster::baueFenster()
     const auto huelle = [this](const char* name, const char* titel) {
         new FensterHuelle(QLatin1String(name), QString::fromUtf8(titel), this);
     };
-    const auto editor = [this](EditorFenster* fenster) {
+    const auto editor = [this](auto* fenster) {
         fenster->FormCreate();
         m_sprachFenster.append(fenster);
+        return fenster;
     };
 
     huelle("TFSEinstellungen", "Einstellungen und Sonstiges / Paramètres et divers");
-    m_sprachFenster.append(new TFestDefinitionen(this));
+    m_sprachFenster.append(new TFestDefinitionen(datenbankName, m_arbeitsOrdner, this));
     editor(new TFestStiche(datenbankName, this));
-    huelle("TFestKranzLimiten", "Definition der Kranzlimiten");
+    editor(new TFestKranzLimiten(datenbankName, this));
     editor(new TFestDistanzen(datenbankName, this));
     editor(new TFestWaffen(datenbankName, this));
     editor(new TFestAlterskat(datenbankName, this));
-    huelle("TFestAuszahlungen", "Definition der Auszahlungen");
-    huelle("TFestGruppenArt", "Definition der Gruppen-Arten");
+    editor(new TFestAuszahlungen(datenbankName, this));
+    editor(new TFestGruppenArt(datenbankName, this));
     huelle("TPrintdef", "Definition der Druckformate");
     huelle("TPrintElement", "Druck-Element");
-    huelle("TOstraTabelle", "OSTRA Tabellen");
-    huelle("TOstraItem", "OSTRA Items");
+    // German only: the dictionary windows take no texts from the language table.
+    auto* ostraTabelle = new TOstraTabelle(datenbankName, this);
+    ostraTabelle->FormCreate();
+    auto* ostraItem = new TOstraItem(datenbankName, this);
+    ostraItem->FormCreate();
+    ostraTabelle->setzeItemFenster(ostraItem);
     huelle("TListDef", "Definition der Listenformate / Définition des listes");
     huelle("TListElement", "Listen Element");
-    huelle("TFestLeeren", "Vovazidurarad leeren / Vider fête de tir");
+    editor(new TFestLeeren(datenbankName, schussDatenbankName(m_konfiguration.datenbankOrdner, m_arbeitsOrdner),
+                           m_arbeitsOrdner, this));
     editor(new TFestWaffenkat(datenbankName, this));
     editor(new TFestWaffenkatName(datenbankName, this));
-    huelle("TFestAllgEinst", "Allgemeine Einstellungen / Paramètres divers");
+    editor(new TFestAllgEinst(datenbankName, this));
     huelle("TDruckbild", "Druckbild  (rechte Maustaste --> Element auswählen)");
-    huelle("TSFList", "Listen");
-    huelle("TListDisplay", "Listen Anzeige");
-    huelle("TFestPflichtTabName", "Pflichttabellen");
+    // The list engine is no window of its own; its display is.
+    m_liste = std::make_unique<TSFList>(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Planwerk, this);
+    auto* tabellenNamen = editor(new TFestPflichtTabName(datenbankName, this));
     editor(new TFestVorlagen(datenbankName, this));
-    huelle("TFestPflichtTab", "Pflichttabelle der Kategorie");
-    huelle("TFestPflichtTabEintrag", "Eintrag in Pflichttabelle");
-    huelle("TFestGruppenPreis", "Definition der Gruppen-Preise");
+    auto* kategorien = editor(new TFestPflichtTab(datenbankName, this));
+    auto* eintraege = editor(new TFestPflichtTabEintrag(datenbankName, this));
+    editor(new TFestGruppenPreis(datenbankName, this));
+
+    connect(tabellenNamen, &TFestPflichtTabName::kategorienZeigen, kategorien, &TFestPflichtTab::ZeigeTabelle);
+    connect(kategorien, &TFestPflichtTab::eintraegeZeigen, eintraege, &TFestPflichtTabEintrag::ZeigeTabelle);
 }

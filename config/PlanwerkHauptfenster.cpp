@@ -5,6 +5,7 @@
 #include "Steuerelemente.h"
 
 #include "db/DatabaseError.h"
+#include "liste/TSFList.h"
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
 #include "ui/SprachAnwendung.h"
@@ -53,6 +54,11 @@ bool PlanwerkHauptfenster::FormCreate()
         return false;
     m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
     m_format = FormatEinstellungen();
+    try {
+        m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+    }
     baueFenster();
     return true;
 }
@@ -88,6 +94,8 @@ void PlanwerkHauptfenster::SetzeSprache()
         Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(cconfig));
     for (SprachFenster* fenster : std::as_const(m_sprachFenster))
         fenster->ZeigeFelderInSpracheAn(m_sprache);
+    if (m_liste)
+        m_liste->ZeigeFelderInSpracheAn(m_sprache);
 }
 
 void PlanwerkHauptfenster::closeEvent(QCloseEvent* event)

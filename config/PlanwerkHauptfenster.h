@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
 #include "text/FormatEinstellungen.h"
 #include "text/SprachTabelle.h"
@@ -8,7 +9,10 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class SprachFenster;
+class TSFList;
 
 // The small main window of the configuration program: it opens the
 // definitions hub and switches the language. It creates every window of the
@@ -33,6 +37,8 @@ public:
     SprachTabelle& sprache() { return m_sprache; }
     const FormatEinstellungen& format() const { return m_format; }
     QString arbeitsOrdner() const { return m_arbeitsOrdner; }
+    // The list engine of the list-format preview; it exists after FormCreate().
+    TSFList& liste() { return *m_liste; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,4 +55,8 @@ private:
     SprachTabelle m_sprache;
     FormatEinstellungen m_format;
     QList<SprachFenster*> m_sprachFenster;
+    // The ranking titles of the preview, read once at start like the event program does.
+    AllgEinstellungen m_optionen;
+    // Ends before the connection it reads through.
+    std::unique_ptr<TSFList> m_liste;
 };

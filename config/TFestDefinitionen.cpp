@@ -1,7 +1,11 @@
 #include "TFestDefinitionen.h"
 
+#include "DatenbankInit.h"
 #include "Steuerelemente.h"
+#include "Wiederherstellung.h"
 
+#include "db/DatabaseError.h"
+#include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
@@ -51,8 +55,11 @@ const QString ersteDistanz = QStringLiteral("300m");
 
 } // namespace
 
-TFestDefinitionen::TFestDefinitionen(QWidget* hauptfenster)
+TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString& arbeitsOrdner,
+                                     QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
+    , m_datenbank(datenbankName)
+    , m_arbeitsOrdner(arbeitsOrdner)
 {
     setObjectName(QStringLiteral("TFestDefinitionen"));
     setWindowTitle(QStringLiteral("SCHUETZENFEST  Definitionen / Définitions"));
@@ -80,6 +87,10 @@ TFestDefinitionen::TFestDefinitionen(QWidget* hauptfenster)
     int spalte = 0;
     for (const HubKnopf& eintrag : versteckteKnoepfe)
         platziere(eintrag, zeile + 1, spalte++)->hide();
+    connect(steuerelement<QPushButton>(this, "ButtonInit"), &QPushButton::clicked, this,
+            &TFestDefinitionen::ButtonInitClick);
+    connect(steuerelement<QPushButton>(this, "ButtonRecovery"), &QPushButton::clicked, this,
+            &TFestDefinitionen::ButtonRecoveryClick);
 }
 
 void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
@@ -129,4 +140,28 @@ void TFestDefinitionen::zeigeFenster(const QString& name)
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+}
+
+bool TFestDefinitionen::verbunden()
+{
+    try {
+        if (!m_datenbank.isOpen())
+            m_datenbank.open();
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+        return false;
+    }
+    return true;
+}
+
+void TFestDefinitionen::ButtonInitClick()
+{
+    if (verbunden())
+        DatenbankInit::fuehreAus(m_datenbank);
+}
+
+void TFestDefinitionen::ButtonRecoveryClick()
+{
+    if (verbunden())
+        Wiederherstellung::fuehreAus(m_datenbank, m_arbeitsOrdner);
 }

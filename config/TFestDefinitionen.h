@@ -2,18 +2,26 @@
 
 #include "SprachFenster.h"
 
+#include "db/Database.h"
+
 #include <QWidget>
 
 // The definitions hub: one button per definition, editor and maintenance
-// window. F7 in the distance box shows the buttons kept for maintenance.
+// window. F7 in the distance box shows the buttons kept for maintenance. Its
+// own connection to the event database serves the initialisation and the
+// recovery from a backup in the working folder.
 class TFestDefinitionen : public QWidget, public SprachFenster
 {
     Q_OBJECT
 public:
-    explicit TFestDefinitionen(QWidget* hauptfenster);
+    TFestDefinitionen(const QString& datenbankName, const QString& arbeitsOrdner, QWidget* hauptfenster);
 
     void ZeigeFelderInSpracheAn(const SprachTabelle& sprache) override;
     void FormShow();
+    void ButtonInitClick();
+    void ButtonRecoveryClick();
+
+    Database& datenbank() { return m_datenbank; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,4 +30,9 @@ protected:
 private:
     // Shows the window of that name among the program's windows.
     void zeigeFenster(const QString& name);
+    // Opens the connection at its first use; false after the user has been told why not.
+    bool verbunden();
+
+    Database m_datenbank;
+    QString m_arbeitsOrdner;
 };

@@ -3,7 +3,6 @@
 #include "Steuerelemente.h"
 
 #include "db/DatabaseError.h"
-#include "db/SqlLiteral.h"
 #include "ui/Dialoge.h"
 
 #include <QComboBox>
@@ -64,10 +63,7 @@ void TFestWaffenkat::FuelleAuswahllisten()
 void TFestWaffenkat::FuelleWaffen(bool auswahlBehalten)
 {
     auto* waffe = steuerelement<QComboBox>(this, "Waffe");
-    const QString distanz = eingabe("Distanz");
-    const QString abfrage =
-        QStringLiteral("SELECT WaffenName FROM WaffenArten WHERE Distanz = %1 ORDER BY WaffenName ;").arg(sqlText(distanz));
-    const QStringList waffen = distanz.isEmpty() ? QStringList() : spaltenWerte(abfrage, QStringLiteral("WaffenName"));
+    const QStringList waffen = waffenDerDistanz(eingabe("Distanz"));
     if (!auswahlBehalten)
         waffe->setCurrentIndex(-1);
     fuelleAuswahl(waffe, waffen);

@@ -200,10 +200,8 @@ bool WettkampfEditor::DatenOk()
 
 void WettkampfEditor::FuelleAuswahllisten()
 {
-    const QStringList distanzen =
-        spaltenWerte(QStringLiteral("SELECT * FROM Distanzen ORDER BY Distanz ;"), QStringLiteral("Distanz"));
-    if (!distanzen.isEmpty())
-        fuelleAuswahl(steuerelement<QComboBox>(this, "Distanz"), distanzen);
+    fuelleAuswahlWennZeilen(steuerelement<QComboBox>(this, "Distanz"),
+                            QStringLiteral("SELECT * FROM Distanzen ORDER BY Distanz ;"), QStringLiteral("Distanz"));
 }
 
 void WettkampfEditor::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)

@@ -71,10 +71,10 @@ QString ranglisteSql(const ListenAuswahl& auswahl)
     return sql + QStringLiteral("  ORDER BY GesamtResultat DESC, Name, Vorname ;");
 }
 
-QString suchSql(const QString& bedingung)
+QString suchSql(const QString& bedingung, const QString& tabelle)
 {
-    return QStringLiteral("SELECT GesamtResultat, ") + QLatin1String(schuetzenSpalten)
-        + QStringLiteral("FROM SFSchuetzen ") + bedingung + QStringLiteral("ORDER BY Name, Vorname ;");
+    return QStringLiteral("SELECT GesamtResultat, ") + QLatin1String(schuetzenSpalten) + QStringLiteral("FROM ")
+        + tabelle + QLatin1Char(' ') + bedingung + QStringLiteral("ORDER BY Name, Vorname ;");
 }
 
 QString anzahlSql(const QString& listenSql)

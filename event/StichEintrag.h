@@ -36,6 +36,8 @@ public:
     virtual bool Loeschen() = 0;
     // The share of the entry last saved.
     virtual WettkampfSummen beitrag() const = 0;
+    // A weapon is chosen for the entry: a card is printed only then.
+    virtual bool WaffeGewaehlt() const = 0;
 
     // Shows the shooter's entry; true when he has one.
     virtual bool LadeSchuetze(const QString& nr) = 0;

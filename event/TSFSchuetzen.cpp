@@ -1,6 +1,7 @@
 #include "TSFSchuetzen.h"
 
 #include "TFSEinstellungen.h"
+#include "TSFStich.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
@@ -66,7 +67,7 @@ bool TSFSchuetzen::FormCreate()
 
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
-        FuelleWettkaempfe();
+        InitStiche();
         FuelleVereinsListe();
         if (m_optionen.opFsModus)
             control<QComboBox>("SchuetzeVerein")->setCurrentIndex(0);
@@ -142,6 +143,9 @@ void TSFSchuetzen::ZeigeFelderInSpracheAn()
 void TSFSchuetzen::WechsleSprache()
 {
     ZeigeFelderInSpracheAn();
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr)
+        if (TSFStich* fenster = stichFenster(nr))
+            fenster->ZeigeFelderInSpracheAn();
     // The selection box starts again on its first item; the grid follows it,
     // and its captions and column titles come in the new language.
     LadeAktuelleListe();
@@ -194,36 +198,6 @@ void TSFSchuetzen::FuelleVereinsListe()
         box->addItem(query.value(QStringLiteral("VereinOrt")).toString() + QLatin1Char(' ')
                      + query.value(QStringLiteral("VereinName")).toString());
     box->setCurrentIndex(-1);
-}
-
-void TSFSchuetzen::FuelleWettkaempfe()
-{
-    auto* liste = control<QListWidget>("CheckListBoxStiche");
-    auto* box = control<QComboBox>("WettkampfName");
-    liste->clear();
-    box->clear();
-    SqlQuery query(m_datenbank);
-    if (m_optionen.issfModus) {
-        query.add(QStringLiteral("SELECT StichName FROM StichDefinitionen ORDER BY StichName ;"));
-        query.open();
-        while (query.next())
-            box->addItem(query.value(QStringLiteral("StichName")).toString());
-        box->setCurrentIndex(-1);
-        return;
-    }
-    query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
-    query.open();
-    int anzahl = 0;
-    while (query.next()) {
-        ++anzahl;
-        const int nummer = query.value(QStringLiteral("StichNr")).toInt();
-        if (nummer < 1 || nummer > 50)
-            continue;
-        auto* eintrag = new QListWidgetItem(query.value(QStringLiteral("StichName")).toString(), liste);
-        eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
-        eintrag->setCheckState(Qt::Unchecked);
-    }
-    m_breitenReduktion = anzahl == 4 ? 60 : anzahl > 4 ? 80 : 0;
 }
 
 void TSFSchuetzen::PasseLayoutAn()

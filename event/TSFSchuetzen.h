@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+class GruppenAnbindung;
 class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QPrinter;
 class QPushButton;
@@ -26,6 +28,8 @@ class QTableView;
 class QTimer;
 class SqlGridModell;
 class TFSEinstellungen;
+class TSFPrint;
+class TSFStich;
 
 // The registration desk: main window of the event program. It owns the one
 // database connection, the configuration values and the program-wide options
@@ -77,6 +81,48 @@ public:
     void setzeStichFenster(int stichNr, StichEintrag* fenster);
     // The totals of the last save.
     const WettkampfSummen& summen() const { return m_summen; }
+    // Every ticked competition has its weapon; else the message of entry 334 and false.
+    bool WaffeEingegeben();
+
+    // The competition list and its result windows, built once at start-up.
+    void InitStiche();
+    // The operator ticked or unticked item `index` (competition index + 1):
+    // its window shows, hides, or the tick comes back where the shooter has a
+    // result, further doubles or a group in that competition.
+    void CheckListBoxSticheClickCheck(int index);
+    // Ticks or unticks a competition without the checks of the operator's tick.
+    void setzeStichGeloest(int stichNr, bool geloest);
+    // The result window of competition 1 to 50; null when there is none.
+    TSFStich* stichFenster(int stichNr) const;
+    // How much closer the result windows stand, by the number of competitions.
+    int breitenReduktion() const { return m_breitenReduktion; }
+    // The weapon of a shortcut key for every ticked competition, saved at once.
+    void SetzeWaffe(QChar taste);
+    // Buys double 1 of a competition for a shooter; false without its window.
+    bool LoeseStich(const QString& nr, int stichNr);
+    // Every shooter of the alphabetical list loaded and saved again, so that
+    // his age category, entries and totals are computed anew.
+    void AlleNeuSpeichern();
+
+    // What the result windows read of the shooter in the mask.
+    QString schuetzeNr() const;
+    QString alterskategorie() const;
+    QString altersrang() const;
+    Verein gewaehlterVerein();
+    // Lists the shooters of a search condition on the shooting card view
+    // ("WHERE ..."); an empty condition only refreshes the grid's columns and count.
+    void SucheInStandblatt(const QString& bedingung);
+    // The groups window once it exists; null until then.
+    void setzeGruppen(GruppenAnbindung* gruppen) { m_gruppen = gruppen; }
+    GruppenAnbindung* gruppen() const { return m_gruppen; }
+
+    // The buttons and keys that the result windows share with the mask.
+    void ButtonSpeichernClick();
+    void ButtonLeerenClick();
+    void LeerenMitCursorInBemerkungen();
+    // Runs an operation and shows a database or conversion error instead of
+    // letting it through; false after an error.
+    bool fuehreAus(const std::function<void()>& operation);
 
     Database& datenbank() { return m_datenbank; }
     FConfig& konfiguration() { return m_konfiguration; }
@@ -89,6 +135,13 @@ public:
 
     // Scroll bars for small screens, on or off at once.
     void setzeRollbalken(bool an);
+
+    // Printing: the shooting card of the shooter in the mask as the mode asks
+    // for it, the print engine that every window prints through, and the
+    // autosave that the timer runs every ten minutes.
+    void StandblattDrucken();
+    TSFPrint& print() { return *m_print; }
+    void TimerSaveTimer();
 
 signals:
     // A shooter picked in the view of one club with its groups, for the groups window.
@@ -113,21 +166,19 @@ private:
     void FuelleAuswahlKriterium();
     void HaengeModusSuffixeAn();
     void FuelleVereinsListe();
-    void FuelleWettkaempfe();
+    void StichHakenGeaendert(QListWidgetItem* eintrag);
+    // A result, further doubles or a group of the shooter keep a competition ticked.
+    bool StichBleibtGeloest(TSFStich& fenster);
+    // Sets a tick as the program does, without the checks of the operator's tick.
+    void SetzeStichHaken(int index, bool geloest);
     void PasseLayoutAn();
     QString konfigurationsDatei() const;
 
     // Saving, clearing, deleting
-    void ButtonSpeichernClick();
-    void ButtonLeerenClick();
-    void LeerenMitCursorInBemerkungen();
     void ButtonSchuetzeLoeschenClick();
     void SpeichereWettkaempfe();
     void SpeichereSummen();
     bool SchuetzeVorhanden(const QString& nr);
-    // Runs an operation and shows a database or conversion error instead of
-    // letting it through; false after an error.
-    bool fuehreAus(const std::function<void()>& operation);
 
     // The grid
     Auswahl kriterium() const;
@@ -146,6 +197,20 @@ private:
     int findeZeile(const QString& name, const QString& vorname) const;
     void GeheZuSchuetze(const QString& name, const QString& vorname);
     void GeheZuNamensAnfang(const QString& name);
+
+    // Printing
+    void verbindeDrucken();
+    // Check and save before a print; false when either did not pass.
+    bool SpeichereVorDruck(bool mitDatum);
+    void ButtonSpStblDruckenClick();
+    void ButtonSpeichernDruckenClick();
+    void ButtonSpeichernDruckenSpezialClick();
+    void ButtonAlleStblDruckenClick();
+    QString gewaehlterWettkampf() const;
+    // Selects shooting card rows into the print engine; true when there is one. Throws DatabaseError.
+    bool waehleStandblatt(const QStringList& sql);
+    bool issfStandblatt(const QString& nr);
+    bool standblattMitGruppe(const QString& nr, bool mitStichDefinition);
 
     // Lookups and searches
     void FokusNachSuche();
@@ -191,4 +256,6 @@ private:
     QMenu* m_suchMenueZahl = nullptr;
     QTimer* m_timerSave = nullptr;
     TFSEinstellungen* m_einstellungen = nullptr;
+    TSFPrint* m_print = nullptr;
+    GruppenAnbindung* m_gruppen = nullptr;
 };

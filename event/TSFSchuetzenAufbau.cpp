@@ -3,8 +3,11 @@
 // some modes move buttons by fixed offsets.
 #include "ui/FensterHuelle.h"
 #include "TFSEinstellungen.h"
+#include "TSFPrint.h"
 #include "TSFSchuetzen.h"
+#include "TSFSuchen.h"
 
+#include "liste/TSFList.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCheckBox>
@@ -215,10 +218,12 @@ void TSFSchuetzen::baueFenster()
     // In the order the program has always created them; each stays until the end.
     m_einstellungen = new TFSEinstellungen(this);
     new FensterHuelle(QStringLiteral("TSFVereine"), QStringLiteral("Vereine"), this);
-    new FensterHuelle(QStringLiteral("TSFPrint"), QStringLiteral("Drucken"), this);
-    new FensterHuelle(QStringLiteral("TSFList"), QStringLiteral("Listen"), this);
-    new FensterHuelle(QStringLiteral("TListDisplay"), QStringLiteral("Listen Anzeige"), this);
+    m_print = new TSFPrint(m_datenbank, drucker(), m_arbeitsOrdner, this);
+    // The list engine is no window; its display window TListDisplay is one of this window's.
+    auto* liste = new TSFList(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Vovazidurarad, this);
+    liste->setParent(this);
+    liste->setObjectName(QStringLiteral("TSFList"));
     new FensterHuelle(QStringLiteral("TSFGruppen"), QStringLiteral("Gruppen"), this);
-    new FensterHuelle(QStringLiteral("TSFSuchen"), QStringLiteral("Such-Anfrage"), this);
+    new TSFSuchen(m_datenbank, *liste, *m_print, this);
     new FensterHuelle(QStringLiteral("TSFWettkampf"), QStringLiteral("Wettkampf"), this);
 }

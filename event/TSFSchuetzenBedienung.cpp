@@ -34,6 +34,7 @@ void TSFSchuetzen::verbindeSteuerelemente()
     // Only the operator's choice counts; loading a shooter selects his club too.
     connect(control<QComboBox>("SchuetzeVerein"), &QComboBox::activated, this, &TSFSchuetzen::SchuetzeVereinChange);
     connect(m_grid, &QTableView::doubleClicked, this, &TSFSchuetzen::DBGridSFDblClick);
+    verbindeDrucken();
 }
 
 void TSFSchuetzen::beobachteMaske()

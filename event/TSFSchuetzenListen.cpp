@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
@@ -212,14 +211,11 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
     WaehleVerein(wert("VereinOrt").toString(), wert("VereinName").toString());
 
     const QString nr = wert("Nr").toString();
-    auto* liste = control<QListWidget>("CheckListBoxStiche");
     for (int i = 0; i < anzahlStichFenster; ++i) {
         StichEintrag* fenster = m_stichFenster.at(i);
         if (!fenster)
             continue;
-        const bool eingetragen = fenster->LadeSchuetze(nr);
-        if (QListWidgetItem* eintrag = liste->item(i))
-            eintrag->setCheckState(eingetragen ? Qt::Checked : Qt::Unchecked);
+        SetzeStichHaken(i, fenster->LadeSchuetze(nr));
     }
     control<QPushButton>("ButtonSchuetzeLoeschen")->show();
 }

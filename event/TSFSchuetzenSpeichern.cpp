@@ -1,6 +1,7 @@
 // The shooter record of the registration desk: the check before saving, the
 // save with the competitions and totals, clearing the mask, deleting a shooter.
 #include "TSFSchuetzen.h"
+#include "TSFStich.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
@@ -138,8 +139,9 @@ void TSFSchuetzen::SchuetzePLZExit()
 
 bool TSFSchuetzen::SchuetzeVorhanden(const QString& nr)
 {
+    // Only the key: every decimal column would cost the driver a look-up of its own.
     SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT * FROM SFSchuetzen"));
+    query.add(QStringLiteral("SELECT Nr FROM SFSchuetzen"));
     query.add(QStringLiteral("WHERE Nr  = ") + sqlText(nr) + QStringLiteral(" ;"));
     query.open();
     return query.next();
@@ -274,10 +276,14 @@ void TSFSchuetzen::Leeren()
     control<QComboBox>("WettkampfName")->setVisible(m_optionen.issfModus);
     liste->setVisible(!m_optionen.issfModus);
     for (int i = 0; i < liste->count(); ++i)
-        liste->item(i)->setCheckState(Qt::Unchecked);
+        SetzeStichHaken(i, false);
     for (StichEintrag* fenster : m_stichFenster)
         if (fenster)
             fenster->Leeren();
+    // What every shooter buys is ticked again for the next one.
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr)
+        if (const TSFStich* fenster = stichFenster(nr); fenster && fenster->vorausGeloest() && liste->item(nr - 1))
+            liste->item(nr - 1)->setCheckState(Qt::Checked);
 }
 
 void TSFSchuetzen::ButtonLeerenClick()

@@ -2,6 +2,7 @@
 // register number (typed or scanned), and the searches of the field menus.
 #include "ScanCode.h"
 #include "TSFSchuetzen.h"
+#include "TSFSuchen.h"
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -163,8 +164,5 @@ void TSFSchuetzen::SuchMenueAusloesen(SuchOperator suchOperator)
 
 void TSFSchuetzen::ButtonSuchenClick()
 {
-    auto* suchen = findChild<QWidget*>(QStringLiteral("TSFSuchen"));
-    suchen->move(x(), y() + 145);
-    suchen->show();
-    suchen->raise();
+    findChild<TSFSuchen*>(QStringLiteral("TSFSuchen"))->Oeffnen(SuchAufruf::schuetzen(), this, 145);
 }

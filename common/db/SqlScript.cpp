@@ -14,7 +14,8 @@ QStringList statements(const QString& script)
     bool inLiteral = false;
     const QStringList lines = script.split(QLatin1Char('\n'));
     for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
+        const bool crlf = line.endsWith(QLatin1Char('\r'));
+        if (crlf)
             line.chop(1);
         if (!inLiteral && line.trimmed().startsWith(QLatin1String("--")))
             continue;
@@ -22,6 +23,9 @@ QStringList statements(const QString& script)
         for (QChar c : line)
             if (c == QLatin1Char('\''))
                 inLiteral = !inLiteral;
+        // A line break inside a literal belongs to the text, CR LF included.
+        if (inLiteral && crlf)
+            line.append(QLatin1Char('\r'));
         current.append(line);
         if (!inLiteral && line.trimmed().endsWith(QLatin1Char(';'))) {
             QString statement = current.join(QLatin1Char('\n')).trimmed();
@@ -48,7 +52,7 @@ QString load(const QString& path)
 QString createStatement(const QStringList& statements, const QString& objectName)
 {
     const QRegularExpression pattern(
-        QStringLiteral("^CREATE\\s+(TABLE|VIEW)\\s+%1\\b").arg(QRegularExpression::escape(objectName)),
+        QStringLiteral("^CREATE\\s+(TABLE|VIEW|INDEX)\\s+%1\\b").arg(QRegularExpression::escape(objectName)),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& statement : statements)
         if (pattern.match(statement).hasMatch())

@@ -12,8 +12,9 @@ QStringList statements(const QString& script);
 // Reads a script from a file or a Qt resource; throws DatabaseError when missing.
 QString load(const QString& path);
 
-// The statement of a script that creates the named table or view
-// ("CREATE TABLE name" or "CREATE VIEW name"), empty when there is none.
+// The statement of a script that creates the named table, view or index
+// ("CREATE TABLE name", "CREATE VIEW name", "CREATE INDEX name"), empty when
+// there is none.
 QString createStatement(const QStringList& statements, const QString& objectName);
 
 } // namespace SqlScript

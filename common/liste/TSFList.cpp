@@ -12,30 +12,16 @@
 #include "db/SqlQuery.h"
 #include "text/AchtBitText.h"
 #include "ui/Dialoge.h"
+#include "ui/DruckZiel.h"
 #include "zeichnen/PapierFlaeche.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTimer>
 
 #include <climits>
-
-namespace {
-
-// A format name as a file name: characters no file system takes become "_".
-QString dateiName(const QString& format)
-{
-    QString name = format;
-    for (QChar& c : name)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
-            c = QLatin1Char('_');
-    return name.isEmpty() ? QStringLiteral("Liste") : name;
-}
-
-} // namespace
 
 TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const QString& arbeitsOrdner,
                  Variante variante, QWidget* elternFenster)
@@ -236,42 +222,18 @@ void TSFList::zeichnePapier(ZeichenFlaeche& flaeche, int letzteSeite)
     zeigeMeldungen();
 }
 
-bool TSFList::bereiteDruckerVor(const QString& format, bool& nurDieserAuftrag)
-{
-    nurDieserAuftrag = false;
-    if (m_drucker->outputFormat() == QPrinter::PdfFormat && !m_drucker->outputFileName().isEmpty())
-        return true;
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        m_drucker->setOutputFormat(QPrinter::NativeFormat);
-        return true;
-    }
-    // Without a printer the list goes into a PDF file the user names.
-    const QString datei = Dialoge::aktuell().dateiSpeichern(
-        QStringLiteral("Liste als PDF-Datei speichern"),
-        QDir(m_exportOrdner).filePath(dateiName(format) + QStringLiteral(".pdf")),
-        QStringLiteral("PDF-Dateien (*.pdf)"));
-    if (datei.isEmpty())
-        return false;
-    m_drucker->setOutputFormat(QPrinter::PdfFormat);
-    m_drucker->setOutputFileName(datei);
-    nurDieserAuftrag = true;
-    return true;
-}
-
 void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, int letzteSeite, const QString& format)
 {
     setzeListe(maske, unterTabelle, format);
     m_totale.leeren();
     beginneListe();
-    bool nurDieserAuftrag = false;
-    if (!bereiteDruckerVor(format, nurDieserAuftrag))
+    // Without a printer the list goes into a PDF file the user names.
+    const DruckZiel ziel(*m_drucker, QStringLiteral("Liste als PDF-Datei speichern"),
+                         QDir(m_exportOrdner).filePath(formatDateiName(format) + QStringLiteral(".pdf")));
+    if (!ziel.bereit())
         return;
-    {
-        PapierFlaeche papier(*m_drucker);
-        zeichnePapier(papier, letzteSeite);
-    }
-    if (nurDieserAuftrag)
-        m_drucker->setOutputFileName(QString());
+    PapierFlaeche papier(*m_drucker);
+    zeichnePapier(papier, letzteSeite);
 }
 
 void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, const QString& format)
@@ -282,10 +244,11 @@ void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, co
 QString TSFList::exportDatei(const QString& format)
 {
     if (m_variante == Variante::Planwerk)
-        return QDir(m_arbeitsOrdner).filePath(dateiName(format) + QStringLiteral(".XLS"));
+        return QDir(m_arbeitsOrdner).filePath(formatDateiName(format) + QStringLiteral(".XLS"));
     const QString endung = ListenExport::endung(format);
     const QString datei = Dialoge::aktuell().dateiSpeichern(
-        QStringLiteral("Liste exportieren"), QDir(m_exportOrdner).filePath(dateiName(format) + QLatin1Char('.') + endung),
+        QStringLiteral("Liste exportieren"),
+        QDir(m_exportOrdner).filePath(formatDateiName(format) + QLatin1Char('.') + endung),
         QStringLiteral("%1-Dateien (*.%1)").arg(endung));
     if (!datei.isEmpty())
         m_exportOrdner = QFileInfo(datei).absolutePath();

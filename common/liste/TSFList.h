@@ -111,7 +111,6 @@ private:
     // Messages met while rendering: each shown once per list, after drawing.
     void melde(const QString& meldung);
     void zeigeMeldungen();
-    bool bereiteDruckerVor(const QString& format, bool& nurDieserAuftrag);
     QString exportDatei(const QString& format);
     void schreibeExport(const QString& datei, const QString& unterTabelle, const QString& format);
 

@@ -6,8 +6,10 @@ ZeilenLeser::ZeilenLeser(SqlQuery& abfrage)
     : m_abfrage(&abfrage)
 {
     const QStringList namen = abfrage.columnNames();
+    // A name that a join brings twice means its first column, as by name in the query itself.
     for (int i = 0; i < namen.size(); ++i)
-        m_spalten.insert(namen.at(i).toUpper(), i);
+        if (!m_spalten.contains(namen.at(i).toUpper()))
+            m_spalten.insert(namen.at(i).toUpper(), i);
 }
 
 QVariant ZeilenLeser::wert(const QString& spalte)

@@ -8,10 +8,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+QString imArbeitsOrdner(const QString& name, const QString& arbeitsOrdner)
+{
+    return Database::isRemote(name) ? name : QDir(arbeitsOrdner).absoluteFilePath(name);
+}
+
+} // namespace
+
 QString festDatenbankName(const QString& datenbankOrdner, const QString& arbeitsOrdner)
 {
-    const QString name = Database::eventDatabaseName(datenbankOrdner);
-    return Database::isRemote(name) ? name : QDir(arbeitsOrdner).absoluteFilePath(name);
+    return imArbeitsOrdner(Database::eventDatabaseName(datenbankOrdner), arbeitsOrdner);
+}
+
+QString schussDatenbankName(const QString& datenbankOrdner, const QString& arbeitsOrdner)
+{
+    return imArbeitsOrdner(Database::shotDatabaseName(datenbankOrdner), arbeitsOrdner);
 }
 
 bool oeffneFestDatenbank(Database& datenbank, const QString& datenbankOrdner, const QString& arbeitsOrdner)

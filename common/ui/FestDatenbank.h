@@ -12,3 +12,5 @@ bool oeffneFestDatenbank(Database& datenbank, const QString& datenbankOrdner, co
 
 // The folder rule with local names made absolute in the working folder.
 QString festDatenbankName(const QString& datenbankOrdner, const QString& arbeitsOrdner);
+// The shot database sdb.fdb by the same rule.
+QString schussDatenbankName(const QString& datenbankOrdner, const QString& arbeitsOrdner);

@@ -30,9 +30,9 @@ void BildschirmFlaeche::text(const QRect& kasten, const QString& text, const Sch
     MalerHilfen::text(m_maler, pixel, text, art);
 }
 
-void BildschirmFlaeche::setzeStift(int dicke)
+void BildschirmFlaeche::setzeStift(int dicke, Qt::PenStyle stil)
 {
-    m_maler.setPen(QPen(Qt::black, qMax(1, dicke / 2)));
+    m_maler.setPen(QPen(Qt::black, qMax(1, dicke / 2), stil));
     m_maler.setBrush(Qt::NoBrush);
 }
 
@@ -69,6 +69,15 @@ void BildschirmFlaeche::ellipse(const QRect& kasten, int dicke)
     if (!pixel.adjusted(-dicke, -dicke, dicke, dicke).intersects(m_sichtbar))
         return;
     setzeStift(dicke);
+    m_maler.drawEllipse(pixel);
+}
+
+void BildschirmFlaeche::gestrichelteEllipse(const QRect& kasten, int dicke)
+{
+    const QRect pixel = umriss(kasten);
+    if (!pixel.adjusted(-dicke, -dicke, dicke, dicke).intersects(m_sichtbar))
+        return;
+    setzeStift(dicke, Qt::DashLine);
     m_maler.drawEllipse(pixel);
 }
 

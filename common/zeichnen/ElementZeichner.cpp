@@ -31,10 +31,11 @@ QVector<QRect> ElementZeichner::kaesten(const FormatElement& e, const QPoint& ur
 }
 
 void ElementZeichner::text(const FormatElement& e, const QVector<QRect>& kaesten, const QString& text,
-                           double basisFaktor)
+                           double basisFaktor, int drehung)
 {
     const Schrift schrift = e.schrift(basisFaktor);
-    const TextArt art = e.textArt();
+    TextArt art = e.textArt();
+    art.drehung = drehung;
     for (const QRect& kasten : kaesten)
         m_flaeche.text(kasten, text, schrift, art);
 }

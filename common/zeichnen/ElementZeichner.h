@@ -32,8 +32,9 @@ public:
     // Box of every repetition, laid out as the element's direction says.
     static QVector<QRect> kaesten(const FormatElement& element, const QPoint& ursprung);
 
+    // Turned by drehung degrees clockwise (the vertical texts of prints).
     void text(const FormatElement& element, const QVector<QRect>& kaesten, const QString& text,
-              double basisFaktor);
+              double basisFaktor, int drehung = 0);
     // A horizontal line repeats downwards, a vertical one to the right.
     void linien(const FormatElement& element, const QPoint& ursprung);
     void rechtecke(const FormatElement& element, const QVector<QRect>& kaesten);

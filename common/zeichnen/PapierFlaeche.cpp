@@ -56,9 +56,9 @@ void PapierFlaeche::text(const QRect& kasten, const QString& text, const Schrift
     MalerHilfen::text(m_maler, kasten, text, art);
 }
 
-void PapierFlaeche::setzeStift(int dicke)
+void PapierFlaeche::setzeStift(int dicke, Qt::PenStyle stil)
 {
-    m_maler.setPen(QPen(Qt::black, dicke));
+    m_maler.setPen(QPen(Qt::black, dicke, stil));
     m_maler.setBrush(Qt::NoBrush);
 }
 
@@ -77,6 +77,12 @@ void PapierFlaeche::rechteck(const QRect& kasten, int dicke)
 void PapierFlaeche::ellipse(const QRect& kasten, int dicke)
 {
     setzeStift(dicke);
+    m_maler.drawEllipse(kasten);
+}
+
+void PapierFlaeche::gestrichelteEllipse(const QRect& kasten, int dicke)
+{
+    setzeStift(dicke, Qt::DashLine);
     m_maler.drawEllipse(kasten);
 }
 

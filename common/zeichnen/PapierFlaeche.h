@@ -27,11 +27,12 @@ public:
     void linie(const QPoint& von, const QPoint& bis, int dicke) override;
     void rechteck(const QRect& kasten, int dicke) override;
     void ellipse(const QRect& kasten, int dicke) override;
+    void gestrichelteEllipse(const QRect& kasten, int dicke) override;
     void bild(const QRect& kasten, const QImage& bild) override;
     void barcode(const QRect& kasten, const BarcodeSymbol& symbol) override;
 
 private:
-    void setzeStift(int dicke);
+    void setzeStift(int dicke, Qt::PenStyle stil = Qt::SolidLine);
 
     QPrinter& m_drucker;
     QPainter m_maler;

@@ -44,6 +44,8 @@ public:
     virtual void linie(const QPoint& von, const QPoint& bis, int dicke) = 0;
     virtual void rechteck(const QRect& kasten, int dicke) = 0;
     virtual void ellipse(const QRect& kasten, int dicke) = 0;
+    // The same outline dashed, as the inner circle of some target pictures.
+    virtual void gestrichelteEllipse(const QRect& kasten, int dicke) = 0;
     virtual void bild(const QRect& kasten, const QImage& bild) = 0;
     virtual void barcode(const QRect& kasten, const BarcodeSymbol& symbol) = 0;
 

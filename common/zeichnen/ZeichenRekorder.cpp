@@ -57,6 +57,12 @@ void ZeichenRekorder::ellipse(const QRect& kasten, int dicke)
     notiere(Art::Ellipse, kasten, {}, dicke);
 }
 
+void ZeichenRekorder::gestrichelteEllipse(const QRect& kasten, int dicke)
+{
+    notiere(Art::Ellipse, kasten, {}, dicke);
+    eintraege.last().gestrichelt = true;
+}
+
 void ZeichenRekorder::bild(const QRect& kasten, const QImage& bild)
 {
     notiere(Art::Bild, kasten);

@@ -22,6 +22,7 @@ public:
         Schrift schrift;
         TextArt textArt;
         int dicke = 0;
+        bool gestrichelt = false;
         QSize bildGroesse;
         BarcodeSymbol symbol;
     };
@@ -37,6 +38,7 @@ public:
     void linie(const QPoint& von, const QPoint& bis, int dicke) override;
     void rechteck(const QRect& kasten, int dicke) override;
     void ellipse(const QRect& kasten, int dicke) override;
+    void gestrichelteEllipse(const QRect& kasten, int dicke) override;
     void bild(const QRect& kasten, const QImage& bild) override;
     void barcode(const QRect& kasten, const BarcodeSymbol& symbol) override;
 

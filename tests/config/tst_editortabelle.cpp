@@ -5,15 +5,18 @@
 #include "CConfig.h"
 #include "DefinitionsPruefungen.h"
 #include "EditorTabelle.h"
+#include "KranzLimitenAbleitung.h"
 #include "PlanwerkTestHilfen.h"
 #include "TestDatenbank.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
+#include "text/Konverter.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(EditorFeld)
+Q_DECLARE_METATYPE(KranzLimiten4)
 
 namespace {
 
@@ -64,6 +67,14 @@ private slots:
     void wettkampfPruefung();
     void alterskategoriePruefung_data();
     void alterskategoriePruefung();
+    void gruppenPreisPruefung_data();
+    void gruppenPreisPruefung();
+    void pflichtKategorieNormierung_data();
+    void pflichtKategorieNormierung();
+    void parameterGanzzahl_data();
+    void parameterGanzzahl();
+    void kranzLimitenAbleitung_data();
+    void kranzLimitenAbleitung();
     void cconfig();
 };
 
@@ -89,6 +100,8 @@ void TstEditorTabelle::sqlWerte_data()
     QTest::newRow("Dezimal ohne Null") << geld << ".5" << "0.5";
     QTest::newRow("Dezimal mehr Stellen") << geld << "1.005" << "1.005";
     QTest::newRow("Dezimal grösste") << geld << "99999.99" << "99999.99";
+    QTest::newRow("fünfzehn Ziffern") << EditorFeld::dezimal("Komma", 3, 3, "Komma").mitPraezision(15)
+                                      << "123456789012.345" << "123456789012.345";
     QTest::newRow("ja") << jaNein << "1" << "1";
     QTest::newRow("nein") << jaNein << "0" << "0";
 }
@@ -129,6 +142,8 @@ void TstEditorTabelle::ungueltigeEingaben_data()
                                       << "Im Feld \"Doppelgeld\" muss eine Zahl mit Dezimalpunkt \".\" stehen";
     QTest::newRow("Dezimal zu gross") << geld << "100000" << "Die Zahl im Feld \"Doppelgeld\" ist zu gross";
     QTest::newRow("eine Stelle zu gross") << stufe << "1000000" << "Die Zahl im Feld \"Fr. Stufe 1\" ist zu gross";
+    QTest::newRow("fünfzehn Ziffern zu gross") << EditorFeld::dezimal("Komma", 3, 3, "Komma").mitPraezision(15)
+                                               << "1234567890123" << "Die Zahl im Feld \"Komma\" ist zu gross";
 }
 
 void TstEditorTabelle::ungueltigeEingaben()
@@ -284,6 +299,128 @@ void TstEditorTabelle::alterskategoriePruefung()
     QFETCH(QString, bis);
     QFETCH(QString, meldung);
     QCOMPARE(pruefeAlterskategorie(kategorie, name, von, bis).meldung, meldung);
+}
+
+void TstEditorTabelle::gruppenPreisPruefung_data()
+{
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("feld");
+    const QString bereich = QStringLiteral("Rang von muss grösser als 0 und nicht grösser als bis sein");
+    QTest::newRow("1 bis 1") << "1" << "1" << "" << "";
+    QTest::newRow("1 bis 3") << " 1" << "3 " << "" << "";
+    QTest::newRow("3 bis 1") << "3" << "1" << bereich << "RangBis";
+    QTest::newRow("0 bis 3") << "0" << "3" << bereich << "RangVon";
+    QTest::newRow("2 bis 0") << "2" << "0" << bereich << "RangBis";
+    QTest::newRow("von Text") << "x" << "3" << "Im Feld \"Rang von\" muss eine ganze Zahl stehen" << "RangVon";
+    QTest::newRow("bis leer") << "1" << "" << "Rang von bis und Preis dürfen nicht leer sein" << "RangBis";
+}
+
+void TstEditorTabelle::gruppenPreisPruefung()
+{
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QString, meldung);
+    QFETCH(QString, feld);
+    const Pruefergebnis ergebnis = pruefeGruppenPreis(QStringLiteral("Sektion"), QStringLiteral("A"), von, bis,
+                                                      QStringLiteral("Becher"));
+    QCOMPARE(ergebnis.meldung, meldung);
+    QCOMPARE(ergebnis.feld, feld);
+}
+
+void TstEditorTabelle::pflichtKategorieNormierung_data()
+{
+    QTest::addColumn<QStringList>("getippt");
+    QTest::addColumn<QStringList>("gespeichert");
+    QTest::newRow("gültig") << QStringList{"4", "8", "5", "1", "2.5"} << QStringList{"4", "8", "5", "1", "2.5"};
+    QTest::newRow("Kategorie 25") << QStringList{"25", "8", "5", "0", "1"} << QStringList{"19", "8", "5", "0", "1.0"};
+    QTest::newRow("Kategorie 19") << QStringList{"19", "8", "5", "0", "1"} << QStringList{"19", "8", "5", "0", "1.0"};
+    QTest::newRow("Kategorie -3") << QStringList{"-3", "8", "5", "0", "1"} << QStringList{"0", "8", "5", "0", "1.0"};
+    QTest::newRow("Kategorie abc") << QStringList{"abc", "8", "5", "0", "1"} << QStringList{"0", "8", "5", "0", "1.0"};
+    QTest::newRow("Zahlen als Text") << QStringList{"1", "acht", "5.5", "d", "viel"}
+                                     << QStringList{"1", "1", "1", "0", "0.0"};
+    QTest::newRow("Prozent mit Komma") << QStringList{"1", "8", "5", "0", "2,5"} << QStringList{"1", "8", "5", "0", "0.0"};
+    QTest::newRow("Prozent gerundet") << QStringList{"1", "8", "5", "0", "0.26"} << QStringList{"1", "8", "5", "0", "0.3"};
+    QTest::newRow("zu gross") << QStringList{"99999999999", "99999999999", "5", "0", "1"}
+                              << QStringList{"0", "1", "5", "0", "1.0"};
+}
+
+void TstEditorTabelle::pflichtKategorieNormierung()
+{
+    QFETCH(QStringList, getippt);
+    QFETCH(QStringList, gespeichert);
+    const PflichtKategorieEingabe normiert = normierePflichtKategorie({.tabelleName = QStringLiteral("T"),
+                                                                       .kategorie = getippt.at(0),
+                                                                       .minPflichtRes = getippt.at(1),
+                                                                       .einResProWeitereA = getippt.at(2),
+                                                                       .einResProWeitereD = getippt.at(3),
+                                                                       .prozNichtPflicht = getippt.at(4)});
+    QCOMPARE((QStringList{normiert.kategorie, normiert.minPflichtRes, normiert.einResProWeitereA,
+                          normiert.einResProWeitereD, normiert.prozNichtPflicht}),
+             gespeichert);
+    QCOMPARE(normiert.tabelleName, QStringLiteral("T"));
+}
+
+void TstEditorTabelle::parameterGanzzahl_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wert");
+    QTest::addColumn<QString>("meldung");
+    const QString bereich = QStringLiteral("Der Einstellwert ganzzahlig muss zwischen -32768 und 32767 liegen");
+    QTest::newRow("leer") << "" << 0 << "";
+    QTest::newRow("Blanks") << " 1 234 " << 1234 << "";
+    QTest::newRow("Bruch") << "12.7" << 12 << "";
+    QTest::newRow("negativer Bruch") << "-0.5" << 0 << "";
+    QTest::newRow("Punkt allein") << "." << 0 << "";
+    QTest::newRow("grösste") << "32767" << 32767 << "";
+    QTest::newRow("kleinste") << "-32768" << -32768 << "";
+    QTest::newRow("zu gross") << "32768" << 0 << bereich;
+    QTest::newRow("viel zu gross") << "100000.9" << 0 << bereich;
+    QTest::newRow("zu klein") << "-40000" << 0 << bereich;
+    QTest::newRow("Minus in der Mitte") << "12-3" << 0 << "'12-3' ist kein gültiger ganzzahliger Wert.";
+}
+
+void TstEditorTabelle::parameterGanzzahl()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wert);
+    QFETCH(QString, meldung);
+    try {
+        QCOMPARE(int(::parameterGanzzahl(text)), wert);
+        QVERIFY(meldung.isEmpty());
+    } catch (const KonvertierungsFehler& fehler) {
+        QCOMPARE(fehler.meldung(), meldung);
+    }
+}
+
+void TstEditorTabelle::kranzLimitenAbleitung_data()
+{
+    QTest::addColumn<KranzLimiten4>("e");
+    QTest::addColumn<KranzLimiten4>("jUndV");
+    QTest::addColumn<KranzLimiten4>("jjUndSV");
+    QTest::newRow("90 85") << KranzLimiten4{90, 85, 0, 0} << KranzLimiten4{88, 83, 0, 0} << KranzLimiten4{87, 82, 0, 0};
+    QTest::newRow("Stufe 1 fehlt") << KranzLimiten4{0, 85, 80, 0} << KranzLimiten4{-2, 83, 78, 0}
+                                   << KranzLimiten4{-3, 82, 77, 0};
+    QTest::newRow("unter null") << KranzLimiten4{1, 2, 0, -4} << KranzLimiten4{-1, 0, 0, -4}
+                                << KranzLimiten4{-2, -1, 0, -4};
+}
+
+void TstEditorTabelle::kranzLimitenAbleitung()
+{
+    QFETCH(KranzLimiten4, e);
+    QFETCH(KranzLimiten4, jUndV);
+    QFETCH(KranzLimiten4, jjUndSV);
+    const QList<AbgeleiteteKranzLimiten> abgeleitet = leiteKranzLimitenAb(e, 2, 3);
+    QStringList kategorien;
+    for (const AbgeleiteteKranzLimiten& kategorie : abgeleitet)
+        kategorien.append(kategorie.alterskat);
+    QCOMPARE(kategorien, (QStringList{"S", "J", "V", "JJ", "SV"}));
+    QCOMPARE(abgeleitet.at(0).limiten, e);
+    QCOMPARE(abgeleitet.at(1).limiten, jUndV);
+    QCOMPARE(abgeleitet.at(2).limiten, jUndV);
+    QCOMPARE(abgeleitet.at(3).limiten, jjUndSV);
+    QCOMPARE(abgeleitet.at(4).limiten, jjUndSV);
 }
 
 void TstEditorTabelle::cconfig()

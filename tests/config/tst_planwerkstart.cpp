@@ -4,6 +4,8 @@
 #include "EditorFenster.h"
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
+#include "liste/TListDisplay.h"
+#include "liste/TSFList.h"
 #include "SkriptDialoge.h"
 
 #include "db/DatabaseCreator.h"
@@ -121,7 +123,6 @@ void TstPlanwerkStart::fensterInReihenfolge()
         {"TFestWaffenkatName", "Fest Waffenkategorie Name"},
         {"TFestAllgEinst", "Allgemeine Einstellungen / Paramètres divers"},
         {"TDruckbild", "Druckbild  (rechte Maustaste --> Element auswählen)"},
-        {"TSFList", "Listen"},
         {"TListDisplay", "Listen Anzeige"},
         {"TFestPflichtTabName", "Pflichttabellen"},
         {"TFestVorlagen", "Definition der Wettkampf-Vorlagen"},
@@ -136,6 +137,10 @@ void TstPlanwerkStart::fensterInReihenfolge()
             QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
         }
     QCOMPARE(fenster, erwartet);
+    // The list engine ("Listen") is no window of its own: it previews list formats through its display.
+    QCOMPARE(hauptfenster->liste().variante(), TSFList::Variante::Planwerk);
+    QCOMPARE(static_cast<QWidget*>(&hauptfenster->liste().anzeige()),
+             control<QWidget>(hauptfenster.get(), "TListDisplay"));
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
 }
 
@@ -180,6 +185,8 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         // An empty entry keeps the built-in text.
         QCOMPARE(control<QPushButton>(hub, "ButtonWaffen")->text(), QStringLiteral("Waffenarten"));
         for (const char* name : {"TFestStiche", "TFestVorlagen", "TFestDistanzen", "TFestWaffen", "TFestAlterskat",
+                                 "TFestKranzLimiten", "TFestAuszahlungen", "TFestGruppenArt", "TFestGruppenPreis",
+                                 "TFestPflichtTabName", "TFestPflichtTab", "TFestPflichtTabEintrag", "TFestAllgEinst",
                                  "TFestWaffenkat", "TFestWaffenkatName"}) {
             auto* editor = control<QWidget>(hauptfenster.get(), name);
             QCOMPARE(control<QPushButton>(editor, "ButtonSpeichern")->text(), QStringLiteral("Enregistrer"));
@@ -215,7 +222,7 @@ void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindung()
     QCOMPARE(hauptfenster->datenbank().databaseName(), erwartet);
     QList<const Database*> verbindungen{&hauptfenster->datenbank()};
     const QList<EditorFenster*> editoren = hauptfenster->findChildren<EditorFenster*>();
-    QCOMPARE(editoren.size(), 7);
+    QCOMPARE(editoren.size(), 15);
     for (EditorFenster* editor : editoren) {
         QVERIFY2(editor->datenbank().isOpen(), qPrintable(editor->objectName()));
         QCOMPARE(editor->datenbank().databaseName(), erwartet);

@@ -33,6 +33,7 @@ public:
         return m_gelingt;
     }
     WettkampfSummen beitrag() const override { return m_anteil; }
+    bool WaffeGewaehlt() const override { return true; }
     bool LadeSchuetze(const QString&) override { return false; }
     void Leeren() override { m_protokoll << m_name + QStringLiteral(" leeren"); }
     void FokusNachSuche() override {}

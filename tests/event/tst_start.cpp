@@ -134,7 +134,7 @@ void TstStart::fensterUndSteuerelemente()
         if (auto* widget = qobject_cast<QWidget*>(kind); widget && widget->isWindow())
             fensterNamen.append(widget->objectName());
     // The list engine TSFList is no window: it owns no widget but its display window.
-    QCOMPARE(fensterNamen, (QStringList{"TFSEinstellungen", "TSFVereine", "TSFPrint", "TSFList", "TListDisplay", "TSFGruppen",
+    QCOMPARE(fensterNamen, (QStringList{"TFSEinstellungen", "TSFVereine", "TSFPrint", "TListDisplay", "TSFGruppen",
                                         "TSFSuchen", "TSFWettkampf"}));
     QVERIFY(fenster->findChild<QObject*>(QStringLiteral("TSFList")));
     for (const char* name :

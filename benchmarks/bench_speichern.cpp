@@ -1,0 +1,216 @@
+// Saving results through the registration desk: F5 for a shooter with five
+// competitions, three doubles each and ten single shots per double, on a
+// festival of 10,000 shooters; and recomputing every shooter of a festival
+// of 1,000 shooters with five competitions each.
+#include "TSFSchuetzen.h"
+#include "TSFStich.h"
+#include "TestDatenbank.h"
+#include "VovaziduraradStart.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int anzahlStiche = 5;
+
+// Clubs, shooters, five competitions of three doubles with ten shots, and
+// every shooter's first double of competition 1 with its shots (or, with
+// `alleStiche`, of all five competitions), as loops the database runs.
+const char* const fuelleFest = R"(
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 0;
+  DECLARE s INTEGER;
+  DECLARE k INTEGER;
+BEGIN
+  WHILE (i < 50) DO
+  BEGIN
+    INSERT INTO SFVereine (VereinOrt, VereinName) VALUES ('Ort ' || :i, 'Schützen ' || :i);
+    i = i + 1;
+  END
+  s = 1;
+  WHILE (s <= 5) DO
+  BEGIN
+    INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, MaxAnzahlDoppel, AnzahlSchuesse,
+                                   AnzahlProbe, SchuesseEingeben, DoppelGeld)
+    VALUES ('Stich ' || :s, :s, '300 m', 'A', 3, 10, 2, 1, 15);
+    s = s + 1;
+  END
+  i = 0;
+  WHILE (i < %1) DO
+  BEGIN
+    INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, Jahrgang, Alterskat,
+                             Altersrang, GesamtResultat, TotalDoppel, TotalMunition)
+    VALUES (1000000000 + :i, 'Name' || MOD(:i * 7919, 10007), 'Vorname ' || :i, 'Ort ' || MOD(:i, 50),
+            'Schützen ' || MOD(:i, 50), 100000 + :i, 1940 + MOD(:i, 70), 'E', 30, 90, 15, 12);
+    s = 1;
+    WHILE (s <= %2) DO
+    BEGIN
+      INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                             Resultat, Tiefschuss, DoppelGeld, Munition)
+      VALUES (1000000000 + :i, 'Stich ' || :s, :s, 0, 1, 'Stgw-90', '300 m', 90, 50, 15, 12);
+      k = 1;
+      WHILE (k <= 10) DO
+      BEGIN
+        INSERT INTO EinzelSchuesse (SchuetzeNr, StichName, DoppelNr, SchussNr, SchussWert)
+        VALUES (1000000000 + :i, 'Stich ' || :s, 1, :k, 9);
+        k = k + 1;
+      END
+      s = s + 1;
+    END
+    i = i + 1;
+  END
+END
+)";
+
+// Doubles 2 and 3 of every competition, with their shots, for one shooter.
+const char* const weitereDoppel = R"(
+EXECUTE BLOCK AS
+  DECLARE s INTEGER = 1;
+  DECLARE d INTEGER;
+  DECLARE k INTEGER;
+BEGIN
+  WHILE (s <= 5) DO
+  BEGIN
+    UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                                     Resultat, Tiefschuss, DoppelGeld, Munition)
+    VALUES ('%1', 'Stich ' || :s, :s, 0, 1, 'Stgw-90', '300 m', 90, 50, 15, 12);
+    d = 2;
+    WHILE (d <= 3) DO
+    BEGIN
+      INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                             Resultat, Tiefschuss, DoppelGeld, Munition)
+      VALUES ('%1', 'Stich ' || :s, :s, 0, :d, 'Stgw-90', '300 m', 90 - :d, 50, 15, 12);
+      k = 1;
+      WHILE (k <= 10) DO
+      BEGIN
+        UPDATE OR INSERT INTO EinzelSchuesse (SchuetzeNr, StichName, DoppelNr, SchussNr, SchussWert)
+        VALUES ('%1', 'Stich ' || :s, :d, :k, 8);
+        k = k + 1;
+      END
+      d = d + 1;
+    END
+    k = 1;
+    WHILE (k <= 10) DO
+    BEGIN
+      UPDATE OR INSERT INTO EinzelSchuesse (SchuetzeNr, StichName, DoppelNr, SchussNr, SchussWert)
+      VALUES ('%1', 'Stich ' || :s, 1, :k, 9);
+      k = k + 1;
+    END
+    s = s + 1;
+  END
+END
+)";
+
+const QString gemessenerSchuetze = QStringLiteral("1000004321");
+
+// A festival database with the registration desk started on it; both live
+// until main() ends, before the application goes.
+class Fest
+{
+public:
+    explicit Fest(const std::function<void(Database&)>& fuelle)
+    {
+        fuelle(m_datenbank.db());
+        m_fenster = starteVovazidurarad(m_datenbank.ordner());
+        m_fenster->show();
+        QApplication::processEvents();
+    }
+    TSFSchuetzen& fenster() { return *m_fenster; }
+
+private:
+    TestDatenbank m_datenbank;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+std::unique_ptr<Fest> g_grossesFest;
+std::unique_ptr<Fest> g_kleinesFest;
+
+Fest& grossesFest()
+{
+    if (!g_grossesFest)
+        g_grossesFest = std::make_unique<Fest>([](Database& db) {
+            db.execute(QString::fromUtf8(fuelleFest).arg(10000).arg(1));
+            db.execute(QString::fromUtf8(weitereDoppel).arg(gemessenerSchuetze));
+        });
+    return *g_grossesFest;
+}
+
+Fest& kleinesFest()
+{
+    if (!g_kleinesFest)
+        g_kleinesFest = std::make_unique<Fest>(
+            [](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(1000).arg(anzahlStiche)); });
+    return *g_kleinesFest;
+}
+
+void SpeichernMitFuenfStichen(benchmark::State& state)
+{
+    TSFSchuetzen& fenster = grossesFest().fenster();
+    fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(gemessenerSchuetze);
+    fenster.SucheSchuetzeMitNr();
+    int wert = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A shot typed anew in every competition, so that each save writes it.
+        ++wert;
+        for (int nr = 1; nr <= anzahlStiche; ++nr) {
+            auto* schuesse = fenster.stichFenster(nr)->findChild<QTableWidget*>(QStringLiteral("Einzelschuesse"));
+            schuesse->item(wert % 10, 1)->setText(QString::number(7 + wert % 3));
+        }
+        state.ResumeTiming();
+        fenster.ButtonSpeichernClick();
+    }
+    state.counters["Doppel"] = double(fenster.stichFenster(1)->findChild<QTableWidget*>(QStringLiteral("DBGridSF4"))
+                                          ->rowCount());
+}
+
+void FuenfStichfensterSpeichern(benchmark::State& state)
+{
+    // The result windows' part of F5 alone, without the shooter row and the list.
+    TSFSchuetzen& fenster = grossesFest().fenster();
+    fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(gemessenerSchuetze);
+    fenster.SucheSchuetzeMitNr();
+    for (auto _ : state)
+        for (int nr = 1; nr <= anzahlStiche; ++nr)
+            fenster.stichFenster(nr)->Speichern();
+}
+
+void AlleNeuSpeichern(benchmark::State& state)
+{
+    TSFSchuetzen& fenster = kleinesFest().fenster();
+    for (auto _ : state)
+        fenster.AlleNeuSpeichern();
+}
+
+BENCHMARK(SpeichernMitFuenfStichen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FuenfStichfensterSpeichern)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(25)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(AlleNeuSpeichern)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_grossesFest.reset();
+    g_kleinesFest.reset();
+    return 0;
+}

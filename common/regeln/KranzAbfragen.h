@@ -1,0 +1,21 @@
+#pragma once
+
+#include "regeln/Kranz.h"
+
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// The wreath limits of a competition for weapon and age category (an exact
+// match of all four keys); none when the organiser defined no row.
+// Throws DatabaseError.
+std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
+                                             const QString& waffe, const QString& alterskategorie);
+
+// The payout of a payout competition for the rounded result: the first row
+// whose range holds it (either way round), 0 when none does.
+// Throws DatabaseError.
+double SucheAuszahlung(Database& datenbank, const QString& stichName, const QString& distanz, const QString& waffe,
+                       int gerundetesResultat);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What one competition entry adds to the shooter's amount and cartridges.
+
+// Small-bore and pistol weapons whose cartridges the shooter brings: at
+// "50 m" and "25 m" the weapons "RF", "CF", "FP" and "SPK".
+bool OhneMunition(const QString& distanz, const QString& waffe);
+
+// Juniors (age rank 20 or less) get the junior reduction. An empty rank or
+// one that is no number counts as 21.
+bool IstJunior(const QString& altersrang);
+
+struct StichPreise
+{
+    double doppelGeld = 0.0;     // price of a double
+    double ohneMunition = 0.0;   // price of a double without cartridges
+    double reduktionJunioren = 0.0;
+    int munition = 0;            // cartridges of a double
+};
+
+// The amount charged: the price without cartridges where the shooter brings
+// his own, less the junior reduction.
+double DoppelGeldBeitrag(const StichPreise& preise, const QString& distanz, const QString& waffe,
+                         const QString& altersrang);
+// The amount of a competition that only charges (totals, copies): the price
+// of a double less the junior reduction.
+double GebuehrBeitrag(const StichPreise& preise, const QString& altersrang);
+// The cartridges sold: none where the shooter brings his own.
+int MunitionBeitrag(const StichPreise& preise, const QString& distanz, const QString& waffe);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Numbers typed into fields that go into a statement as they stand: a decimal
+// number with "." (or an integer), blanks around it allowed, nothing else.
+// Unlike the lenient converters nothing is dropped, so that a typing error is
+// reported instead of stored as another number.
+std::optional<double> StrengeZahl(const QString& text);
+std::optional<int> StrengeGanzzahl(const QString& text);

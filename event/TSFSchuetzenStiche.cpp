@@ -1,0 +1,206 @@
+// The competitions of the registration desk: the list of competitions with
+// one result window each, ticking and unticking, the weapon shortcuts, buying
+// for the groups window, recomputing every shooter, and what the result
+// windows read of the mask.
+#include "StichFensterLage.h"
+#include "TSFSchuetzen.h"
+#include "TSFStich.h"
+
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "regeln/Waffen.h"
+#include "ui/SqlGridModell.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+void TSFSchuetzen::InitStiche()
+{
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    auto* box = control<QComboBox>("WettkampfName");
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr) {
+        delete stichFenster(nr);
+        setzeStichFenster(nr, nullptr);
+    }
+    liste->clear();
+    box->clear();
+    connect(liste, &QListWidget::itemChanged, this, &TSFSchuetzen::StichHakenGeaendert, Qt::UniqueConnection);
+
+    SqlQuery query(m_datenbank);
+    if (m_optionen.issfModus) {
+        query.add(QStringLiteral("SELECT StichName FROM StichDefinitionen ORDER BY StichName ;"));
+        query.open();
+        while (query.next())
+            box->addItem(query.value(QStringLiteral("StichName")).toString());
+        box->setCurrentIndex(-1);
+        return;
+    }
+    query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
+    query.open();
+    m_breitenReduktion = BreitenReduktion(query.recordCount());
+    while (query.next()) {
+        const int nr = query.value(QStringLiteral("StichNr")).toInt();
+        if (nr < 1 || nr > anzahlStichFenster)
+            continue;
+        {
+            const QSignalBlocker still(liste);
+            auto* eintrag = new QListWidgetItem(query.value(QStringLiteral("StichName")).toString(), liste);
+            eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
+            eintrag->setCheckState(Qt::Unchecked);
+        }
+        auto* fenster = new TSFStich(*this);
+        fenster->setObjectName(QStringLiteral("TSFStich%1").arg(nr));
+        QPalette farbe = fenster->palette();
+        farbe.setColor(QPalette::Window, StichFarbe(nr));
+        fenster->setPalette(farbe);
+        // A definition the window cannot work with leaves the competition without window.
+        const bool konfiguriert = fuehreAus([&] {
+            fenster->KonfiguriereStich(nr, query.value(QStringLiteral("SKoenigFaktor")).toDouble());
+        });
+        if (!konfiguriert) {
+            delete fenster;
+            continue;
+        }
+        setzeStichFenster(nr, fenster);
+        if (fenster->vorausGeloest())
+            liste->item(liste->count() - 1)->setCheckState(Qt::Checked);
+    }
+}
+
+TSFStich* TSFSchuetzen::stichFenster(int stichNr) const
+{
+    if (stichNr < 1 || stichNr > anzahlStichFenster)
+        return nullptr;
+    return dynamic_cast<TSFStich*>(m_stichFenster.at(stichNr - 1));
+}
+
+void TSFSchuetzen::StichHakenGeaendert(QListWidgetItem* eintrag)
+{
+    CheckListBoxSticheClickCheck(control<QListWidget>("CheckListBoxStiche")->row(eintrag));
+}
+
+void TSFSchuetzen::CheckListBoxSticheClickCheck(int index)
+{
+    TSFStich* fenster = stichFenster(index + 1);
+    QListWidgetItem* eintrag = control<QListWidget>("CheckListBoxStiche")->item(index);
+    if (!fenster || !eintrag)
+        return;
+    fuehreAus([&] {
+        if (eintrag->checkState() != Qt::Checked) {
+            if (!StichBleibtGeloest(*fenster)) {
+                fenster->hide();
+                return;
+            }
+            SetzeStichHaken(index, true);
+        }
+        fenster->Platziere();
+        fenster->show();
+        fenster->raise();
+    });
+}
+
+bool TSFSchuetzen::StichBleibtGeloest(TSFStich& fenster)
+{
+    if (fenster.hatResultatOderDoppel())
+        return true;
+    SqlQuery art(m_datenbank);
+    art.add(QStringLiteral("SELECT * FROM GruppenArten WHERE StichName = ") + sqlText(fenster.stichName())
+            + QStringLiteral(" ;"));
+    art.open();
+    if (!art.next())
+        return false;
+    SqlQuery mitglied(m_datenbank);
+    mitglied.add(QStringLiteral("SELECT * FROM GruppenSchuetzen "));
+    mitglied.add(QStringLiteral("WHERE GruppenArtGS  = ") + sqlText(art.value(QStringLiteral("GruppenArtName")).toString()));
+    mitglied.add(QStringLiteral("AND   SchuetzeNrGS  = ") + sqlText(schuetzeNr()) + QStringLiteral(" ;"));
+    mitglied.open();
+    return mitglied.next();
+}
+
+void TSFSchuetzen::SetzeStichHaken(int index, bool geloest)
+{
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    if (QListWidgetItem* eintrag = liste->item(index)) {
+        const QSignalBlocker still(liste);
+        eintrag->setCheckState(geloest ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TSFSchuetzen::setzeStichGeloest(int stichNr, bool geloest)
+{
+    SetzeStichHaken(stichNr - 1, geloest);
+}
+
+void TSFSchuetzen::SetzeWaffe(QChar taste)
+{
+    if (m_optionen.issfModus)
+        return;
+    const auto* liste = control<QListWidget>("CheckListBoxStiche");
+    fuehreAus([&] {
+        for (int nr = 1; nr <= anzahlStichFenster; ++nr) {
+            TSFStich* fenster = stichFenster(nr);
+            const QListWidgetItem* eintrag = liste->item(nr - 1);
+            if (!fenster || !eintrag || eintrag->checkState() != Qt::Checked)
+                continue;
+            const QString waffe = WaffeFuerTaste(fenster->distanz(), taste);
+            if (waffe.isEmpty())
+                continue;
+            fenster->waehleWaffe(waffe);
+            fenster->Speichern();
+        }
+    });
+}
+
+bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
+{
+    TSFStich* fenster = m_optionen.issfModus ? nullptr : stichFenster(stichNr);
+    bool geloest = false;
+    if (fenster)
+        fuehreAus([&] { geloest = fenster->NachLoesen(nr); });
+    return geloest;
+}
+
+void TSFSchuetzen::AlleNeuSpeichern()
+{
+    SchuetzenListeAlfabetisch();
+    // The first error ends the run: the same message would follow for every shooter.
+    fuehreAus([this] {
+        const int anzahl = m_listenModell->anzahlZeilen();
+        for (int zeile = 0; zeile < anzahl; ++zeile) {
+            LadeZeileInMaske(zeile);
+            SchuetzeSpeichern(false);
+        }
+    });
+}
+
+QString TSFSchuetzen::schuetzeNr() const
+{
+    return feld("SchuetzeNr")->text();
+}
+
+QString TSFSchuetzen::alterskategorie() const
+{
+    return feld("SchuetzeAlterskategorie")->text();
+}
+
+QString TSFSchuetzen::altersrang() const
+{
+    return feld("SchuetzeAltersrang")->text();
+}
+
+TSFSchuetzen::Verein TSFSchuetzen::gewaehlterVerein()
+{
+    return BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
+}
+
+void TSFSchuetzen::SucheInStandblatt(const QString& bedingung)
+{
+    if (bedingung.isEmpty()) {
+        SetzeGridSpalten();
+        control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+        return;
+    }
+    ZeigeImGrid(suchSql(bedingung, QStringLiteral("Standblatt")));
+}

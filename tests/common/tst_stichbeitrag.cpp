@@ -1,0 +1,70 @@
+// What a competition entry charges: the ammunition-free price, the junior
+// reduction and the cartridges.
+#include "regeln/StichBeitrag.h"
+
+#include <QtTest>
+
+class TstStichBeitrag : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void beitrag_data();
+    void beitrag();
+    void junior_data();
+    void junior();
+};
+
+void TstStichBeitrag::beitrag_data()
+{
+    QTest::addColumn<QString>("distanz");
+    QTest::addColumn<QString>("waffe");
+    QTest::addColumn<QString>("altersrang");
+    QTest::addColumn<double>("geld");
+    QTest::addColumn<double>("gebuehr");
+    QTest::addColumn<int>("munition");
+    QTest::newRow("25 m SPK") << "25 m" << "SPK" << "30" << 12.0 << 15.0 << 0;
+    QTest::newRow("50 m RF") << "50 m" << "RF" << "30" << 12.0 << 15.0 << 0;
+    QTest::newRow("50 m FP") << "50 m" << "FP" << "30" << 12.0 << 15.0 << 0;
+    QTest::newRow("25 m CF") << "25 m" << "CF" << "30" << 12.0 << 15.0 << 0;
+    QTest::newRow("25 m OP") << "25 m" << "OP" << "30" << 15.0 << 15.0 << 20;
+    QTest::newRow("300 m RF") << "300 m" << "RF" << "30" << 15.0 << 15.0 << 20;
+    QTest::newRow("Altersrang 20") << "300 m" << "Stgw-90" << "20" << 10.0 << 10.0 << 20;
+    QTest::newRow("Altersrang 21") << "300 m" << "Stgw-90" << "21" << 15.0 << 15.0 << 20;
+    QTest::newRow("Junior SPK") << "25 m" << "SPK" << "18" << 7.0 << 10.0 << 0;
+}
+
+void TstStichBeitrag::beitrag()
+{
+    QFETCH(QString, distanz);
+    QFETCH(QString, waffe);
+    QFETCH(QString, altersrang);
+    QFETCH(double, geld);
+    QFETCH(double, gebuehr);
+    QFETCH(int, munition);
+    const StichPreise preise{15.0, 12.0, 5.0, 20};
+    QCOMPARE(DoppelGeldBeitrag(preise, distanz, waffe, altersrang), geld);
+    QCOMPARE(GebuehrBeitrag(preise, altersrang), gebuehr);
+    QCOMPARE(MunitionBeitrag(preise, distanz, waffe), munition);
+}
+
+void TstStichBeitrag::junior_data()
+{
+    QTest::addColumn<QString>("altersrang");
+    QTest::addColumn<bool>("junior");
+    QTest::newRow("20") << "20" << true;
+    QTest::newRow("21") << "21" << false;
+    QTest::newRow("leer") << "" << false;
+    QTest::newRow("keine Zahl") << "x" << false;
+    QTest::newRow("0") << "0" << true;
+}
+
+void TstStichBeitrag::junior()
+{
+    QFETCH(QString, altersrang);
+    QFETCH(bool, junior);
+    QCOMPARE(IstJunior(altersrang), junior);
+}
+
+QTEST_APPLESS_MAIN(TstStichBeitrag)
+#include "tst_stichbeitrag.moc"

@@ -1,0 +1,96 @@
+// The disaster drill: a festival backed up by the event program's autosave,
+// its database lost, a delivered empty one made by the configuration
+// program, the chosen backup renamed into the working folder and recovered
+// through the hub: every row of the seven tables back.
+#include "PlanwerkHauptfenster.h"
+#include "PlanwerkTestHilfen.h"
+#include "SkriptDialoge.h"
+#include "TSFSchuetzen.h"
+#include "VovaziduraradStart.h"
+#include "WartungTestHilfen.h"
+#include "Wiederherstellung.h"
+
+#include "db/DatabaseCreator.h"
+
+#include <QTemporaryDir>
+
+class TstNotfallWiederherstellung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void festWirdAusDerSicherungWiederhergestellt();
+
+private:
+    QMap<QString, QStringList> inhalt(Database& db) const;
+};
+
+QMap<QString, QStringList> TstNotfallWiederherstellung::inhalt(Database& db) const
+{
+    QMap<QString, QStringList> tabellen;
+    for (const QString& datei : Wiederherstellung::dateien()) {
+        const QString tabelle = Wiederherstellung::tabelle(datei);
+        tabellen.insert(tabelle, tabellenInhalt(db, tabelle));
+    }
+    return tabellen;
+}
+
+void TstNotfallWiederherstellung::festWirdAusDerSicherungWiederhergestellt()
+{
+    SkriptDialoge dialoge;
+    QTemporaryDir arbeitsOrdner;
+    const QDir ordner(arbeitsOrdner.path());
+    const QString festDatei = ordner.filePath("sf.fdb");
+    const QString sicherungsOrdner = ordner.filePath("sicherung");
+    QVERIFY(QDir().mkpath(sicherungsOrdner));
+    // The office's backups go to their own folder; the last backup had number 3.
+    schreibeDatei(ordner.filePath("FCONFIG.DAT"), "1\r\n" + sicherungsOrdner.toUtf8() + "\r\n\r\nN\r\nN\r\n3\r\n\r\nN\r\n");
+
+    // The festival as the office has it when the autosave runs.
+    DatabaseCreator::createEventDatabase(festDatei);
+    QMap<QString, QStringList> gesichert;
+    {
+        Database db(festDatei);
+        db.open();
+        fuelleFest(db);
+        db.execute("INSERT INTO SFVereine (VereinName, VereinOrt, Bemerkungen) "
+                   "VALUES ('Schützenverein', 'Lützelflüh', 'Tab' || ASCII_CHAR(9) || 'und ''Zitat''; Ende')");
+        gesichert = inhalt(db);
+    }
+    for (const QStringList& zeilen : std::as_const(gesichert))
+        QVERIFY(!zeilen.isEmpty());
+    {
+        auto vovazidurarad = starteVovazidurarad(arbeitsOrdner.path());
+        QVERIFY(vovazidurarad);
+        vovazidurarad->TimerSaveTimer();
+        QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
+        vovazidurarad->close();
+    }
+
+    // The database is lost; the configuration program starts with a delivered empty one.
+    QVERIFY(QFile::remove(festDatei));
+    PlanwerkHauptfenster planwerk(arbeitsOrdner.path());
+    QVERIFY(planwerk.FormCreate());
+    QVERIFY(QFileInfo::exists(festDatei));
+    for (const QStringList& zeilen : inhalt(planwerk.datenbank()))
+        QVERIFY(zeilen.isEmpty());
+
+    // The organiser renames the seven files of backup 4 to ".BK" in the program's folder.
+    for (const QString& datei : Wiederherstellung::dateien())
+        QVERIFY2(QFile::copy(QDir(sicherungsOrdner).filePath(datei + "4"), ordner.filePath(datei)), qPrintable(datei));
+    planwerk.show();
+    auto* hub = control<QWidget>(&planwerk, "TFestDefinitionen");
+    hub->show();
+    dialoge.leeren();
+    dialoge.antworten.enqueue(true);
+
+    klicke(hub, "ButtonRecovery");
+
+    QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
+    QCOMPARE(dialoge.informationsTexte.size(), 2);
+    QCOMPARE(inhalt(planwerk.datenbank()), gesichert);
+    planwerk.close();
+}
+
+QTEST_MAIN(TstNotfallWiederherstellung)
+#include "tst_notfallwiederherstellung.moc"

@@ -1,0 +1,277 @@
+// Recovery from a backup: the seven scripts in order, the question, the stops
+// at a missing file, a rejected row or a foreign statement, each table whole
+// or not at all, and the hub's button, with backup files written here as one
+// INSERT per row.
+#include "PlanwerkHauptfenster.h"
+#include "PlanwerkTestHilfen.h"
+#include "SkriptDialoge.h"
+#include "TFestDefinitionen.h"
+#include "TestDatenbank.h"
+#include "WartungTestHilfen.h"
+#include "Wiederherstellung.h"
+
+#include "db/SqlLiteral.h"
+#include "db/SqlScript.h"
+#include "text/AchtBitText.h"
+
+namespace {
+
+const QStringList sicherungsTabellen{"SFVereine",      "SFSchuetzen", "SFVereinsWettkampf", "Resultate",
+                                     "Einzelschuesse", "Gruppen",     "GruppenSchuetzen"};
+
+const QString anleitung =
+    "Bitte gewünschte 7 Sicherungsdateien von z.B. .BK3 auf .BK umbenennen und in den ZIELRAD-Ordner kopieren !";
+const QString frage = "Wollen Sie wirklich Die Datenbank aus der Sicherungskopie neu erstellen ?";
+
+// One INSERT per row; a text with a line break spans lines of the script.
+QString sicherungsSkript(Database& db, const QString& tabelle)
+{
+    SqlQuery abfrage(db);
+    abfrage.add("SELECT * FROM " + tabelle);
+    abfrage.open();
+    const QStringList spalten = abfrage.columnNames();
+    QString skript = "-- Sicherung " + tabelle + "\r\n";
+    while (abfrage.next()) {
+        QStringList werte;
+        for (int i = 0; i < spalten.size(); ++i) {
+            const QVariant wert = abfrage.value(i);
+            if (wert.isNull())
+                werte.append("NULL");
+            else if (wert.typeId() == QMetaType::QString)
+                werte.append(sqlText(wert.toString()));
+            else if (wert.typeId() == QMetaType::Double)
+                werte.append(sqlNumber(wert.toDouble(), 3));
+            else
+                werte.append(sqlNumber(wert.toLongLong()));
+        }
+        skript += QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ;\r\n")
+                      .arg(tabelle, spalten.join(", "), werte.join(", "));
+    }
+    return skript;
+}
+
+} // namespace
+
+class TstWiederherstellung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void alleSiebenKommenZurueck_data();
+    void alleSiebenKommenZurueck();
+    void neinAendertNichts();
+    void fehlendeDateiStopptDort_data();
+    void fehlendeDateiStopptDort();
+    void abgelehnteZeileLaesstTabelleUnberuehrt();
+    void fremdeAnweisungWirdAbgewiesen_data();
+    void fremdeAnweisungWirdAbgewiesen();
+    void hubKnopf();
+
+private:
+    void schreibeSicherung(const QString& ordner, const QStringList& ohne = {});
+    QMap<QString, QStringList> zielInhalt();
+
+    std::unique_ptr<TestDatenbank> m_quelle;
+    QMap<QString, QStringList> m_quellInhalt;
+    QMap<QString, QString> m_skripte;
+    std::unique_ptr<TestDatenbank> m_ziel;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+};
+
+void TstWiederherstellung::initTestCase()
+{
+    m_quelle = std::make_unique<TestDatenbank>();
+    fuelleFest(m_quelle->db());
+    for (const QString& tabelle : sicherungsTabellen) {
+        m_skripte.insert(tabelle, sicherungsSkript(m_quelle->db(), tabelle));
+        m_quellInhalt.insert(tabelle, tabellenInhalt(m_quelle->db(), tabelle));
+        QVERIFY(!m_quellInhalt.value(tabelle).isEmpty());
+    }
+}
+
+void TstWiederherstellung::init()
+{
+    m_ziel = std::make_unique<TestDatenbank>();
+    m_dialoge = std::make_unique<SkriptDialoge>();
+}
+
+void TstWiederherstellung::cleanup()
+{
+    m_dialoge.reset();
+    m_ziel.reset();
+}
+
+void TstWiederherstellung::schreibeSicherung(const QString& ordner, const QStringList& ohne)
+{
+    for (const QString& tabelle : sicherungsTabellen)
+        if (!ohne.contains(tabelle))
+            schreibeDatei(QDir(ordner).filePath(tabelle + ".BK"), m_skripte.value(tabelle).toUtf8());
+}
+
+QMap<QString, QStringList> TstWiederherstellung::zielInhalt()
+{
+    QMap<QString, QStringList> inhalt;
+    for (const QString& tabelle : sicherungsTabellen)
+        inhalt.insert(tabelle, tabellenInhalt(m_ziel->db(), tabelle));
+    return inhalt;
+}
+
+void TstWiederherstellung::alleSiebenKommenZurueck_data()
+{
+    QTest::addColumn<bool>("windows1252");
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("Windows-1252") << true;
+}
+
+void TstWiederherstellung::alleSiebenKommenZurueck()
+{
+    QFETCH(bool, windows1252);
+    schreibeSicherung(m_ziel->ordner());
+    if (windows1252)
+        for (const QString& tabelle : sicherungsTabellen)
+            schreibeDatei(QDir(m_ziel->ordner()).filePath(tabelle + ".BK"),
+                          AchtBitText::kodiere(m_skripte.value(tabelle)));
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_dialoge->fragen, QStringList{frage});
+    QCOMPARE(m_dialoge->informationsTexte.size(), 2);
+    QCOMPARE(m_dialoge->informationsTexte.first(), anleitung);
+    QVERIFY(m_dialoge->informationsTexte.last().contains("SFSchuetzen.BK: 4 Zeilen"));
+    QVERIFY(m_dialoge->informationsTexte.last().contains("Resultate.BK: 5 Zeilen"));
+    QCOMPARE(zielInhalt(), m_quellInhalt);
+}
+
+void TstWiederherstellung::neinAendertNichts()
+{
+    schreibeSicherung(m_ziel->ordner());
+    m_dialoge->antworten.enqueue(false);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->informationsTexte, QStringList{anleitung});
+    QCOMPARE(m_dialoge->fragen, QStringList{frage});
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    for (const QString& tabelle : sicherungsTabellen)
+        QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
+}
+
+void TstWiederherstellung::fehlendeDateiStopptDort_data()
+{
+    QTest::addColumn<int>("fehlend");
+    for (int i = 0; i < Wiederherstellung::dateien().size(); ++i)
+        QTest::addRow("%s fehlt", qPrintable(Wiederherstellung::dateien().at(i))) << i;
+}
+
+void TstWiederherstellung::fehlendeDateiStopptDort()
+{
+    QFETCH(int, fehlend);
+    const QString datei = Wiederherstellung::dateien().at(fehlend);
+    schreibeSicherung(m_ziel->ordner(), {Wiederherstellung::tabelle(datei)});
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    const QString meldung = m_dialoge->fehlerTexte.first();
+    QVERIFY2(meldung.contains(QDir(m_ziel->ordner()).filePath(datei) + " fehlt"), qPrintable(meldung));
+    QVERIFY2(meldung.contains("Aus " + datei + " und den folgenden Dateien wurde keine Zeile übernommen"),
+             qPrintable(meldung));
+    // The scripts before the missing one are run, the ones after it not.
+    for (int i = 0; i < Wiederherstellung::dateien().size(); ++i) {
+        const QString tabelle = Wiederherstellung::tabelle(Wiederherstellung::dateien().at(i));
+        if (i < fehlend) {
+            QCOMPARE(tabellenInhalt(m_ziel->db(), tabelle), m_quellInhalt.value(tabelle));
+            QVERIFY2(meldung.contains(QStringLiteral("%1.BK (%2 Zeilen)").arg(tabelle).arg(m_quellInhalt.value(tabelle).size())),
+                     qPrintable(meldung));
+        } else {
+            QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
+        }
+    }
+    QCOMPARE(m_dialoge->informationsTexte, QStringList{anleitung});
+}
+
+void TstWiederherstellung::abgelehnteZeileLaesstTabelleUnberuehrt()
+{
+    // The event database still holds the third shooter of the backup.
+    m_ziel->db().execute("INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, VereinOrt, VereinName) "
+                         "VALUES ('1003', '99', 'Anders', 'Bern', 'Feldschützen')");
+    schreibeSicherung(m_ziel->ordner());
+    const QStringList anweisungen = SqlScript::statements(m_skripte.value("SFSchuetzen"));
+    const int abgelehnt = anweisungen.indexOf(anweisungen.filter("'1003'").first()) + 1;
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    const QString meldung = m_dialoge->fehlerTexte.first();
+    QVERIFY2(meldung.contains(QStringLiteral("Anweisung %1 der Sicherungsdatei SFSchuetzen.BK").arg(abgelehnt)),
+             qPrintable(meldung));
+    QVERIFY2(meldung.contains(anweisungen.at(abgelehnt - 1)), qPrintable(meldung));
+    QVERIFY2(meldung.contains("PRIMARY or UNIQUE KEY"), qPrintable(meldung));
+    QVERIFY2(meldung.contains("Vollständig wiederhergestellt: SFVereine.BK (3 Zeilen)"), qPrintable(meldung));
+    QCOMPARE(tabellenInhalt(m_ziel->db(), "SFVereine"), m_quellInhalt.value("SFVereine"));
+    // No shooter of the backup went in, not even those before the rejected one.
+    QCOMPARE(inhalt(m_ziel->db(), "SELECT Nr, Name FROM SFSchuetzen"), QStringList{"NR=1003|NAME=Anders"});
+    for (const QString& tabelle : sicherungsTabellen.mid(2))
+        QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
+}
+
+void TstWiederherstellung::fremdeAnweisungWirdAbgewiesen_data()
+{
+    QTest::addColumn<QString>("anhang");
+    QTest::newRow("Löschen") << "DELETE FROM SFVereine ;\r\n";
+    QTest::newRow("andere Tabelle") << "INSERT INTO SFVereineAlt (VereinName, VereinOrt) VALUES ('a', 'b') ;\r\n";
+    QTest::newRow("Tabelle entfernen") << "DROP TABLE SFVereinsWettkampf ;\r\n";
+}
+
+void TstWiederherstellung::fremdeAnweisungWirdAbgewiesen()
+{
+    QFETCH(QString, anhang);
+    schreibeSicherung(m_ziel->ordner());
+    schreibeDatei(QDir(m_ziel->ordner()).filePath("SFSchuetzen.BK"), (m_skripte.value("SFSchuetzen") + anhang).toUtf8());
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains("SFSchuetzen.BK enthält in Anweisung 5 keine Zeile der Tabelle "
+                                                     "SFSchuetzen"),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(tabellenInhalt(m_ziel->db(), "SFVereine"), m_quellInhalt.value("SFVereine"));
+    QVERIFY(m_ziel->db().exists("SFVereinsWettkampf"));
+    for (const QString& tabelle : sicherungsTabellen.mid(1))
+        QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
+}
+
+void TstWiederherstellung::hubKnopf()
+{
+    // The files lie in the program's working folder, the database by the folder rule elsewhere.
+    QTemporaryDir arbeitsOrdner;
+    schreibeSicherung(arbeitsOrdner.path());
+    schreibeDatei(QDir(arbeitsOrdner.path()).filePath("FCONFIG.DAT"),
+                  "1\r\ni:\\\r\n" + m_ziel->ordner().toUtf8() + "\r\n");
+    PlanwerkHauptfenster hauptfenster(arbeitsOrdner.path());
+    QVERIFY(hauptfenster.FormCreate());
+    auto* hub = control<TFestDefinitionen>(&hauptfenster, "TFestDefinitionen");
+    hub->show();
+    m_dialoge->antworten.enqueue(true);
+
+    klicke(hub, "ButtonRecovery");
+
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    // The hub works through a connection of its own, by the folder rule.
+    QVERIFY(&hub->datenbank() != &hauptfenster.datenbank());
+    QCOMPARE(hub->datenbank().databaseName(), m_ziel->ordner() + QDir::separator() + "sf.fdb");
+    QCOMPARE(m_dialoge->fragen, QStringList{frage});
+    QCOMPARE(zielInhalt(), m_quellInhalt);
+    hauptfenster.close();
+}
+
+QTEST_MAIN(TstWiederherstellung)
+#include "tst_wiederherstellung.moc"

@@ -1,0 +1,270 @@
+// The autosave: literals and file names of the backup scripts, a filled
+// festival written and run against an empty database that then holds every
+// row again, the backup numbers, the missing backup folder, and a backup
+// that fails part way.
+#include "DruckTestHilfen.h"
+#include "SchuetzenTestHilfen.h"
+#include "Sicherung.h"
+#include "SkriptDialoge.h"
+#include "TFSEinstellungen.h"
+
+#include "db/SqlScript.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
+
+using namespace DruckTest;
+
+namespace {
+
+// Every row of a table as text, NULL told apart from the empty text, sorted.
+QStringList zeilenVon(Database& db, const QString& tabelle)
+{
+    QSqlQuery abfrage(db.connection());
+    if (!abfrage.exec(QStringLiteral("SELECT * FROM %1").arg(tabelle)))
+        qFatal("table %s unreadable", qPrintable(tabelle));
+    QStringList zeilen;
+    while (abfrage.next()) {
+        QStringList werte;
+        for (int i = 0; i < abfrage.record().count(); ++i) {
+            const QVariant wert = abfrage.value(i);
+            const QString text = wert.isNull() ? QStringLiteral("<NULL>") : QStringLiteral("[%1]").arg(wert.toString());
+            werte.append(abfrage.record().fieldName(i) + QLatin1Char('=') + text);
+        }
+        zeilen.append(werte.join(QStringLiteral(", ")));
+    }
+    zeilen.sort();
+    return zeilen;
+}
+
+QByteArray inhalt(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstSicherung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void naechsteNummer_data();
+    void naechsteNummer();
+    void dateiName();
+    void literal_data();
+    void literal();
+    void rundreiseStelltJedeZeileWiederHer();
+    void timerZaehltVonNeunAufEins();
+    void fehlenderOrdnerOeffnetEinstellungen();
+    void abgebrochenerSicherungBleibtDieAlte();
+
+private:
+    void fuelleFest(Database& db);
+    std::unique_ptr<TSFSchuetzen> starte(const QString& ordner, int nummer);
+
+    std::unique_ptr<TestDatenbank> m_db;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+};
+
+void TstSicherung::initTestCase()
+{
+    m_db = std::make_unique<TestDatenbank>();
+    m_dialoge = std::make_unique<SkriptDialoge>();
+}
+
+void TstSicherung::naechsteNummer_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<int>("naechste");
+    QTest::newRow("erster Start") << 0 << 1;
+    QTest::newRow("weiter") << 1 << 2;
+    QTest::newRow("bis 9") << 8 << 9;
+    QTest::newRow("nach 9 wieder 1") << 9 << 1;
+    QTest::newRow("Unsinn in der Konfiguration") << 42 << 1;
+    QTest::newRow("negativ") << -3 << 1;
+}
+
+void TstSicherung::naechsteNummer()
+{
+    QFETCH(int, nummer);
+    QFETCH(int, naechste);
+    QCOMPARE(Sicherung::naechsteNummer(nummer), naechste);
+}
+
+void TstSicherung::dateiName()
+{
+    const QString trenner = QDir::separator();
+    QCOMPARE(Sicherung::dateiName("/sicher", "SFSchuetzen", 3), "/sicher" + trenner + "SFSchuetzen.BK3");
+    // The folder as stored: a closing separator is doubled.
+    QCOMPARE(Sicherung::dateiName("/sicher/", "Gruppen", 9), "/sicher/" + trenner + "Gruppen.BK9");
+}
+
+void TstSicherung::literal_data()
+{
+    QTest::addColumn<QVariant>("wert");
+    QTest::addColumn<int>("dezimalen");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("NULL") << QVariant(QMetaType(QMetaType::QString)) << 0 << "NULL";
+    QTest::newRow("NULL Dezimalzahl") << QVariant(QMetaType(QMetaType::LongLong)) << 1 << "NULL";
+    QTest::newRow("ganze Zahl") << QVariant(-17) << 0 << "-17";
+    QTest::newRow("Zehntel") << QVariant(qint64(95)) << 1 << "9.5";
+    QTest::newRow("Null mit Zehnteln") << QVariant(qint64(0)) << 1 << "0.0";
+    QTest::newRow("Rappen") << QVariant(qint64(5)) << 2 << "0.05";
+    QTest::newRow("negative Koordinate") << QVariant(qint64(-1234)) << 3 << "-1.234";
+    QTest::newRow("kleiner als eins negativ") << QVariant(qint64(-5)) << 1 << "-0.5";
+    QTest::newRow("breite Dezimalzahl als double") << QVariant(12.25) << 2 << "12.25";
+    QTest::newRow("Gleitkomma") << QVariant(0.1) << 0 << "0.10000000000000001";
+    QTest::newRow("leerer Text ist nicht NULL") << QVariant(QString("")) << 0 << "''";
+    QTest::newRow("Apostroph") << QVariant("D'Alessandro") << 0 << "'D''Alessandro'";
+    QTest::newRow("Umlaute") << QVariant("Zürich Ökonom ß") << 0 << "'Zürich Ökonom ß'";
+    QTest::newRow("Zeilenumbruch") << QVariant("a\r\nb") << 0 << "'a' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'b'";
+    QTest::newRow("nur ein Umbruch") << QVariant("\n") << 0 << "ASCII_CHAR(10)";
+    QTest::newRow("Tabulator vorne, Semikolon hinten") << QVariant("\tx;") << 0 << "ASCII_CHAR(9) || 'x;'";
+}
+
+void TstSicherung::literal()
+{
+    QFETCH(QVariant, wert);
+    QFETCH(int, dezimalen);
+    QFETCH(QString, sql);
+    QCOMPARE(Sicherung::literal(wert, dezimalen), sql);
+}
+
+void TstSicherung::fuelleFest(Database& db)
+{
+    zeile(db, "SFVereine", {{"VereinName", "Schützen ;"}, {"VereinOrt", "Bern"}, {"Bemerkungen", "a\tb"},
+                            {"Kurzform", ""}});
+    zeile(db, "SFVereine", {{"VereinName", "D'Alessandro"}, {"VereinOrt", "Lugano"}});
+    zeile(db, "SFSchuetzen",
+          {{"Nr", "A-1"}, {"LizenzNr", "123'456"}, {"Name", "Zoë"}, {"Vorname", "Müller-Ökonom"},
+           {"VereinOrt", "Bern"}, {"VereinName", "Schützen ;"}, {"Jahrgang", QVariant(QMetaType(QMetaType::Int))},
+           {"GesamtResultat", QVariant(QMetaType(QMetaType::Double))}, {"TotalDoppel", 12.05},
+           {"Bemerkungen", "Zeile 1\r\nZeile 2 ;\n-- kein Kommentar"}, {"Strasse", "  Leerzeichen  "},
+           {"Mail", "a;b'c"}, {"Ort", ""}});
+    zeile(db, "SFSchuetzen", {{"Nr", "2"}, {"LizenzNr", ""}, {"VereinOrt", "Lugano"}, {"VereinName", "D'Alessandro"}});
+    zeile(db, "SFVereinsWettkampf", {{"VereinName", "Schützen ;"}, {"VereinOrt", "Bern"}, {"StichName", "Sektion"},
+                                     {"Resultat", 87.125}, {"Kategorie", QVariant(QMetaType(QMetaType::Int))}});
+    resultat(db, "A-1", "Sektion", 1, 1, QVariant(QMetaType(QMetaType::Double)),
+             {{"AuszeichnungStufe", 0.05}, {"SchuesseSortiert", "  10  9  8"}, {"ZusatzText", "'"},
+              {"AuszeichnungArt", "KK"}});
+    resultat(db, "A-1", "Sektion", 1, 2, 95.5, {{"AK", 1}});
+    schuss(db, "A-1", "Sektion", 1, 10.9, -1.234, 0.001, QVariant(QMetaType(QMetaType::Double)));
+    schuss(db, "A-1", "Sektion", 2, 0.0, QVariant(QMetaType(QMetaType::Double)), 5.0, 5.0);
+    zeile(db, "Gruppen", {{"GruppenNameG", "Edelweiß"}, {"VereinOrtG", "Bern"}, {"VereinNameG", "Schützen ;"},
+                          {"GruppenArtG", "Gruppe"}, {"KategorieG", "A"}, {"PreisG", "Fr. 50.–"},
+                          {"ResultatG", 410.5}, {"GruppenChefNr", QVariant(QMetaType(QMetaType::QString))}});
+    zeile(db, "GruppenSchuetzen", {{"GruppenNameGS", "Edelweiß"}, {"GruppenArtGS", "Gruppe"}, {"VereinOrtGS", "Bern"},
+                                   {"VereinNameGS", "Schützen ;"}, {"SchuetzeNrGS", "A-1"}});
+}
+
+void TstSicherung::rundreiseStelltJedeZeileWiederHer()
+{
+    TestDatenbank voll;
+    TestDatenbank leer;
+    fuelleFest(voll.db());
+    QTemporaryDir ordner;
+    Sicherung::schreibe(voll.db(), ordner.path(), 4);
+
+    // The recovery's order: clubs before shooters, shooters before their results, groups before members.
+    const QStringList reihenfolge{"SFVereine",      "SFSchuetzen", "SFVereinsWettkampf", "Resultate",
+                                  "Einzelschuesse", "Gruppen",     "GruppenSchuetzen"};
+    for (const QString& tabelle : reihenfolge) {
+        QVERIFY(zeilenVon(leer.db(), tabelle).isEmpty());
+        const QString skript = SqlScript::load(Sicherung::dateiName(ordner.path(), tabelle, 4));
+        for (const QString& anweisung : SqlScript::statements(skript))
+            leer.db().execute(anweisung);
+    }
+    for (const QString& tabelle : Sicherung::tabellen()) {
+        const QStringList original = zeilenVon(voll.db(), tabelle);
+        QVERIFY2(!original.isEmpty(), qPrintable(tabelle));
+        QCOMPARE(zeilenVon(leer.db(), tabelle), original);
+    }
+    // One statement per row, each on a line of its own.
+    const QString schuetzen = SqlScript::load(Sicherung::dateiName(ordner.path(), "SFSchuetzen", 4));
+    QCOMPARE(schuetzen.count(QStringLiteral("INSERT INTO SFSchuetzen (")), 2);
+    QCOMPARE(SqlScript::statements(schuetzen).size(), 2);
+}
+
+std::unique_ptr<TSFSchuetzen> TstSicherung::starte(const QString& ordner, int nummer)
+{
+    QFile datei(m_db->ordner() + QStringLiteral("/FCONFIG.DAT"));
+    if (!datei.open(QIODevice::WriteOnly))
+        qFatal("FCONFIG.DAT");
+    datei.write(QStringLiteral("1\r\n%1\r\n\r\nN\r\nN\r\n%2\r\n\r\nN\r\n").arg(ordner).arg(nummer).toUtf8());
+    datei.close();
+    return starteFenster(*m_db);
+}
+
+void TstSicherung::timerZaehltVonNeunAufEins()
+{
+    QTemporaryDir ordner;
+    auto fenster = starte(ordner.path(), 9);
+    auto* timer = fenster->findChild<QTimer*>(QStringLiteral("TimerSave"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 600000);
+    fenster->TimerSaveTimer();
+    QCOMPARE(fenster->konfiguration().sicherungsNr, 1);
+    for (const QString& tabelle : Sicherung::tabellen())
+        QVERIFY2(QFileInfo::exists(Sicherung::dateiName(ordner.path(), tabelle, 1)), qPrintable(tabelle));
+    fenster->TimerSaveTimer();
+    QCOMPARE(fenster->konfiguration().sicherungsNr, 2);
+    QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner.path(), "Gruppen", 2)));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 14);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    // The number reaches the configuration file when the program closes.
+    fenster->close();
+    QCOMPARE(FConfig::lese(m_db->ordner() + QStringLiteral("/FCONFIG.DAT")).sicherungsNr, 2);
+}
+
+void TstSicherung::fehlenderOrdnerOeffnetEinstellungen()
+{
+    m_dialoge->leeren();
+    const QString fehlt = m_db->ordner() + QStringLiteral("/gibt-es-nicht");
+    auto fenster = starte(fehlt, 3);
+    fenster->TimerSaveTimer();
+    auto* einstellungen = fenster->findChild<TFSEinstellungen*>();
+    QVERIFY(einstellungen->isVisible());
+    QVERIFY(einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->text().isEmpty());
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QCOMPARE(m_dialoge->fehlerTexte.first(), fenster->sprache().text(380, m_dialoge->fehlerTexte.first()));
+    QVERIFY(!m_dialoge->fehlerTexte.first().isEmpty());
+    // The next attempt follows ten minutes later; nothing was written.
+    QVERIFY(fenster->findChild<QTimer*>(QStringLiteral("TimerSave"))->isActive());
+    QVERIFY(!QFileInfo::exists(fehlt));
+    QCOMPARE(fenster->konfiguration().sicherungsNr, 4);
+}
+
+void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
+{
+    m_dialoge->leeren();
+    QTemporaryDir ordner;
+    fuelleFest(m_db->db());
+    auto fenster = starte(ordner.path(), 0);
+    fenster->TimerSaveTimer();
+    const QString schuetzen = Sicherung::dateiName(ordner.path(), "SFSchuetzen", 1);
+    const QByteArray vorher = inhalt(schuetzen);
+    QVERIFY(vorher.contains("A-1"));
+
+    fuegeSchuetzeEin(m_db->db(), {"Neu", "Neu", "Neu", "Bern", "Schützen ;"});
+    // A later file of the backup cannot be written.
+    const QString resultate = Sicherung::dateiName(ordner.path(), "Resultate", 1);
+    QVERIFY(QFile::remove(resultate));
+    QVERIFY(QDir().mkdir(resultate));
+    fenster->konfiguration().sicherungsNr = 0;
+    fenster->TimerSaveTimer();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains("Resultate.BK1"), qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(inhalt(schuetzen), vorher);
+    // No half-written files are left behind, and the office works on.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 6);
+    QVERIFY(fenster->isVisible());
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = 'Neu'").toInt(), 1);
+}
+
+QTEST_MAIN(TstSicherung)
+#include "tst_sicherung.moc"

@@ -1,0 +1,482 @@
+// Saving results through the registration desk on a real event database: the
+// special competitions (totals, accumulations, copies), the contributions
+// with the ammunition-free price and the junior reduction, single shots,
+// deleting doubles, numbers that are no numbers, and one whole registration
+// read back by SQL.
+#include "SkriptDialoge.h"
+#include "StichTestHilfen.h"
+
+class TstStichSpeichern : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void gesamtresultat_data();
+    void gesamtresultat();
+    void kumuliert_data();
+    void kumuliert();
+    void saustichTotal();
+    void kopiert_data();
+    void kopiert();
+    void beitraege_data();
+    void beitraege();
+    void geleerteZelleLoeschtSchuss();
+    void letztesDoppelLoeschen();
+    void doppelLoeschen();
+    void keineZahl_data();
+    void keineZahl();
+    void nummerMitHochkomma();
+    void karteNachschicken();
+    void ganzeRegistrierung();
+
+private:
+    TSFSchuetzen* starte();
+    // A shooter of the club Bern in the database, loaded into the mask by his number.
+    void ladeSchuetze(const QString& nr, int alter = 30);
+    void fuegeResultatEin(const QString& nr, const QString& stich, int stichNr, int doppelNr, const QString& resultat,
+                          const QString& tiefschuss = QStringLiteral("0"));
+
+    TestDatenbank m_db;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+void TstStichSpeichern::init()
+{
+    m_dialoge = std::make_unique<SkriptDialoge>();
+    leereStichFest(m_db.db());
+}
+
+void TstStichSpeichern::cleanup()
+{
+    m_fenster.reset();
+}
+
+TSFSchuetzen* TstStichSpeichern::starte()
+{
+    m_fenster = starteFenster(m_db);
+    return m_fenster.get();
+}
+
+void TstStichSpeichern::ladeSchuetze(const QString& nr, int alter)
+{
+    Schuetze s{nr, QStringLiteral("Meier"), QStringLiteral("Hans")};
+    s.jahrgang = jahrgangFuerAlter(alter);
+    fuegeSchuetzeEin(m_db.db(), s);
+    feld(m_fenster.get(), "SchuetzeNr")->setText(nr);
+    m_fenster->SucheSchuetzeMitNr();
+    QCOMPARE(feld(m_fenster.get(), "SchuetzeName")->text(), QStringLiteral("Meier"));
+}
+
+void TstStichSpeichern::fuegeResultatEin(const QString& nr, const QString& stich, int stichNr, int doppelNr,
+                                         const QString& resultat, const QString& tiefschuss)
+{
+    m_db.db().execute(QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, "
+                                     "DoppelNr, WaffenName, Distanz, Resultat, Tiefschuss) VALUES (%1, %2, %3, 0, %4, "
+                                     "'Stgw-90', '300 m', %5, %6)")
+                          .arg(sqlText(nr), sqlText(stich))
+                          .arg(stichNr)
+                          .arg(doppelNr)
+                          .arg(resultat, tiefschuss));
+}
+
+void TstStichSpeichern::gesamtresultat_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("gesamtStich");
+    QTest::addColumn<QString>("resultat");
+    QTest::newRow("Stich 4") << 1 << 4 << "175|60";
+    QTest::newRow("Stich 3") << 2 << 3 << "175|60";
+}
+
+void TstStichSpeichern::gesamtresultat()
+{
+    QFETCH(int, box);
+    QFETCH(int, gesamtStich);
+    QFETCH(QString, resultat);
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), box == 1, box == 2);
+    for (int nr = 1; nr <= gesamtStich; ++nr) {
+        StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
+        def.tiefschussObligatorisch = 1;
+        def.faktor = nr == 2 ? QStringLiteral("0.5") : QStringLiteral("1");
+        fuegeStichEin(m_db.db(), def);
+    }
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    // Weighted 90, 85 and (with four competitions) 0.
+    const QStringList resultate{QStringLiteral("90"), QStringLiteral("170"), QStringLiteral("0")};
+    const QStringList tiefschuesse{QStringLiteral("40"), QStringLiteral("20"), QStringLiteral("0")};
+    for (int nr = 1; nr <= gesamtStich; ++nr) {
+        tickeStich(f, nr);
+        waehleWaffe(f, nr, QStringLiteral("Stgw-90"));
+        if (nr < gesamtStich) {
+            stichFeld(f, nr, "Resultat")->setText(resultate.at(nr - 1));
+            stichFeld(f, nr, "Tiefschuss")->setText(tiefschuesse.at(nr - 1));
+        }
+    }
+    speichereSchuetze(f);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Resultat, Tiefschuss FROM Resultate WHERE StichNr = %1")
+                                       .arg(gesamtStich)),
+             QStringList{resultat});
+    // The total competition charges its price and adds no result and no cartridges.
+    QCOMPARE(f->summen().resultat, 175.0);
+    QCOMPARE(f->summen().doppelGeld, 15.0 * gesamtStich);
+    QCOMPARE(f->summen().munition, 12 * (gesamtStich - 1));
+}
+
+void TstStichSpeichern::kumuliert_data()
+{
+    QTest::addColumn<QStringList>("doppel");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("auszahlung");
+    QTest::newRow("vier Doppel") << QStringList{"95", "88", "91", "70"} << "186|95| 95  91 " << "7.50";
+    QTest::newRow("gleiche Resultate") << QStringList{"90", "90", "90"} << "180|90| 90  90 " << "7.50";
+    QTest::newRow("nur ein Doppel, keine Auszahlung") << QStringList{"93"} << "93|93| 93 " << "0.00";
+}
+
+void TstStichSpeichern::kumuliert()
+{
+    QFETCH(QStringList, doppel);
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, auszahlung);
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), 0, 0, 1, 0, 2);
+    StichDefinition serie{QStringLiteral("Serie"), 1};
+    serie.maxDoppel = 5;
+    fuegeStichEin(m_db.db(), serie);
+    StichDefinition summe{QStringLiteral("Summe"), 2};
+    summe.auszahlung = 1;
+    summe.faktor = QStringLiteral("0.5");
+    fuegeStichEin(m_db.db(), summe);
+    m_db.db().execute(QStringLiteral("INSERT INTO AuszahlungsDefinitionen (StichName, Distanz, WaffenName, PunkteVon, "
+                                     "PunkteBis, Auszahlung) VALUES ('Summe', '300 m', 'Stgw-90', 0, 200, 7.5)"));
+    auto* f = starte();
+    for (int i = 0; i < doppel.size(); ++i)
+        fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Serie"), 1, i + 1, doppel.at(i));
+    ladeSchuetze(QStringLiteral("5"));
+    tickeStich(f, 2);
+    waehleWaffe(f, 2, QStringLiteral("Stgw-90"));
+    speichereSchuetze(f);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Resultat, Tiefschuss, SchuesseSortiert FROM Resultate "
+                                                  "WHERE StichNr = 2")),
+             QStringList{gespeichert});
+    QCOMPARE(stichFeld(f, 2, "Auszahlung")->text(), auszahlung);
+    const double summeDoppel = gespeichert.section(QLatin1Char('|'), 0, 0).toDouble();
+    double ersterStich = 0;
+    for (const QString& d : doppel)
+        ersterStich = std::max(ersterStich, d.toDouble());
+    // Competition 1 counts its best double, the accumulation only its weighted
+    // sum and no price (the stored doubles carry none).
+    QCOMPARE(f->summen().resultat, ersterStich + summeDoppel * 0.5);
+    QCOMPARE(f->summen().doppelGeld, 0.0);
+}
+
+void TstStichSpeichern::saustichTotal()
+{
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), 0, 0, 0, 1, 2);
+    fuegeStichEin(m_db.db(), {QStringLiteral("Kunst"), 1});
+    StichDefinition saustich{QStringLiteral("Saustich"), 2};
+    saustich.maxDoppel = 5;
+    fuegeStichEin(m_db.db(), saustich);
+    fuegeStichEin(m_db.db(), {QStringLiteral("Saustich Total"), 3});
+    fuegeLimitenEin(m_db.db(), QStringLiteral("Saustich Total"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
+                    QStringLiteral("E"), QStringLiteral("100, 0, 0, 0"));
+    auto* f = starte();
+    for (const auto& [doppelNr, resultat] : {std::pair{1, "95"}, {2, "88"}, {3, "91"}, {4, "70"}})
+        fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Saustich"), 2, doppelNr, QLatin1String(resultat));
+    ladeSchuetze(QStringLiteral("5"));
+    tickeStich(f, 3);
+    waehleWaffe(f, 3, QStringLiteral("Stgw-90"));
+    speichereSchuetze(f);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Resultat, Tiefschuss, Limite1 FROM Resultate "
+                                                  "WHERE StichNr = 3")),
+             QStringList{"186|88|70"});
+    QCOMPARE(stichFeld(f, 3, "Kranzlimite")->text(), QStringLiteral("70"));
+}
+
+void TstStichSpeichern::kopiert_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("stichNr");
+    QTest::addColumn<QString>("resultat");
+    QTest::newRow("Stich 2 gewichtetes Resultat") << 1 << 2 << "90";
+    QTest::newRow("Stich 2 Tiefschuss") << 2 << 2 << "37";
+    QTest::newRow("Stich 3 Tiefschuss") << 3 << 3 << "37";
+    QTest::newRow("Stich 4 Tiefschuss") << 4 << 4 << "37";
+}
+
+void TstStichSpeichern::kopiert()
+{
+    QFETCH(int, box);
+    QFETCH(int, stichNr);
+    QFETCH(QString, resultat);
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche kopieren"), box == 1, box == 2, box == 3,
+                   box == 4);
+    for (int nr = 1; nr <= stichNr; ++nr) {
+        StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
+        def.faktor = nr == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        fuegeStichEin(m_db.db(), def);
+    }
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("45"));
+    stichFeld(f, 1, "Tiefschuss")->setText(QStringLiteral("37"));
+    tickeStich(f, stichNr);
+    waehleWaffe(f, stichNr, QStringLiteral("Kar"));
+    speichereSchuetze(f);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Resultat FROM Resultate WHERE StichNr = %1").arg(stichNr)),
+             QStringList{resultat});
+    QCOMPARE(f->summen().resultat, 90.0);
+    QCOMPARE(f->summen().doppelGeld, 30.0);
+    QCOMPARE(f->summen().munition, 12);
+}
+
+void TstStichSpeichern::beitraege_data()
+{
+    QTest::addColumn<QString>("distanz");
+    QTest::addColumn<QString>("waffe");
+    QTest::addColumn<int>("alter");
+    QTest::addColumn<QString>("totalDoppel");
+    QTest::addColumn<QString>("totalMunition");
+    QTest::newRow("25 m SPK") << "25 m" << "SPK" << 30 << "12.00" << "0";
+    QTest::newRow("50 m RF") << "50 m" << "RF" << 30 << "12.00" << "0";
+    QTest::newRow("25 m OP") << "25 m" << "OP" << 30 << "15.00" << "12";
+    QTest::newRow("Altersrang 20") << "300 m" << "Stgw-90" << 20 << "10.00" << "12";
+    QTest::newRow("Altersrang 21") << "300 m" << "Stgw-90" << 21 << "15.00" << "12";
+    QTest::newRow("Junior mit SPK") << "25 m" << "SPK" << 18 << "7.00" << "0";
+}
+
+void TstStichSpeichern::beitraege()
+{
+    QFETCH(QString, distanz);
+    QFETCH(QString, waffe);
+    QFETCH(int, alter);
+    QFETCH(QString, totalDoppel);
+    QFETCH(QString, totalMunition);
+    fuegeStichEin(m_db.db(), {QStringLiteral("Kunst"), 1, distanz});
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(alter)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, waffe);
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("88"));
+    speichereSchuetze(f);
+    QCOMPARE(feld(f, "SchuetzeAltersrang")->text(), QString::number(alter));
+    QCOMPARE(feld(f, "TotalDoppel")->text(), totalDoppel);
+    QCOMPARE(feld(f, "TotalMunition")->text(), totalMunition);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT GesamtResultat, TotalDoppel, TotalMunition FROM SFSchuetzen")),
+             QStringList{QStringLiteral("88|%1|%2").arg(QString::number(totalDoppel.toDouble()), totalMunition)});
+}
+
+void TstStichSpeichern::geleerteZelleLoeschtSchuss()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.anzahlSchuesse = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    setzeSchuesse(f, 1, {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("8")});
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("27"));
+    speichereSchuetze(f);
+    setzeSchuesse(f, 1, {QStringLiteral("10"), QString(), QStringLiteral("7")});
+    speichereSchuetze(f);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchussNr, SchussWert FROM EinzelSchuesse ORDER BY SchussNr")),
+             (QStringList{"1|10", "3|7"}));
+}
+
+void TstStichSpeichern::letztesDoppelLoeschen()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("88"));
+    speichereSchuetze(f);
+    QCOMPARE(feld(f, "TotalDoppel")->text(), QStringLiteral("15.00"));
+
+    m_dialoge->antworten.enqueue(true);
+    QTest::mouseClick(control<QPushButton>(stich(f, 1), "ButtonLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fragen.size(), 1);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
+    QCOMPARE(stichEintrag(f, 1)->checkState(), Qt::Unchecked);
+    QVERIFY(!stich(f, 1)->isVisible());
+    QCOMPARE(feld(f, "TotalDoppel")->text(), QStringLiteral("0.00"));
+}
+
+void TstStichSpeichern::doppelLoeschen()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("95"));
+    fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("80"));
+    fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Kunst"), 1, 3, QStringLiteral("90"));
+    ladeSchuetze(QStringLiteral("5"));
+    TSFStich* s = stich(f, 1);
+
+    m_dialoge->antworten.enqueue(false);
+    QTest::mouseClick(control<QPushButton>(s, "ButtonLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 3);
+
+    m_dialoge->antworten.enqueue(true);
+    QTest::mouseClick(control<QPushButton>(s, "ButtonLoeschen"), Qt::LeftButton);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT DoppelNr, Resultat FROM Resultate ORDER BY DoppelNr")),
+             (QStringList{"1|90", "2|80"}));
+    QCOMPARE(stichEintrag(f, 1)->checkState(), Qt::Checked);
+    QCOMPARE(feld(s, "Resultat")->text(), QStringLiteral("90"));
+    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("1"));
+}
+
+void TstStichSpeichern::keineZahl_data()
+{
+    QTest::addColumn<QString>("feldName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Einzelschuss") << "" << "9a";
+    QTest::newRow("Einzelschuss mit SQL") << "" << "9); DELETE FROM SFSchuetzen; --";
+    QTest::newRow("Preis") << "DoppelGeld" << "15,-";
+    QTest::newRow("Preis leer") << "DoppelGeld" << "";
+    QTest::newRow("Patronen") << "Munition" << "zwölf";
+}
+
+void TstStichSpeichern::keineZahl()
+{
+    QFETCH(QString, feldName);
+    QFETCH(QString, text);
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.anzahlSchuesse = 2;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    setzeSchuesse(f, 1, {QStringLiteral("10"), feldName.isEmpty() ? text : QStringLiteral("9")});
+    if (!feldName.isEmpty())
+        stichFeld(f, 1, qPrintable(feldName))->setText(text);
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(QStringLiteral("keine Zahl")),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse")).toInt(), 0);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 1);
+}
+
+void TstStichSpeichern::nummerMitHochkomma()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.anzahlSchuesse = 2;
+    kunst.maxDoppel = 2;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    ladeSchuetze(QStringLiteral("A'12"));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    setzeSchuesse(f, 1, {QStringLiteral("10"), QStringLiteral("9")});
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("19"));
+    speichereSchuetze(f);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchuetzeNr, DoppelNr, Resultat FROM Resultate")),
+             QStringList{"A'12|1|19"});
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse WHERE SchuetzeNr = 'A''12'")).toInt(), 2);
+    QVERIFY(stich(f, 1)->HoleResultat(QStringLiteral("A'12")));
+    QCOMPARE(control<QTableWidget>(stich(f, 1), "Einzelschuesse")->item(1, 1)->text(), QStringLiteral("9"));
+}
+
+void TstStichSpeichern::karteNachschicken()
+{
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen ISSF"), 0, 1);
+    fuegeStichEin(m_db.db(), {QStringLiteral("Obligatorisch"), 1});
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    TSFStich* s = stich(f, 1);
+    feld(s, "Resultat")->setText(QStringLiteral("70"));
+    feld(s, "AnzahlNuller")->setText(QStringLiteral("1"));
+    feld(s, "Wiederholungen")->setText(QStringLiteral("2"));
+    control<QCheckBox>(s, "BoxAKSchicken")->setChecked(true);
+    speichereSchuetze(f);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT AKSchicken, Nuller, Wiederholungen FROM Resultate")),
+             QStringList{"1|1|2"});
+}
+
+void TstStichSpeichern::ganzeRegistrierung()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.schuesseObligatorisch = 1;
+    kunst.anzahlSchuesse = 5;
+    kunst.anzahlProbe = QStringLiteral("2");
+    kunst.faktor = QStringLiteral("1");
+    fuegeStichEin(m_db.db(), kunst);
+    StichDefinition serie{QStringLiteral("Serie"), 2};
+    serie.maxDoppel = 3;
+    serie.tiefschussObligatorisch = 1;
+    serie.doppelGeld = QStringLiteral("10");
+    serie.faktor = QStringLiteral("0.5");
+    fuegeStichEin(m_db.db(), serie);
+    StichDefinition pistole{QStringLiteral("Pistole"), 3, QStringLiteral("25 m")};
+    pistole.schuesseEingeben = 1;
+    pistole.anzahlSchuesse = 3;
+    pistole.doppelGeld = QStringLiteral("20");
+    pistole.ohneMun = QStringLiteral("16");
+    pistole.anzahlProbe = QStringLiteral("0");
+    fuegeStichEin(m_db.db(), pistole);
+    fuegeLimitenEin(m_db.db(), QStringLiteral("Kunst"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
+                    QStringLiteral("E"), QStringLiteral("45, 0, 0, 0"));
+
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Müller"), QStringLiteral("Anna"), QString::number(jahrgangFuerAlter(30)));
+    for (int nr = 1; nr <= 3; ++nr)
+        tickeStich(f, nr);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    setzeSchuesse(f, 1, {"10", "9", "10", "8", "9"});
+    waehleWaffe(f, 2, QStringLiteral("Kar"));
+    stichFeld(f, 2, "Resultat")->setText(QStringLiteral("88"));
+    stichFeld(f, 2, "Tiefschuss")->setText(QStringLiteral("65"));
+    waehleWaffe(f, 3, QStringLiteral("SPK"));
+    setzeSchuesse(f, 3, {"9", "10", "7"});
+    stichFeld(f, 3, "Resultat")->setText(QStringLiteral("26"));
+    QTest::keyClick(stichFeld(f, 3, "Resultat"), Qt::Key_F5);
+
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    const QString nr = feld(f, "SchuetzeNr")->text();
+    QVERIFY(!nr.isEmpty());
+    QCOMPARE(zeilenText(m_db.db(),
+                        QStringLiteral("SELECT SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, Distanz, "
+                                       "WaffenName, Resultat, Tiefschuss, SchuesseSortiert, AuszeichnungArt, "
+                                       "AuszeichnungStufe, Limite1, Auszahlung, DoppelGeld, Munition, AK "
+                                       "FROM Resultate ORDER BY StichNr")),
+             (QStringList{nr + "|Kunst|1|0|1|300 m|Stgw-90|46|0|10 10  9  9  8 |KK|20|45|0|15|7|0",
+                          nr + "|Serie|2|0|1|300 m|Kar|88|65|||10|0|0|10|12|0",
+                          nr + "|Pistole|3|0|1|25 m|SPK|26|0| 9 10  7 ||10|0|0|20|3|0"}));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT StichName, DoppelNr, SchussNr, SchussWert "
+                                                  "FROM EinzelSchuesse ORDER BY StichName, SchussNr")),
+             (QStringList{"Kunst|1|1|10", "Kunst|1|2|9", "Kunst|1|3|10", "Kunst|1|4|8", "Kunst|1|5|9",
+                          "Pistole|1|1|9", "Pistole|1|2|10", "Pistole|1|3|7"}));
+    // 46 + 88 x 0.5 + 26; 15 + 10 + 16 without cartridges; 7 + 12 cartridges.
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT GesamtResultat, TotalDoppel, TotalMunition FROM SFSchuetzen "
+                                                  "WHERE Nr = %1")
+                                       .arg(sqlText(nr))),
+             QStringList{"116|41|19"});
+    QCOMPARE(feld(f, "GesamtResultat")->text(), QStringLiteral("116.0"));
+    QCOMPARE(feld(f, "TotalDoppel")->text(), QStringLiteral("41.00"));
+    QCOMPARE(feld(f, "TotalMunition")->text(), QStringLiteral("19"));
+    QVERIFY(f->summen().karte);
+}
+
+QTEST_MAIN(TstStichSpeichern)
+#include "tst_stichspeichern.moc"

@@ -1,0 +1,481 @@
+// The query window opened from the registration desk on a real event
+// database: building criteria rows, lists through the list engine, saved
+// queries, rejected criteria and labels printed into a PDF file.
+#include "DruckTestHilfen.h"
+#include "SchuetzenTestHilfen.h"
+#include "SkriptDialoge.h"
+#include "TSFSuchen.h"
+
+#include "liste/TSFList.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+const QString gleich = QStringLiteral("=    gleich");
+const QString beginnend = QStringLiteral("[     beginnend mit");
+const QString ab = QStringLiteral("v    absteigend");
+
+// Chooses the item of a pick list as the operator does; none when there is no such item.
+void setzeWert(QObject* fenster, const char* name, const QString& text)
+{
+    auto* box = control<QComboBox>(fenster, name);
+    box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+} // namespace
+
+class TstSuchen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void oeffnenVomHauptfenster();
+    void zeilenEinfuegen();
+    void sortierModus();
+    void liste_data();
+    void liste();
+    void gespeicherteAbfrageGleicheZeilen();
+    void speichernErsetztNurGleicheMaske();
+    void abgewiesenesKriteriumFensterBleibtBedienbar_data();
+    void abgewiesenesKriteriumFensterBleibtBedienbar();
+    void etikettenAlsPdf_data();
+    void etikettenAlsPdf();
+
+private:
+    TSFSuchen* suchen() { return control<TSFSuchen>(m_fenster.get(), "TSFSuchen"); }
+    TSFList* listenMaschine() { return m_fenster->findChild<TSFList*>(QStringLiteral("TSFList")); }
+    QWidget* anzeige() { return control<QWidget>(m_fenster.get(), "TListDisplay"); }
+    void oeffne();
+    void fuegeEin(const QString& feldName, const QString& krit, const QString& wert = {});
+    QStringList gridZeile(int zeile);
+    // The shooter numbers of the list shown, in its order.
+    QStringList listenNummern();
+    void doppelklickeAbfrage(const QString& name);
+
+    TestDatenbank m_db;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+void TstSuchen::initTestCase()
+{
+    Database& db = m_db.db();
+    leereFest(db);
+    const std::tuple<const char*, const char*, int> schuetzen[] = {
+        {"1", "Muster", 1980}, {"2", "MUSTER", 1981}, {"3", "muster", 1982}, {"4", "Hofmann", 1995},
+        {"5", "O'Brien", 1970}};
+    for (const auto& [nr, name, jahrgang] : schuetzen) {
+        Schuetze s;
+        s.nr = QLatin1String(nr);
+        s.lizenzNr = s.nr;
+        s.name = QString::fromUtf8(name);
+        s.vorname = QStringLiteral("V");
+        s.jahrgang = jahrgang;
+        fuegeSchuetzeEin(db, s);
+    }
+    for (const char* format : {"Namen", "Adressen"}) {
+        db.execute(QStringLiteral("INSERT INTO ListDefinitionen (MaskenName, FormatName, HoeheKopf, HoeheKolTitel, "
+                                  "HoeheZeile, HoeheFuss) VALUES ('Schuetzen', %1, 200, 50, 50, 50)")
+                       .arg(sqlText(QLatin1String(format))));
+        db.execute(QStringLiteral("INSERT INTO ListElemente (MaskenName, FormatName, ReihenfolgeNr, ListenTeil, "
+                                  "ElementArt, DatenFeldName) VALUES ('Schuetzen', %1, '1', 'Listenzeile', "
+                                  "'Datenfeld aus der Maske', 'Name')")
+                       .arg(sqlText(QLatin1String(format))));
+    }
+    db.execute("INSERT INTO ListDefinitionen (MaskenName, FormatName) VALUES ('Gruppen', 'Nur Gruppen')");
+}
+
+void TstSuchen::init()
+{
+    m_db.db().execute("DELETE FROM SFAbfragen");
+    m_db.db().execute("DELETE FROM SFAbfrageNamen");
+    m_dialoge = std::make_unique<SkriptDialoge>();
+    m_fenster = starteFenster(m_db);
+}
+
+void TstSuchen::cleanup()
+{
+    m_fenster.reset();
+    m_dialoge.reset();
+}
+
+void TstSuchen::oeffne()
+{
+    QTest::mouseClick(control<QPushButton>(m_fenster.get(), "ButtonSuchen"), Qt::LeftButton);
+}
+
+void TstSuchen::fuegeEin(const QString& feldName, const QString& krit, const QString& wert)
+{
+    setzeWert(suchen(), "FeldName", feldName);
+    setzeWert(suchen(), "SuchKrit", krit);
+    if (!wert.isNull())
+        feld(suchen(), "SuchWert")->setText(wert);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonEinfuegen"), Qt::LeftButton);
+}
+
+QStringList TstSuchen::gridZeile(int zeile)
+{
+    auto* grid = control<QTableWidget>(suchen(), "Suchkriterien");
+    QStringList zellen;
+    for (int spalte = 0; spalte < 4; ++spalte)
+        zellen.append(grid->item(zeile, spalte) ? grid->item(zeile, spalte)->text() : QString());
+    return zellen;
+}
+
+QStringList TstSuchen::listenNummern()
+{
+    SqlQuery& daten = listenMaschine()->UniQuerySF2();
+    QStringList nr;
+    if (!daten.isActive() || !daten.first())
+        return nr;
+    do
+        nr.append(daten.value(QStringLiteral("Nr")).toString());
+    while (daten.next());
+    return nr;
+}
+
+void TstSuchen::doppelklickeAbfrage(const QString& name)
+{
+    auto* grid = control<QTableView>(suchen(), "DBGridAbfragen");
+    QAbstractItemModel* modell = grid->model();
+    for (int zeile = 0; zeile < modell->rowCount(); ++zeile)
+        if (modell->index(zeile, 0).data().toString() == name) {
+            const QPoint punkt = grid->visualRect(modell->index(zeile, 0)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, punkt);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, punkt);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no saved query %1").arg(name)));
+}
+
+void TstSuchen::oeffnenVomHauptfenster()
+{
+    TSFSuchen* f = suchen();
+    QVERIFY(!f->isVisible());
+    oeffne();
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->windowTitle(), QStringLiteral("Suchabfrage"));
+    QCOMPARE(f->pos(), QPoint(m_fenster->x(), m_fenster->y() + 145));
+    QCOMPARE(f->aufruf().suchMaske, QStringLiteral("Standblatt"));
+    QCOMPARE(f->aufruf().listenMaske, QStringLiteral("Schuetzen"));
+    QCOMPARE(f->aufruf().stichNr, 1);
+
+    auto* felder = control<QComboBox>(f, "FeldName");
+    QCOMPARE(felder->count(), m_db.wert("SELECT COUNT(*) FROM OstraItems WHERE TabelleName = 'Standblatt'").toInt());
+    QCOMPARE(felder->currentText(),
+             m_db.wert("SELECT MIN(ItemName) FROM OstraItems WHERE TabelleName = 'Standblatt'").toString());
+    auto* krit = control<QComboBox>(f, "SuchKrit");
+    QCOMPARE(krit->count(), 11);
+    QCOMPARE(krit->itemText(10), QStringLiteral("...  leer"));
+    auto* formate = control<QComboBox>(f, "ListenFormat");
+    QCOMPARE(formate->count(), 2);
+    QCOMPARE(formate->currentText(), QStringLiteral("Adressen"));
+    auto* grid = control<QTableWidget>(f, "Suchkriterien");
+    QCOMPARE(grid->rowCount(), 16);
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Verknüpf."));
+    QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Suchwert"));
+
+    // The groups and clubs windows fix their own sources.
+    const SuchAufruf gruppen = SuchAufruf::gruppen("x", 2, "Gruppenstich");
+    QCOMPARE(gruppen.anzahlUnterZeilen, 1);
+    QCOMPARE(gruppen.unterMaske, QStringLiteral("GruppenSchuetzenDaten"));
+    QCOMPARE(SuchAufruf::gruppen("5", 2, "G").anzahlUnterZeilen, 5);
+    QCOMPARE(SuchAufruf::vereine(0, "").stichNr, 1);
+    f->Oeffnen(gruppen, m_fenster.get(), 15);
+    QCOMPARE(formate->count(), 1);
+    QCOMPARE(felder->count(), m_db.wert("SELECT COUNT(*) FROM OstraItems WHERE TabelleName = 'Gruppen'").toInt());
+}
+
+void TstSuchen::zeilenEinfuegen()
+{
+    oeffne();
+    fuegeEin("Name", gleich, "A");
+    fuegeEin("Vorname", gleich, "B");
+    fuegeEin("Jahrgang", gleich, "1");
+    QCOMPARE(gridZeile(0), (QStringList{"", "Name", gleich, "A"}));
+    QCOMPARE(gridZeile(1), (QStringList{"UND", "Vorname", gleich, "B"}));
+    QCOMPARE(gridZeile(2), (QStringList{"UND", "Jahrgang", gleich, "1"}));
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonOder"), Qt::LeftButton);
+    QCOMPARE(gridZeile(1).first(), QStringLiteral("ODER"));
+    QCOMPARE(gridZeile(2).first(), QStringLiteral("ODER"));
+    fuegeEin("Nr", gleich, "4");
+    QCOMPARE(gridZeile(3).first(), QStringLiteral("ODER"));
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonUnd"), Qt::LeftButton);
+    QCOMPARE(gridZeile(3).first(), QStringLiteral("UND"));
+
+    // No field chosen: the row is incomplete.
+    control<QComboBox>(suchen(), "FeldName")->setCurrentIndex(-1);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonEinfuegen"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{"Eingabe des Kriteriums ist unvollständig"});
+    QCOMPARE(suchen()->anzahlZeilen(), 4);
+
+    // Sixteen rows at most; the seventeenth is not added.
+    for (int i = 5; i <= 17; ++i)
+        fuegeEin("Nr", gleich, QString::number(i));
+    QCOMPARE(suchen()->anzahlZeilen(), 16);
+    QCOMPARE(gridZeile(15).last(), QStringLiteral("16"));
+
+    // F11 in a field clears all.
+    QTest::keyClick(feld(suchen(), "SuchWert"), Qt::Key_F11);
+    QCOMPARE(suchen()->anzahlZeilen(), 0);
+    QCOMPARE(gridZeile(15), (QStringList{"", "", "", ""}));
+    QCOMPARE(control<QComboBox>(suchen(), "FeldName")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(suchen(), "ListenFormat")->currentIndex(), -1);
+    QCOMPARE(feld(suchen(), "SuchWert")->text(), QString());
+}
+
+void TstSuchen::sortierModus()
+{
+    oeffne();
+    TSFSuchen* f = suchen();
+    fuegeEin("Name", gleich, "A");
+    QTest::mouseClick(control<QPushButton>(f, "ButtonSortierKrit"), Qt::LeftButton);
+    QVERIFY(!control<QPushButton>(f, "ButtonSortierKrit")->isVisible());
+    QVERIFY(!feld(f, "SuchWert")->isVisible());
+    QVERIFY(!control<QLabel>(f, "LabelSuchWert")->isVisible());
+    QCOMPARE(control<QPushButton>(f, "ButtonEinfuegen")->text(), QStringLiteral("Sortierkriterium anfügen"));
+    QCOMPARE(control<QLabel>(f, "LabelFeldName")->text(), QStringLiteral("Sortiere nach Feld"));
+    QCOMPARE(control<QLabel>(f, "LabelSuchKrit")->text(), QStringLiteral("Auf-/Absteigend"));
+    QCOMPARE(control<QComboBox>(f, "SuchKrit")->count(), 2);
+    fuegeEin("Jahrgang", ab);
+    fuegeEin("Name", QStringLiteral("^    aufsteigend"));
+    QCOMPARE(gridZeile(1), (QStringList{"Sortiere 1.", "Jahrgang", ab, ""}));
+    QCOMPARE(gridZeile(2).first(), QStringLiteral("Sortiere 2."));
+    QCOMPARE(f->anzahlSortierZeilen(), 2);
+
+    // Shown anew, the window is back in search mode.
+    f->hide();
+    oeffne();
+    QVERIFY(control<QPushButton>(f, "ButtonSortierKrit")->isVisible());
+    QCOMPARE(control<QComboBox>(f, "SuchKrit")->count(), 11);
+    QCOMPARE(f->anzahlZeilen(), 0);
+}
+
+void TstSuchen::liste_data()
+{
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<QStringList>("kriterien");
+    QTest::addColumn<QStringList>("werte");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("gleich ohne Gross/Klein, absteigend nach Jahrgang")
+        << QStringList{"Name", "Jahrgang"} << QStringList{gleich, ab} << QStringList{"mUSTER", ""}
+        << QStringList{"3", "2", "1"};
+    QTest::newRow("Hochkomma im Wert")
+        << QStringList{"Name"} << QStringList{gleich} << QStringList{"O'Brien"} << QStringList{"5"};
+    QTest::newRow("beginnend, ODER, sortiert")
+        << QStringList{"Name", "Name", "Nr"} << QStringList{beginnend, beginnend, ab}
+        << QStringList{"hof", "o'", ""} << QStringList{"5", "4"};
+}
+
+void TstSuchen::liste()
+{
+    QFETCH(QStringList, felder);
+    QFETCH(QStringList, kriterien);
+    QFETCH(QStringList, werte);
+    QFETCH(QStringList, erwartet);
+    oeffne();
+    bool sortiert = false;
+    for (int i = 0; i < felder.size(); ++i) {
+        if (kriterien.at(i).startsWith('v') && !sortiert) {
+            QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSortierKrit"), Qt::LeftButton);
+            sortiert = true;
+        }
+        fuegeEin(felder.at(i), kriterien.at(i), werte.at(i));
+    }
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonOder"), Qt::LeftButton);
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    feld(suchen(), "ListenZusatzText")->setText("Suche");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QVERIFY(anzeige()->isVisible());
+    QCOMPARE(listenMaschine()->ListenFormat(), QStringLiteral("Namen"));
+    QCOMPARE(listenMaschine()->ListenMaske(), QStringLiteral("Schuetzen"));
+    QCOMPARE(listenMaschine()->ZusatzText, QStringLiteral("Suche"));
+    QCOMPARE(listenMaschine()->ListenFormatNr, 1);
+    QStringList nr = listenNummern();
+    if (!sortiert)
+        nr.sort();
+    QCOMPARE(nr, erwartet);
+}
+
+void TstSuchen::gespeicherteAbfrageGleicheZeilen()
+{
+    oeffne();
+    fuegeEin("Name", gleich, "o'brien");
+    fuegeEin("Name", beginnend, "MUS");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonOder"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSortierKrit"), Qt::LeftButton);
+    fuegeEin("Jahrgang", ab);
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    feld(suchen(), "ListenZusatzText")->setText("Zusatz 'mit' Hochkomma");
+    feld(suchen(), "AbfrageName")->setText("Muster's Abfrage");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSpeichern"), Qt::LeftButton);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    const auto gespeichert = zeilen(m_db.db(), "SELECT * FROM SFAbfragen ORDER BY AbfrageZeile");
+    QCOMPARE(gespeichert.size(), 3);
+    QCOMPARE(gespeichert.at(0).value("SUCHWERT").toString(), QStringLiteral("o'brien"));
+    QCOMPARE(gespeichert.at(1).value("VERKNUEPFUNG").toString(), QStringLiteral("ODER"));
+    QCOMPARE(gespeichert.at(1).value("KRITERIUMART").toString(), QStringLiteral("SuchKriterium"));
+    QCOMPARE(gespeichert.at(2).value("KRITERIUMART").toString(), QStringLiteral("SortierPrioritaet"));
+    QCOMPARE(gespeichert.at(2).value("ABFRAGEMASKE").toString(), QStringLiteral("Standblatt"));
+    // Positioned on the saved name.
+    auto* abfragen = control<QTableView>(suchen(), "DBGridAbfragen");
+    QCOMPARE(abfragen->currentIndex().row(), 0);
+
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    const QStringList vorher = listenNummern();
+    QCOMPARE(vorher, (QStringList{"3", "2", "1", "5"}));
+    const QList<SuchKriterium> kriterienVorher = suchen()->kriterien();
+
+    suchen()->close();
+    anzeige()->close();
+    oeffne();
+    QCOMPARE(suchen()->anzahlZeilen(), 0);
+    doppelklickeAbfrage("Muster's Abfrage");
+    QCOMPARE(suchen()->kriterien(), kriterienVorher);
+    QCOMPARE(suchen()->anzahlSortierZeilen(), 1);
+    QCOMPARE(feld(suchen(), "AbfrageName")->text(), QStringLiteral("Muster's Abfrage"));
+    QCOMPARE(feld(suchen(), "ListenZusatzText")->text(), QStringLiteral("Zusatz 'mit' Hochkomma"));
+    QCOMPARE(control<QComboBox>(suchen(), "ListenFormat")->currentText(), QStringLiteral("Namen"));
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QCOMPARE(listenNummern(), vorher);
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+
+    // A search row added to a loaded query goes before its sort rows.
+    fuegeEin("Nr", gleich, "4");
+    QCOMPARE(gridZeile(2), (QStringList{"ODER", "Nr", gleich, "4"}));
+    QCOMPARE(gridZeile(3).first(), QStringLiteral("Sortiere 1."));
+}
+
+void TstSuchen::speichernErsetztNurGleicheMaske()
+{
+    m_db.db().execute("INSERT INTO SFAbfrageNamen (SuchAbfrageName, SuchAbfrageMaske, ListenFormat) "
+                      "VALUES ('Q', 'Gruppen', 'Nur Gruppen')");
+    m_db.db().execute("INSERT INTO SFAbfragen (AbfrageName, AbfrageMaske, AbfrageZeile, DatenFeld, Kriterium, "
+                      "KriteriumArt) VALUES ('Q', 'Gruppen', 1, 'GruppenNameG', '=    gleich', 'SuchKriterium')");
+    oeffne();
+    // Without a name or a format nothing is saved.
+    feld(suchen(), "AbfrageName")->setText("Q");
+    control<QComboBox>(suchen(), "ListenFormat")->setCurrentIndex(-1);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSpeichern"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{"Abfrage-Name und Listenformat dürfen nicht leer sein"});
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    fuegeEin("Name", gleich, "a");
+    fuegeEin("Name", gleich, "b");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSpeichern"), Qt::LeftButton);
+    QTest::keyClick(feld(suchen(), "SuchWert"), Qt::Key_F11);
+    feld(suchen(), "AbfrageName")->setText("Q");
+    setzeWert(suchen(), "ListenFormat", "Adressen");
+    fuegeEin("Nr", gleich, "c");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSpeichern"), Qt::LeftButton);
+    QCOMPARE(m_db.wert("SELECT COUNT(*) FROM SFAbfragen WHERE AbfrageMaske = 'Standblatt'").toInt(), 1);
+    QCOMPARE(m_db.wert("SELECT ListenFormat FROM SFAbfrageNamen WHERE SuchAbfrageMaske = 'Standblatt'").toString(),
+             QStringLiteral("Adressen"));
+    QCOMPARE(m_db.wert("SELECT COUNT(*) FROM SFAbfragen WHERE AbfrageMaske = 'Gruppen'").toInt(), 1);
+    QCOMPARE(control<QTableView>(suchen(), "DBGridAbfragen")->model()->rowCount(), 1);
+
+    // Deleting asks; No keeps it, Yes deletes only this mask's query.
+    m_dialoge->antworten.enqueue(false);
+    QTest::mouseClick(control<QPushButton>(suchen(), "BUttonLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fragen, QStringList{"Wollen Sie die Abfrage wirklich löschen ?"});
+    QCOMPARE(m_db.wert("SELECT COUNT(*) FROM SFAbfrageNamen").toInt(), 2);
+    m_dialoge->antworten.enqueue(true);
+    QTest::mouseClick(control<QPushButton>(suchen(), "BUttonLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_db.wert("SELECT COUNT(*) FROM SFAbfrageNamen").toInt(), 1);
+    QCOMPARE(m_db.wert("SELECT COUNT(*) FROM SFAbfragen").toInt(), 1);
+    QCOMPARE(m_db.wert("SELECT SuchAbfrageMaske FROM SFAbfrageNamen").toString(), QStringLiteral("Gruppen"));
+    QCOMPARE(control<QTableView>(suchen(), "DBGridAbfragen")->model()->rowCount(), 0);
+}
+
+void TstSuchen::abgewiesenesKriteriumFensterBleibtBedienbar_data()
+{
+    QTest::addColumn<QString>("feldName");
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Text im Zahlenfeld")
+        << "Jahrgang" << "19x0" << "Der Suchwert \"19x0\" für das Datenfeld Jahrgang ist keine Zahl";
+    QTest::newRow("Feld, das die Datenbank nicht kennt") << "GibtEsNicht" << "x" << "GIBTESNICHT";
+}
+
+void TstSuchen::abgewiesenesKriteriumFensterBleibtBedienbar()
+{
+    QFETCH(QString, feldName);
+    QFETCH(QString, wert);
+    QFETCH(QString, meldung);
+    m_db.db().execute("UPDATE OR INSERT INTO OstraItems (TabelleName, ItemName, ItemTyp) "
+                      "VALUES ('Standblatt', 'GibtEsNicht', 'VARCHAR')");
+    oeffne();
+    fuegeEin(feldName, gleich, wert);
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(meldung, Qt::CaseInsensitive),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QVERIFY(!anzeige()->isVisible());
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonDrucken"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 2);
+
+    // Cleared, the next query runs.
+    QTest::keyClick(feld(suchen(), "SuchWert"), Qt::Key_F11);
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    fuegeEin("Nr", gleich, "4");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 2);
+    QVERIFY(anzeige()->isVisible());
+    QCOMPARE(listenNummern(), QStringList{"4"});
+    m_db.db().execute("DELETE FROM OstraItems WHERE ItemName = 'GibtEsNicht'");
+}
+
+void TstSuchen::etikettenAlsPdf_data()
+{
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QStringList>("gedruckt");
+    QTest::addColumn<QStringList>("nichtGedruckt");
+    QTest::newRow("nur gleiche Schreibweise") << "Muster" << QStringList{"Muster"} << QStringList{"MUSTER", "muster"};
+    QTest::newRow("Hochkomma") << "O'Brien" << QStringList{"O'Brien"} << QStringList{"Muster"};
+    QTest::newRow("keine Zeile: nichts gedruckt") << "Niemand" << QStringList{} << QStringList{};
+}
+
+void TstSuchen::etikettenAlsPdf()
+{
+    QFETCH(QString, wert);
+    QFETCH(QStringList, gedruckt);
+    QFETCH(QStringList, nichtGedruckt);
+    Database& db = m_db.db();
+    db.execute("DELETE FROM PrintElemente");
+    db.execute("DELETE FROM PrintDefinitionen");
+    DruckTest::format(db, "Schuetzen", "Etiketten", {{"AktivEtikPrint", 1}, {"EtikKolonnen", 2}, {"EtikZeilen", 4}});
+    DruckTest::element(db, "Schuetzen", "Etiketten", "1", "Datenfeld aus der Maske",
+                       {{"DatenFeldName", "Name"}, {"RandX", 10}, {"RandY", 20}, {"Laenge", 500}});
+    const QString pdf = m_db.ordner() + QStringLiteral("/etiketten.pdf");
+    QFile::remove(pdf);
+    m_fenster->drucker().setOutputFormat(QPrinter::PdfFormat);
+    m_fenster->drucker().setOutputFileName(pdf);
+
+    oeffne();
+    fuegeEin("Name", gleich, wert);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonDrucken"), Qt::LeftButton);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QVERIFY(m_dialoge->informationsTexte.isEmpty());
+    if (gedruckt.isEmpty()) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    const QString text = DruckTest::pdfText(pdf);
+    for (const QString& name : gedruckt)
+        QVERIFY2(text.contains(name), qPrintable(text));
+    for (const QString& name : nichtGedruckt)
+        QVERIFY2(!text.contains(name), qPrintable(text));
+}
+
+QTEST_MAIN(TstSuchen)
+#include "tst_suchen.moc"
