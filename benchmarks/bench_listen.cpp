@@ -175,13 +175,3 @@ void Gruppenrangliste500Neuzeichnen(benchmark::State& state)
 BENCHMARK(Gruppenrangliste500Neuzeichnen)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

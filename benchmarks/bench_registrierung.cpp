@@ -123,13 +123,3 @@ BENCHMARK(SucheEnthaeltName)->Apply(mitMedian);
 BENCHMARK(SucheMitLizenz)->Apply(mitMedian);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -201,16 +201,13 @@ BENCHMARK(FuenfStichfensterSpeichern)
     ->ReportAggregatesOnly(true);
 BENCHMARK(AlleNeuSpeichern)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+// The festivals' connections close while the application still exists.
+const bool g_aufraeumenAngemeldet = [] {
+    qAddPostRoutine([] {
+        g_grossesFest.reset();
+        g_kleinesFest.reset();
+    });
+    return true;
+}();
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_grossesFest.reset();
-    g_kleinesFest.reset();
-    return 0;
-}
+} // namespace

@@ -30,7 +30,8 @@ const Teil schuetzenUndResultate{
     {QStringLiteral("StechSchuesse"), QStringLiteral("Passen"), QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Resultate"), QStringLiteral("SFSchuetzen")},
     {QStringLiteral("SFSchuetzen"), QStringLiteral("idx_lizenz"), QStringLiteral("idx_vereinid"),
-     QStringLiteral("Resultate"), QStringLiteral("idx_idwision"), QStringLiteral("EinzelSchuesse"),
+     QStringLiteral("idx_name"), QStringLiteral("Resultate"), QStringLiteral("idx_idwision"),
+     QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Passen"), QStringLiteral("StechSchuesse")}};
 
 const QList<Teil> definitionen{

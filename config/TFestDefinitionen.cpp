@@ -2,6 +2,7 @@
 
 #include "DatenbankInit.h"
 #include "Steuerelemente.h"
+#include "VVADaten.h"
 #include "Wiederherstellung.h"
 
 #include "db/DatabaseError.h"
@@ -91,6 +92,10 @@ TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString
             &TFestDefinitionen::ButtonInitClick);
     connect(steuerelement<QPushButton>(this, "ButtonRecovery"), &QPushButton::clicked, this,
             &TFestDefinitionen::ButtonRecoveryClick);
+    connect(steuerelement<QPushButton>(this, "ButtonVVALaden"), &QPushButton::clicked, this,
+            &TFestDefinitionen::ButtonVVALadenClick);
+    connect(steuerelement<QPushButton>(this, "ButtonVVALoeschen"), &QPushButton::clicked, this,
+            &TFestDefinitionen::ButtonVVALoeschenClick);
 }
 
 void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
@@ -164,4 +169,30 @@ void TFestDefinitionen::ButtonRecoveryClick()
 {
     if (verbunden())
         Wiederherstellung::fuehreAus(m_datenbank, m_arbeitsOrdner);
+}
+
+void TFestDefinitionen::ButtonVVALadenClick()
+{
+    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich neue VVA-Daten laden ?")) || !verbunden())
+        return;
+    try {
+        const auto anzahlen = VVADaten::lade(m_datenbank, m_arbeitsOrdner, steuerelement<QComboBox>(this, "Distanz")->currentText());
+        Dialoge::aktuell().information(VVADaten::meldung(anzahlen));
+    } catch (const ImportDateiFehler& fehler) {
+        Dialoge::aktuell().fehler(fehler.meldung() + QStringLiteral("\nEs wurden keine VVA-Daten geladen."));
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message() + QStringLiteral("\nEs wurden keine VVA-Daten geladen."));
+    }
+}
+
+void TFestDefinitionen::ButtonVVALoeschenClick()
+{
+    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich die VVA-Daten löschen ?")) || !verbunden())
+        return;
+    try {
+        VVADaten::loesche(m_datenbank);
+        Dialoge::aktuell().information(QStringLiteral("VVA-Daten wurden gelöscht. Bitte Programm beenden und neu starten!"));
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+    }
 }

@@ -20,6 +20,8 @@ public:
     void FormShow();
     void ButtonInitClick();
     void ButtonRecoveryClick();
+    void ButtonVVALadenClick();
+    void ButtonVVALoeschenClick();
 
     Database& datenbank() { return m_datenbank; }
 

@@ -1,5 +1,8 @@
 #include "TFestLeeren.h"
 
+#include "FSResultateImport.h"
+#include "OpImport.h"
+#include "SchuetzenKopie.h"
 #include "Steuerelemente.h"
 
 #include "db/DatabaseError.h"
@@ -10,9 +13,11 @@
 #include "ui/SprachAnwendung.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -29,6 +34,8 @@ const std::array<QString, 5> eingebauteFragen{
     QStringLiteral("Wollen Sie die Schussabrechnung (alle Passen und Schüsse) wirklich leeren ?"),
 };
 
+const QString eingebauteOpFrage = QStringLiteral("Wollen Sie die Schützen aus der Datei \"op.txt\" wirklich einlesen ?");
+
 bool ja(const QVariant& box)
 {
     return !box.isNull() && box.toInt() == 1;
@@ -42,6 +49,8 @@ TFestLeeren::TFestLeeren(const QString& datenbankName, const QString& schussDate
     , m_datenbank(datenbankName)
     , m_importDatenbank(QDir(arbeitsOrdner).absoluteFilePath(Database::eventDatabaseName({})))
     , m_schussDatenbank(schussDatenbankName)
+    , m_arbeitsOrdner(arbeitsOrdner)
+    , m_opFrage(eingebauteOpFrage)
     , m_fragen(eingebauteFragen)
 {
     setObjectName(QStringLiteral("TFestLeeren"));
@@ -84,19 +93,21 @@ TFestLeeren::TFestLeeren(const QString& datenbankName, const QString& schussDate
     neuerKnopf("ButtonOPSchuetzenImportieren",
                QStringLiteral("Schützen vom Obligatorisch / Feldschiessen ab Datei \"op.txt\" aus Version 3.x "
                               "einlesen (Verein muss vorhanden sein)"),
-               nullptr);
+               &TFestLeeren::ButtonOPSchuetzenImportierenClick);
     neuerKnopf("ButtonSchuetzenKopieren",
                QStringLiteral("Vereins- und Schützen-Adressen vom nebenstehenden Ordner transferieren (Vereine und "
                               "Schützen müssen vorgängig geladen sein)"),
-               nullptr);
+               &TFestLeeren::ButtonSchuetzenKopierenClick);
     auto* ordnerZeile = new QHBoxLayout;
     ordnerZeile->addWidget(neu<QLineEdit>(this, "KopierDirectory"));
-    ordnerZeile->addWidget(knopf(this, "ButtonDirectory", QStringLiteral("Wähle Ordner der alten Datenbank")));
+    auto* ordnerKnopf = knopf(this, "ButtonDirectory", QStringLiteral("Wähle Ordner der alten Datenbank"));
+    connect(ordnerKnopf, &QPushButton::clicked, this, &TFestLeeren::ButtonDirectoryClick);
+    ordnerZeile->addWidget(ordnerKnopf);
     layout->addLayout(ordnerZeile);
     neuerKnopf("ButtonFSResultateImportieren",
                QStringLiteral("300m-Feldschiessen-Resultate aus dem kantonalen Internet-Feldschiessen-"
                               "Ranglistensystem importieren (AG, AR, BE, JU, ZG)"),
-               nullptr);
+               &TFestLeeren::ButtonFSResultateImportierenClick);
     layout->addStretch();
     setzeOpFsVersion(false);
 }
@@ -168,6 +179,7 @@ void TFestLeeren::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
                     {671, "ButtonDirectory"}});
     for (size_t i = 0; i < m_fragen.size(); ++i)
         m_fragen[i] = sprache.text(ersteFrage + int(i), eingebauteFragen[i]);
+    m_opFrage = sprache.text(685, eingebauteOpFrage);
 }
 
 QString TFestLeeren::frage(int eintrag) const
@@ -226,6 +238,76 @@ void TFestLeeren::ButtonDBInitClick()
         if (steuerelement<QCheckBox>(this, "BoxTabellenNeu")->isChecked())
             TFestLeerenAnweisungen::erzeugeSchussTabellenNeu(m_schussDatenbank);
         TFestLeerenAnweisungen::fuehreAus(m_schussDatenbank, TFestLeerenAnweisungen::schussStatusZuruecksetzen());
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message());
+    }
+}
+
+void TFestLeeren::ButtonOPSchuetzenImportierenClick()
+{
+    if (!Dialoge::aktuell().frage(m_opFrage))
+        return;
+    // The shooters go into the event database that the clearing empties.
+    const QString nichts = QStringLiteral("\nEs wurden keine Schützen eingelesen.");
+    try {
+        const int anzahl = OpImport::importiere(m_datenbank, m_arbeitsOrdner);
+        Dialoge::aktuell().information(QStringLiteral("%1 Schützen aus \"op.txt\" eingelesen").arg(anzahl));
+    } catch (const ImportDateiFehler& fehler) {
+        Dialoge::aktuell().fehler(fehler.meldung() + nichts);
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message() + nichts);
+    }
+}
+
+void TFestLeeren::ButtonDirectoryClick()
+{
+    auto* feld = steuerelement<QLineEdit>(this, "KopierDirectory");
+    const QString ordner =
+        Dialoge::aktuell().ordnerWaehlen(QStringLiteral("Wählen Sie einen Ordner wo das Format herkommt"), feld->text());
+    if (!ordner.isEmpty())
+        feld->setText(ordner);
+}
+
+void TFestLeeren::ButtonSchuetzenKopierenClick()
+{
+    // The import connection reads the old database meanwhile and is put back afterwards.
+    const QString ordner = steuerelement<QLineEdit>(this, "KopierDirectory")->text().trimmed();
+    const QString bisher = m_importDatenbank.databaseName();
+    const bool warOffen = m_importDatenbank.isOpen();
+    try {
+        if (!ordner.isEmpty()) {
+            m_importDatenbank.close();
+            m_importDatenbank.setDatabaseName(Database::eventDatabaseName(ordner));
+        }
+        if (!m_importDatenbank.isOpen())
+            m_importDatenbank.open();
+        const auto anzahlen = SchuetzenKopie::kopiere(m_importDatenbank, m_datenbank);
+        Dialoge::aktuell().information(SchuetzenKopie::meldung(anzahlen));
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message() + QStringLiteral("\nEs wurden keine Adressen übertragen."));
+    }
+    if (!ordner.isEmpty()) {
+        m_importDatenbank.close();
+        m_importDatenbank.setDatabaseName(bisher);
+        try {
+            if (warOffen)
+                m_importDatenbank.open();
+        } catch (const DatabaseError& fehler) {
+            Dialoge::aktuell().fehler(fehler.message());
+        }
+    }
+}
+
+void TFestLeeren::ButtonFSResultateImportierenClick()
+{
+    // Looked up, added and written in the one event database that the clearing
+    // uses, so that shooters and their results never land in different files.
+    try {
+        const int anzahl = FSResultateImport::importiere(m_datenbank, FSResultateImport::FernVerbindung::ausUmgebung(),
+                                                         nummernSchema(m_nummerierung), QDate::currentDate().year());
+        Dialoge::aktuell().information(QString::number(anzahl) + QStringLiteral(" Resultate übertragen"));
+    } catch (const FSResultateImport::Abbruch& abbruch) {
+        Dialoge::aktuell().fehler(abbruch.meldung());
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }

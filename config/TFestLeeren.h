@@ -13,8 +13,9 @@
 // Empties the event before a festival or after a test run, to one of four
 // depths; resets the display flag of the target display and the shot
 // database; hosts the shooter imports. Three connections: the event database
-// by the folder rule for the clearing, "sf.fdb" in the working folder for the
-// imports, and the shot database.
+// by the folder rule for the clearing and the imports, "sf.fdb" in the working
+// folder (the earlier festival's database while addresses are copied), and the
+// shot database.
 class TFestLeeren : public QWidget, public SprachFenster
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
     void ButtonResultateNullenClick();
     void ButtoninitDisplayClick();
     void ButtonDBInitClick();
+    void ButtonOPSchuetzenImportierenClick();
+    void ButtonDirectoryClick();
+    void ButtonSchuetzenKopierenClick();
+    void ButtonFSResultateImportierenClick();
 
     Database& datenbank() { return m_datenbank; }
     Database& importDatenbank() { return m_importDatenbank; }
@@ -55,6 +60,8 @@ private:
     Database m_datenbank;
     Database m_importDatenbank;
     Database m_schussDatenbank;
+    QString m_arbeitsOrdner;
+    QString m_opFrage;
     bool m_opFsVersion = false;
     AllgEinstellungen m_nummerierung;
     // The questions of language entries 679 to 683.

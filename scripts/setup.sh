@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make ccache
-  qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql
+  qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql mariadb-server
   firebird3.0-server-core libfbclient2 firebird-dev
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools

@@ -14,7 +14,7 @@ SqlQuery::SqlQuery(Database& database)
 void SqlQuery::clear()
 {
     m_query.finish();
-    m_spalten = QSqlRecord();
+    m_spaltenGelesen = false;
     m_lines.clear();
 }
 
@@ -27,10 +27,18 @@ void SqlQuery::open()
 {
     m_query = QSqlQuery(m_database.connection());
     const QString statement = sql();
-    m_spalten = QSqlRecord();
+    m_spaltenGelesen = false;
     if (!m_query.exec(statement))
         throw DatabaseError(m_query.lastError().text(), statement);
-    m_spalten = m_query.record();
+}
+
+const QSqlRecord& SqlQuery::spalten() const
+{
+    if (!m_spaltenGelesen) {
+        m_spalten = m_query.record();
+        m_spaltenGelesen = true;
+    }
+    return m_spalten;
 }
 
 void SqlQuery::execute()
@@ -67,7 +75,7 @@ int SqlQuery::recordCount()
 
 QVariant SqlQuery::value(const QString& column) const
 {
-    const int index = m_spalten.indexOf(column);
+    const int index = spalten().indexOf(column);
     if (index < 0)
         throw DatabaseError(QStringLiteral("Unbekanntes Feld: %1").arg(column), sql());
     return m_query.value(index);
@@ -75,13 +83,14 @@ QVariant SqlQuery::value(const QString& column) const
 
 bool SqlQuery::hasColumn(const QString& column) const
 {
-    return m_spalten.indexOf(column) >= 0;
+    return spalten().indexOf(column) >= 0;
 }
 
 QStringList SqlQuery::columnNames() const
 {
     QStringList names;
-    for (int i = 0; i < m_spalten.count(); ++i)
-        names.append(m_spalten.fieldName(i));
+    const QSqlRecord& record = spalten();
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
     return names;
 }

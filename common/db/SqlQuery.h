@@ -40,7 +40,10 @@ private:
     Database& m_database;
     QStringList m_lines;
     QSqlQuery m_query;
-    // The driver looks the result's columns up in the system tables on every
-    // record() call, so the columns are read once per open().
-    QSqlRecord m_spalten;
+    // The driver looks the result's columns up in the system tables (one query
+    // per decimal column) on every record() call, so they are read once, and
+    // only when a column is asked for by name.
+    const QSqlRecord& spalten() const;
+    mutable QSqlRecord m_spalten;
+    mutable bool m_spaltenGelesen = false;
 };

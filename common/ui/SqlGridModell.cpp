@@ -12,6 +12,10 @@ void SqlGridModell::lade(Database& database, const QString& sql)
     QSqlQuery query(database.connection());
     if (!query.exec(sql))
         throw DatabaseError(query.lastError().text(), sql);
+    // When the database reads along an index, a condition it cannot evaluate
+    // fails only at the first row: fetch it here, where the error can be shown.
+    if (!query.first() && query.lastError().isValid())
+        throw DatabaseError(query.lastError().text(), sql);
     setQuery(std::move(query));
 }
 

@@ -34,8 +34,12 @@ inline QString literal(const QVariant& wert)
     return sqlText(wert.toString());
 }
 
+// Replaces a delivered starter format of the same name.
 inline void format(Database& db, const QString& maske, const QString& name, const Geometrie& g = {})
 {
+    for (const char* tabelle : {"ListElemente", "ListDefinitionen"})
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE MaskenName = %2 AND FormatName = %3")
+                       .arg(QLatin1String(tabelle), sqlText(maske), sqlText(name)));
     db.execute(QStringLiteral("INSERT INTO ListDefinitionen (MaskenName, FormatName, BasisSchriftGroesse, "
                               "HoeheKopf, HoeheKolTitel, HoeheZeile, HoeheUnterZeile, HoeheFuss, LinkerRand, "
                               "ObererRand, UntererRand) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11)")

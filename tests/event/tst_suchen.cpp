@@ -82,6 +82,9 @@ void TstSuchen::initTestCase()
         s.jahrgang = jahrgang;
         fuegeSchuetzeEin(db, s);
     }
+    // Only the test's own formats, without the delivered starter formats.
+    db.execute("DELETE FROM ListElemente");
+    db.execute("DELETE FROM ListDefinitionen");
     for (const char* format : {"Namen", "Adressen"}) {
         db.execute(QStringLiteral("INSERT INTO ListDefinitionen (MaskenName, FormatName, HoeheKopf, HoeheKolTitel, "
                                   "HoeheZeile, HoeheFuss) VALUES ('Schuetzen', %1, 200, 50, 50, 50)")

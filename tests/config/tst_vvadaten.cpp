@@ -1,0 +1,319 @@
+// Federation data: canton codes, which clubs take part in a discipline, the
+// membership suffixes, bad lines reported by line number with nothing written,
+// and the hub's load and delete buttons on a real database.
+#include "PlanwerkTestHilfen.h"
+#include "SkriptDialoge.h"
+#include "TFestDefinitionen.h"
+#include "TestDatenbank.h"
+#include "VVADaten.h"
+#include "VVADatenDateien.h"
+
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+
+const QString kopf = "Kopfzeile";
+
+// A club record; categories in file order 300m, 50m KK, 10m G, 50m P, 25m P, 10m P.
+QString verein(const QString& sektNr, const QString& kanton, const QString& sprache, const QStringList& kategorien)
+{
+    return QStringList{sektNr, kanton, "x", "y", "Ort " + sektNr, "Verein " + sektNr, sprache}.join(';') + ';'
+        + kategorien.join(';');
+}
+
+QString schuetze(const QString& lizenz, const QString& name, const QString& haupt, const QString& datum = "01.02.1985")
+{
+    return QStringList{"1001", "Aarau", "SG Aarau", "-", lizenz, name, "Hans", "5000", "Aarau", datum, "männlich", haupt}
+        .join(';');
+}
+
+QByteArray datei(const QStringList& zeilen)
+{
+    return (zeilen.join("\r\n") + "\r\n").toLatin1();
+}
+
+int anzahl(TestDatenbank& db, const QString& tabelle)
+{
+    return db.wert("SELECT COUNT(*) FROM " + tabelle).toInt();
+}
+
+} // namespace
+
+class TstVVADaten : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void kantone_data();
+    void kantone();
+    void vereineJeDistanz_data();
+    void vereineJeDistanz();
+    void mitgliedschaften();
+    void falscheZeilen_data();
+    void falscheZeilen();
+    void ladenUeberHub();
+    void fehlerhafteDateiSchreibtNichts();
+    void loeschenUeberHub_data();
+    void loeschenUeberHub();
+    void textMitHochkomma();
+
+private:
+    std::unique_ptr<TestDatenbank> m_db;
+    std::unique_ptr<SkriptDialoge> m_dialoge;
+    std::unique_ptr<TFestDefinitionen> m_hub;
+
+    void schreibeDateien(const QStringList& vereine, const QString& schuetzenDatei, const QStringList& schuetzen);
+};
+
+void TstVVADaten::initTestCase()
+{
+    m_db = std::make_unique<TestDatenbank>();
+}
+
+void TstVVADaten::init()
+{
+    VVADaten::loesche(m_db->db());
+    m_dialoge = std::make_unique<SkriptDialoge>();
+    m_hub = std::make_unique<TFestDefinitionen>(m_db->datenbankName(), m_db->ordner(), nullptr);
+}
+
+void TstVVADaten::cleanup()
+{
+    m_hub.reset();
+    m_dialoge.reset();
+}
+
+void TstVVADaten::schreibeDateien(const QStringList& vereine, const QString& schuetzenDatei, const QStringList& schuetzen)
+{
+    const QDir ordner(m_db->ordner());
+    schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"), datei(QStringList{kopf} + vereine));
+    schreibeDatei(ordner.filePath(schuetzenDatei), datei(QStringList{kopf} + schuetzen));
+}
+
+void TstVVADaten::kantone_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("kuerzel");
+    QTest::newRow("Zürich") << 1 << "ZH";
+    QTest::newRow("Jura") << 26 << "JU";
+    QTest::newRow("37 Freiburg") << 37 << "FR";
+    QTest::newRow("53") << 53 << "CB";
+    QTest::newRow("0 Schweiz") << 0 << "CH";
+    QTest::newRow("99 unbekannt") << 99 << "CH";
+    QTest::newRow("27 Lücke") << 27 << "CH";
+}
+
+void TstVVADaten::kantone()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, kuerzel);
+    QCOMPARE(VVADatenDateien::kantonKuerzel(nummer), kuerzel);
+}
+
+void TstVVADaten::vereineJeDistanz_data()
+{
+    QTest::addColumn<QString>("distanz");
+    QTest::addColumn<QStringList>("kategorien");
+    QTest::addColumn<bool>("geladen");
+    // Categories in file order: 300m, 50m KK, 10m G, 50m P, 25m P, 10m P.
+    QTest::newRow("nur 10m, 300m gewählt") << "300m" << QStringList{"", "", "2", "", "", "3"} << false;
+    QTest::newRow("nur 10m, 10m Gewehr") << "10m Gewehr" << QStringList{"", "", "2", "", "", "3"} << true;
+    QTest::newRow("nur 10m, 10m Pistole") << "10m Pistole" << QStringList{"", "", "2", "", "", "3"} << true;
+    QTest::newRow("300m") << "300m" << QStringList{"1", "", "", "", "", ""} << true;
+    QTest::newRow("25m zählt für Pistole") << "50/25m Pistole" << QStringList{"", "", "", "", "4", ""} << true;
+    QTest::newRow("50m zählt für Pistole") << "50/25m Pistole" << QStringList{"", "", "", "4", "", ""} << true;
+    QTest::newRow("50m KK fehlt") << "50m KK" << QStringList{"1", "", "1", "1", "1", "1"} << false;
+}
+
+void TstVVADaten::vereineJeDistanz()
+{
+    QFETCH(QString, distanz);
+    QFETCH(QStringList, kategorien);
+    QFETCH(bool, geladen);
+    const QList<VVAVerein> vereine =
+        VVADatenDateien::vereine({kopf, verein("77", "37", "Deutsch", kategorien)}, distanz, "V.TXT");
+    QCOMPARE(vereine.size(), geladen ? 1 : 0);
+    if (!geladen)
+        return;
+    QCOMPARE(vereine.first().kanton, QString("FR"));
+    // Column order Kat300m, Kat50mP, Kat25mP, Kat50mG, Kat10mG, Kat10mP; empty becomes "0".
+    const QStringList erwartet{kategorien.value(0), kategorien.value(3), kategorien.value(4),
+                               kategorien.value(1), kategorien.value(2), kategorien.value(5)};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(vereine.first().kategorien.at(i), erwartet.at(i).isEmpty() ? QString("0") : erwartet.at(i));
+}
+
+void TstVVADaten::mitgliedschaften()
+{
+    QStringList zeilen{kopf, schuetze("100", "Erst", "ja"), schuetze("100", "Erst", "nein"),
+                       schuetze("100", "Erst", "nein"), schuetze("200", "Zweit", "ja"),
+                       // A repeated "ja" of the same licence is a further membership.
+                       schuetze("200", "Zweit", "ja")};
+    for (int i = 0; i < 10; ++i)
+        zeilen.append(schuetze("300", "Dritt", i == 0 ? "ja" : "nein"));
+    const QList<VVASchuetze> schuetzen = VVADatenDateien::schuetzen(zeilen, "S.TXT");
+    QStringList gespeichert;
+    for (const VVASchuetze& s : schuetzen)
+        gespeichert.append(s.lizenzNr + "|" + s.abMitglied);
+    QStringList erwartet{"100|A", "100 B1|B1", "100 B2|B2", "200|A", "200 B1|B1", "300|A"};
+    for (int i = 1; i <= 9; ++i)
+        erwartet.append(QString("300 B%1|B%1").arg(i));
+    // The eleventh membership of 300 finds no suffix and is left out.
+    QCOMPARE(gespeichert, erwartet);
+
+    // Without a main membership at the start there is no suffix to advance.
+    QVERIFY(VVADatenDateien::schuetzen({kopf, schuetze("400", "Ohne", "nein")}, "S.TXT").isEmpty());
+    // The last line is taken as well.
+    QCOMPARE(VVADatenDateien::schuetzen({kopf, schuetze("500", "Letzt", "ja")}, "S.TXT").size(), 1);
+}
+
+void TstVVADaten::falscheZeilen_data()
+{
+    QTest::addColumn<bool>("vereinsDatei");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("grund");
+    const QString gut = schuetze("1", "A", "ja");
+    QTest::newRow("fehlendes Feld") << false << gut.left(gut.lastIndexOf(';')) << "12 Felder";
+    QTest::newRow("zusätzliches Feld") << false << gut + ";mehr" << "12 Felder";
+    QTest::newRow("Komma statt Semikolon") << false << QString(gut).replace(';', ',') << "gefunden";
+    QTest::newRow("leere Zeile") << false << "" << "leere Zeile";
+    QTest::newRow("kein Datum") << false << schuetze("1", "A", "ja", "31.02.1985") << "kein Datum";
+    QTest::newRow("Datum als Text") << false << schuetze("1", "A", "ja", "gestern") << "kein Datum";
+    QTest::newRow("Lizenz fehlt") << false << schuetze("", "A", "ja") << "Feld 5 ist leer";
+    QTest::newRow("Feld zu lang") << false << schuetze("1", QString(41, 'x'), "ja") << "Feld 6";
+    QTest::newRow("Kanton keine Zahl") << true << verein("1", "ZH", "Deutsch", {"1", "", "", "", "", ""})
+                                       << "Feld 2";
+    QTest::newRow("Kategorie keine Zahl") << true << verein("1", "1", "Deutsch", {"1) OR (1=1", "", "", "", "", ""})
+                                          << "Feld 8";
+    QTest::newRow("Verein ohne Feld") << true << "1;2;3" << "13 Felder";
+}
+
+void TstVVADaten::falscheZeilen()
+{
+    QFETCH(bool, vereinsDatei);
+    QFETCH(QString, zeile);
+    QFETCH(QString, grund);
+    // The bad line is the third of the file, after the header and one good line.
+    try {
+        if (vereinsDatei)
+            VVADatenDateien::vereine({kopf, verein("9", "1", "Deutsch", {"1", "", "", "", "", ""}), zeile}, "300m", "V.TXT");
+        else
+            VVADatenDateien::schuetzen({kopf, schuetze("9", "B", "ja"), zeile}, "S.TXT");
+        QFAIL("no error reported");
+    } catch (const ImportDateiFehler& fehler) {
+        QVERIFY2(fehler.meldung().contains(", Zeile 3: "), qPrintable(fehler.meldung()));
+        QVERIFY2(fehler.meldung().contains(grund), qPrintable(fehler.meldung()));
+    }
+}
+
+void TstVVADaten::ladenUeberHub()
+{
+    // 5,000 shooters of one discipline in one run, two clubs per language group.
+    QStringList schuetzen;
+    for (int i = 0; i < 5000; ++i)
+        schuetzen.append(schuetze(QString::number(100000 + i), "Name" + QString::number(i), "ja"));
+    schuetzen.append(schuetze("100000", "Name0", "nein"));
+    schreibeDateien({verein("1", "19", "Deutsch", {"1", "", "", "", "", ""}),
+                     verein("2", "22", "Franzoesisch", {"2", "", "", "", "", ""}),
+                     verein("3", "21", "Italienisch", {"3", "", "", "", "", ""}),
+                     verein("4", "18", "Romanisch", {"1", "", "", "", "", ""}),
+                     verein("5", "18", "Englisch", {"1", "", "", "", "", ""}),
+                     verein("6", "1", "Deutsch", {"", "", "1", "", "", ""})},
+                    "BANLASSG300.TXT", schuetzen);
+    control<QComboBox>(m_hub.get(), "Distanz")->setCurrentText("300m");
+
+    m_dialoge->antworten.enqueue(true);
+    klicke(m_hub.get(), "ButtonVVALaden");
+    QCOMPARE(m_dialoge->fragen, QStringList{"Wollen Sie wirklich neue VVA-Daten laden ?"});
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_dialoge->informationsTexte,
+             QStringList{"2 deutschsprachige, 1 französischsprachige und 1 italienischsprachige Vereine geladen"});
+    QCOMPARE(anzahl(*m_db, "VVAVereine"), 5);
+    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 5001);
+    QCOMPARE(m_db->wert("SELECT Kanton FROM VVAVereine WHERE SSVSektNr = '2'").toString(), QString("VD"));
+    QCOMPARE(m_db->wert("SELECT Kat300m FROM VVAVereine WHERE SSVSektNr = '3'").toInt(), 3);
+    QCOMPARE(m_db->wert("SELECT ABMitglied FROM VVASchuetzen WHERE LizenzNr = '100000 B1'").toString(), QString("B1"));
+    QCOMPARE(m_db->wert("SELECT GebDat FROM VVASchuetzen WHERE LizenzNr = '104999'").toString(), QString("01.02.1985"));
+
+    // A second load adds nothing and says so.
+    m_dialoge->leeren();
+    m_dialoge->antworten.enqueue(true);
+    klicke(m_hub.get(), "ButtonVVALaden");
+    QCOMPARE(m_dialoge->informationsTexte,
+             QStringList{"0 deutschsprachige, 0 französischsprachige und 0 italienischsprachige Vereine geladen"});
+    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 5001);
+
+    // No: nothing is read.
+    m_dialoge->leeren();
+    QFile::remove(QDir(m_db->ordner()).filePath("VEREINEXPORTB.TXT"));
+    m_dialoge->antworten.enqueue(false);
+    klicke(m_hub.get(), "ButtonVVALaden");
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QVERIFY(m_dialoge->informationsTexte.isEmpty());
+}
+
+void TstVVADaten::fehlerhafteDateiSchreibtNichts()
+{
+    // The clubs are good, the shooter file's fourth line is not: nothing is loaded.
+    schreibeDateien({verein("1", "19", "Deutsch", {"", "", "", "", "", "1"})}, "BANLASSP10.TXT",
+                    {schuetze("1", "A", "ja"), schuetze("2", "B", "ja"), schuetze("3", "C", "ja", "1985")});
+    control<QComboBox>(m_hub.get(), "Distanz")->setCurrentText("10m Pistole");
+    m_dialoge->antworten.enqueue(true);
+    klicke(m_hub.get(), "ButtonVVALaden");
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Datei BANLASSP10.TXT, Zeile 4: "),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QVERIFY(m_dialoge->fehlerTexte.first().contains("keine VVA-Daten geladen"));
+    QVERIFY(m_dialoge->informationsTexte.isEmpty());
+    QCOMPARE(anzahl(*m_db, "VVAVereine"), 0);
+    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 0);
+
+    // A missing shooter file is named with the system's reason.
+    m_dialoge->leeren();
+    QFile::remove(QDir(m_db->ordner()).filePath("BANLASSP10.TXT"));
+    m_dialoge->antworten.enqueue(true);
+    klicke(m_hub.get(), "ButtonVVALaden");
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains("BANLASSP10.TXT"), qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(anzahl(*m_db, "VVAVereine"), 0);
+}
+
+void TstVVADaten::loeschenUeberHub_data()
+{
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("ja") << true;
+    QTest::newRow("nein") << false;
+}
+
+void TstVVADaten::loeschenUeberHub()
+{
+    QFETCH(bool, ja);
+    m_db->db().execute("INSERT INTO VVAVereine (SSVSektNr, VereinOrt) VALUES ('1', 'Aarau')");
+    m_db->db().execute("INSERT INTO VVASchuetzen (LizenzNr, SName) VALUES ('1', 'Muster')");
+    m_dialoge->antworten.enqueue(ja);
+    klicke(m_hub.get(), "ButtonVVALoeschen");
+    QCOMPARE(m_dialoge->fragen, QStringList{"Wollen Sie wirklich die VVA-Daten löschen ?"});
+    QCOMPARE(m_dialoge->informationsTexte,
+             ja ? QStringList{"VVA-Daten wurden gelöscht. Bitte Programm beenden und neu starten!"} : QStringList{});
+    QCOMPARE(anzahl(*m_db, "VVAVereine"), ja ? 0 : 1);
+    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), ja ? 0 : 1);
+}
+
+void TstVVADaten::textMitHochkomma()
+{
+    // Quotes in names reach the database as they stand.
+    QString zeile = schuetze("7", "D'Alessandro", "ja");
+    const QList<VVASchuetze> schuetzen = VVADatenDateien::schuetzen({kopf, zeile}, "S.TXT");
+    QList<VVAVerein> vereine = VVADatenDateien::vereine({kopf, verein("8", "21", "Italienisch", {"1", "", "", "", "", ""})},
+                                                        "300m", "V.TXT");
+    vereine.first().name = "Tiro a' segno";
+    VVADaten::schreibe(m_db->db(), vereine, schuetzen);
+    QCOMPARE(m_db->wert("SELECT SName FROM VVASchuetzen WHERE LizenzNr = '7'").toString(), QString("D'Alessandro"));
+    QCOMPARE(m_db->wert("SELECT VereinName FROM VVAVereine WHERE SSVSektNr = '8'").toString(), QString("Tiro a' segno"));
+}
+
+QTEST_MAIN(TstVVADaten)
+#include "tst_vvadaten.moc"
