@@ -10,6 +10,8 @@
 #include "liste/TSFList.h"
 #include "ui/SqlGridModell.h"
 
+#include "ui/Platzierung.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -23,15 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-template<class W>
-W* platziere(QWidget* maske, const char* name, int x, int y, int breite, int hoehe)
-{
-    auto* widget = new W(maske);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, breite, hoehe);
-    return widget;
-}
 
 QLabel* beschriftung(QWidget* maske, const char* name, const QString& text, int x, int y, int breite = 110)
 {

@@ -6,6 +6,8 @@
 #include "TSFStich.h"
 #include "TSFSchuetzen.h"
 
+#include "ui/Platzierung.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,15 +21,6 @@
 #include <QTableWidget>
 
 namespace {
-
-template<class W>
-W* platziere(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
-{
-    auto* widget = new W(eltern);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, breite, hoehe);
-    return widget;
-}
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite = 56)
 {
