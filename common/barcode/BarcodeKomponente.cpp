@@ -127,7 +127,7 @@ QString BarcodeKomponente::festerText(quint32 code)
     case UngueltigeCodepage:
         return QStringLiteral("Invalid code page or invalid characters");
     case UngueltigesFormat:
-        return QStringLiteral("Invalid data format. Please examine the specification!");
+        return QStringLiteral("Invalid data format. Please check the barcode type and its data!");
     case NichtImplementiert:
         return QStringLiteral("This bar code type is not implemented yet");
     case CompositeNichtUnterstuetzt:

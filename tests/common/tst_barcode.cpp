@@ -52,7 +52,7 @@ void TstBarcode::festeTexte_data()
                                       << "Wrong number of characters in conjuction with Composite Component";
     QTest::newRow("zu lang") << 0x8007007Au << "Input string too long - reduce amount of data!";
     QTest::newRow("Codepage") << 0x8007203Cu << "Invalid code page or invalid characters";
-    QTest::newRow("Format") << 0x8007000Bu << "Invalid data format. Please examine the specification!";
+    QTest::newRow("Format") << 0x8007000Bu << "Invalid data format. Please check the barcode type and its data!";
     QTest::newRow("Typ") << 0x80004001u << "This bar code type is not implemented yet";
     QTest::newRow("Composite") << 0x80070032u << "Composite Component not supported for the selected bar code type";
     QTest::newRow("Bibliothek") << 0x8000007Eu << "A required external library is missing";
