@@ -63,6 +63,8 @@ public:
     void EroeffneNeuesDoppel();
     bool SortiereDoppelInPickliste();
     void DBGridSF4DblClick();
+    // The double in row `zeile` (from 1; beyond the last: the last) loaded (Ctrl+digit).
+    void WaehleDoppel(int zeile);
     // The N best doubles of this competition for the shooter in the mask.
     Kumulierung KumuliereDoppel(int n, StichwertModus modus);
 
@@ -116,8 +118,6 @@ private:
     // Loading
     // The shooter's doubles read into the pick list; nothing is loaded yet.
     void ZeigeDoppelPicklisteNeuAn(const QString& nr);
-    // The double in row `zeile` (from 1; beyond the last: the last) loaded.
-    void WaehleDoppel(int zeile);
     void LadeDoppel(const Doppel& doppel);
     void LadeEinzelschuesse(const QString& nr, int doppelNr);
     void LeereDoppelFelder();

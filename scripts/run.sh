@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, builds, and starts the event program in the working
-# folder festival/ (created with the delivered database and data when missing).
+# folder festival/ (created with the delivered database and the demo festival
+# when missing; an existing festival is left as it is).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,5 +12,6 @@ for file in data/SPRACH_TABELLE.*; do
   [ -e "festival/$(basename "$file")" ] || cp "$file" festival/
 done
 cd festival
+../build/event/ErstelleDemoFest
 ../build/config/ErstelleDatenbanken
 exec ../build/event/Vovazidurarad

@@ -94,6 +94,12 @@ Scripts shotDatabaseScripts()
     return loadScripts(QStringLiteral(":/data/sdb_schema.sql"), QStringLiteral(":/data/sdb_daten.sql"));
 }
 
+QStringList demoFestivalRows()
+{
+    registerScripts();
+    return SqlScript::statements(SqlScript::load(QStringLiteral(":/data/demo_fest.sql")));
+}
+
 void createEventDatabase(const QString& databaseName)
 {
     create(databaseName, eventDatabaseScripts());

@@ -16,6 +16,9 @@ struct Scripts
 Scripts eventDatabaseScripts();
 Scripts shotDatabaseScripts();
 
+// The rows of the demo festival, for a newly created event database.
+QStringList demoFestivalRows();
+
 // Create the file and run the statements. A failure throws DatabaseError and
 // removes a half-built local file, so a later start tries again from scratch.
 void createEventDatabase(const QString& databaseName);

@@ -1,0 +1,85 @@
+#include "DemoFest.h"
+
+#include "TSFSchuetzen.h"
+#include "TSFStich.h"
+#include "VovaziduraradStart.h"
+
+#include "db/Database.h"
+#include "db/DatabaseCreator.h"
+#include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
+#include "settings/FConfig.h"
+#include "ui/FestDatenbank.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace DemoFest {
+
+namespace {
+
+void fuelle(const QString& datenbankName)
+{
+    DatabaseCreator::createEventDatabase(datenbankName);
+    Database datenbank(datenbankName);
+    datenbank.open();
+    datenbank.executeAll(DatabaseCreator::demoFestivalRows());
+}
+
+// Recomputing all shooters saves the double each result window shows, the
+// first; the demo's further doubles are saved here. A save may renumber the
+// doubles best first, so a first save settles the order before each is saved.
+void speichereWeitereDoppel(TSFSchuetzen& fenster)
+{
+    SqlQuery mehrere(fenster.datenbank());
+    mehrere.add(QStringLiteral("SELECT SchuetzeNr, StichNr, COUNT(*) AS Anzahl FROM Resultate "
+                               "GROUP BY SchuetzeNr, StichNr HAVING COUNT(*) > 1 ;"));
+    mehrere.open();
+    while (mehrere.next()) {
+        fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))
+            ->setText(mehrere.value(QStringLiteral("SchuetzeNr")).toString());
+        fenster.SucheSchuetzeMitNr();
+        TSFStich* stich = fenster.stichFenster(mehrere.value(QStringLiteral("StichNr")).toInt());
+        if (!stich)
+            continue;
+        const int anzahl = mehrere.value(QStringLiteral("Anzahl")).toInt();
+        for (int zeile = 0; zeile <= anzahl; ++zeile) {
+            stich->WaehleDoppel(std::max(zeile, 1));
+            if (!fenster.fuehreAus([stich] { stich->Speichern(); }))
+                return;
+        }
+    }
+}
+
+void rechneNeu(const QString& arbeitsOrdner)
+{
+    const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(arbeitsOrdner);
+    if (!fenster)
+        throw DatabaseError(QStringLiteral("Das Demo-Schützenfest kann nicht geöffnet werden."));
+    speichereWeitereDoppel(*fenster);
+    fenster->AlleNeuSpeichern();
+    fenster->close();
+}
+
+} // namespace
+
+bool erstelle(const QString& arbeitsOrdner)
+{
+    const FConfig konfiguration = FConfig::lese(QDir(arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT")));
+    const QString datenbankName = festDatenbankName(konfiguration.datenbankOrdner, arbeitsOrdner);
+    const bool lokal = !Database::isRemote(datenbankName);
+    if (lokal && QFileInfo::exists(datenbankName))
+        return false;
+    try {
+        fuelle(datenbankName);
+        rechneNeu(arbeitsOrdner);
+    } catch (const DatabaseError&) {
+        if (lokal)
+            QFile::remove(datenbankName);
+        throw;
+    }
+    return true;
+}
+
+} // namespace DemoFest

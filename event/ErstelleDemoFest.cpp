@@ -1,0 +1,49 @@
+// Creates the demo festival in a working folder (default: the current one)
+// when its festival database is missing; an existing festival is left alone.
+// Runs the event program's windows unseen, without any dialog to answer.
+#include "DemoFest.h"
+
+#include "db/DatabaseError.h"
+#include "db/FirebirdEnvironment.h"
+#include "ui/KonsolenDialoge.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+// The unseen windows' platform notes (raise() and the like) are of no use to
+// whoever runs the tool; its own errors are reported through the dialogs.
+void nurKritisches(QtMsgType art, const QMessageLogContext&, const QString& text)
+{
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        QTextStream(stderr) << text << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(nurKritisches);
+    FirebirdEnvironment::prepare();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList argumente = QCoreApplication::arguments();
+    const QString ordner = QDir(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath()).absolutePath();
+    KonsolenDialoge dialoge;
+    Dialoge::setzeAktuell(&dialoge);
+    QTextStream out(stdout);
+    try {
+        if (!DemoFest::erstelle(ordner)) {
+            out << "Im Ordner " << ordner << " gibt es schon ein Schützenfest.\n";
+            return 0;
+        }
+    } catch (const DatabaseError& fehler) {
+        QTextStream(stderr) << fehler.message() << '\n';
+        return 1;
+    }
+    out << "Demo-Schützenfest in " << ordner << " erstellt.\n";
+    return dialoge.anzahlFehler() == 0 ? 0 : 1;
+}
