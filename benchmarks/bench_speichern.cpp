@@ -7,6 +7,8 @@
 #include "TestDatenbank.h"
 #include "VovaziduraradStart.h"
 
+#include "db/SqlQuery.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -108,6 +110,14 @@ BEGIN
 END
 )";
 
+qint64 naechsteTransaktion(Database& db)
+{
+    SqlQuery abfrage(db);
+    abfrage.add(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+    abfrage.open();
+    return abfrage.next() ? abfrage.value(0).toLongLong() : 0;
+}
+
 const QString gemessenerSchuetze = QStringLiteral("1000004321");
 
 // A festival database with the registration desk started on it; both live
@@ -155,6 +165,7 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
     TSFSchuetzen& fenster = grossesFest().fenster();
     fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(gemessenerSchuetze);
     fenster.SucheSchuetzeMitNr();
+    const qint64 transaktionenVorher = naechsteTransaktion(fenster.datenbank());
     int wert = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,6 +178,9 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
         state.ResumeTiming();
         fenster.ButtonSpeichernClick();
     }
+    // Each commit waits for the disk, so their number matters as much as the CPU.
+    state.counters["Transaktionen"] =
+        double(naechsteTransaktion(fenster.datenbank()) - transaktionenVorher - 1) / double(state.iterations());
     state.counters["Doppel"] = double(fenster.stichFenster(1)->findChild<QTableWidget*>(QStringLiteral("DBGridSF4"))
                                           ->rowCount());
 }

@@ -157,6 +157,9 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
         datum->setText(DatumText(DatumOderHeute(datum->text())));
 
     const int jahrgang = JahrgangAusText(feld("SchuetzeJahrgang")->text());
+    // One transaction for the shooter and all his competitions; the list is
+    // read after its commit.
+    TransactionScope speicherung(m_datenbank);
     const Altersrang alter = BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
     feld("SchuetzeAlterskategorie")->setText(alter.kategorie);
     feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
@@ -203,6 +206,7 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     SpeichereWettkaempfe();
     SpeichereSummen();
+    speicherung.commit();
 
     if (alles) {
         SchuetzenListeAlfabetisch();

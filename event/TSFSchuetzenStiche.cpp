@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 void TSFSchuetzen::InitStiche()
 {
     auto* liste = control<QListWidget>("CheckListBoxStiche");
@@ -168,9 +170,16 @@ void TSFSchuetzen::AlleNeuSpeichern()
     // The first error ends the run: the same message would follow for every shooter.
     fuehreAus([this] {
         const int anzahl = m_listenModell->anzahlZeilen();
-        for (int zeile = 0; zeile < anzahl; ++zeile) {
-            LadeZeileInMaske(zeile);
-            SchuetzeSpeichern(false);
+        // Shooters in batches of one transaction each: far fewer commits to
+        // wait for, while the desks' own saves are held up by a batch at most.
+        constexpr int stapel = 50;
+        for (int anfang = 0; anfang < anzahl; anfang += stapel) {
+            TransactionScope transaktion(m_datenbank);
+            for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
+                LadeZeileInMaske(zeile);
+                SchuetzeSpeichern(false);
+            }
+            transaktion.commit();
         }
     });
 }

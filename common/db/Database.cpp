@@ -114,6 +114,10 @@ void Database::execute(const QString& sql)
 
 void Database::executeAll(const QStringList& statements)
 {
+    if (inTransactionScope()) {
+        executeInScope(statements);
+        return;
+    }
     QSqlDatabase db = connection();
     // The driver reports a failed commit only as a side note of a successful
     // exec, so the statements run in a transaction that is committed, and
@@ -135,6 +139,78 @@ void Database::executeAll(const QStringList& statements)
         db.rollback();
         throw DatabaseError(message, statements.size() == 1 ? statements.first() : QString());
     }
+}
+
+void Database::executeInScope(const QStringList& statements)
+{
+    // A rejected statement undoes only itself; a savepoint makes a list all or nothing.
+    const bool liste = statements.size() > 1;
+    QSqlQuery query(connection());
+    const auto run = [&query](const QString& sql) {
+        const bool ok = query.exec(sql);
+        const QString message = query.lastError().text();
+        query.finish();
+        return ok ? QString() : message;
+    };
+    if (liste)
+        if (const QString message = run(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); !message.isEmpty())
+            throw DatabaseError(message, statements.first());
+    for (const QString& sql : statements) {
+        const QString message = run(sql);
+        if (message.isEmpty())
+            continue;
+        if (liste)
+            run(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));
+        throw DatabaseError(message, sql);
+    }
+    if (liste)
+        run(QStringLiteral("RELEASE SAVEPOINT ALLE_ODER_KEINE ONLY"));
+}
+
+void Database::beginScope()
+{
+    if (m_scopeDepth == 0) {
+        QSqlDatabase db = connection();
+        if (!db.transaction())
+            throw DatabaseError(db.lastError().text());
+    }
+    ++m_scopeDepth;
+}
+
+void Database::endScope()
+{
+    if (--m_scopeDepth > 0)
+        return;
+    QSqlDatabase db = connection();
+    if (!db.commit()) {
+        const QString message = db.lastError().text();
+        db.rollback();
+        throw DatabaseError(message);
+    }
+}
+
+TransactionScope::TransactionScope(Database& database)
+    : m_database(database)
+{
+    m_database.beginScope();
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (!m_open)
+        return;
+    try {
+        m_database.endScope();
+    } catch (const DatabaseError&) {
+        // Rolled back in endScope; an exception is already on its way or the
+        // caller chose not to ask.
+    }
+}
+
+void TransactionScope::commit()
+{
+    m_open = false;
+    m_database.endScope();
 }
 
 bool Database::exists(const QString& relationName)

@@ -39,7 +39,41 @@ public:
 
     QSqlDatabase connection() const;
 
+    // While a TransactionScope is open, statements and SELECTs of this
+    // connection run in its transaction.
+    bool inTransactionScope() const { return m_scopeDepth > 0; }
+
 private:
+    friend class TransactionScope;
+    void beginScope();
+    void endScope();
+    void executeInScope(const QStringList& statements);
+
     QString m_connectionName;
     QString m_databaseName;
+    int m_scopeDepth = 0;
+};
+
+// Gathers the statements of one operation into one transaction: every commit
+// waits for the disk, and one save at the desk runs dozens of statements.
+// Each statement still takes effect by itself: a rejected one is undone alone
+// (executeAll: its whole list) and what ran before stays, also when an error
+// ends the operation early. Scopes nest; the outermost commits. Cursors
+// opened inside do not outlive it.
+class TransactionScope
+{
+public:
+    explicit TransactionScope(Database& database);
+    // Commits what the scope holds unless commit() ran; a failing commit is
+    // rolled back here, as a destructor cannot report it.
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+
+    // Throws DatabaseError when the database refuses the commit.
+    void commit();
+
+private:
+    Database& m_database;
+    bool m_open = true;
 };

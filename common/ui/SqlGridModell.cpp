@@ -17,6 +17,9 @@ void SqlGridModell::lade(Database& database, const QString& sql)
     if (!query.first() && query.lastError().isValid())
         throw DatabaseError(query.lastError().text(), sql);
     setQuery(std::move(query));
+    // A cursor of a gathered transaction ends with its commit: read it all now.
+    if (database.inTransactionScope())
+        anzahlZeilen();
 }
 
 int SqlGridModell::anzahlZeilen()

@@ -23,6 +23,8 @@ private slots:
     void literale();
     void abgelehnteAnweisungWirftMitMeldung();
     void jedeAnweisungWirktFuerSich();
+    void gesammelteTransaktion();
+    void gesammelteTransaktionEndetMitFehler();
     void existenzTest();
     void nichtOeffenbarNenntDatenbankUndGrund();
     void abfrageZeilenUndSpalten();
@@ -122,6 +124,64 @@ void TstDatabase::jedeAnweisungWirktFuerSich()
     query.open();
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 1);
+}
+
+namespace {
+
+int zeilen(Database& db, const QString& tabelle)
+{
+    SqlQuery query(db);
+    query.add(QStringLiteral("SELECT COUNT(*) FROM ") + tabelle);
+    query.open();
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+void TstDatabase::gesammelteTransaktion()
+{
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Gesammelt (A INTEGER NOT NULL)"));
+    auto zweite = m_test.zweiteVerbindung();
+    {
+        TransactionScope aussen(db);
+        db.execute(QStringLiteral("INSERT INTO Gesammelt VALUES (1)"));
+        // A rejected statement undoes only itself.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.execute(QStringLiteral("INSERT INTO Gesammelt VALUES (NULL)")));
+        // A list stays all or nothing.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.executeAll({QStringLiteral("INSERT INTO Gesammelt VALUES (2)"),
+                                                               QStringLiteral("INSERT INTO Gesammelt VALUES (NULL)")}));
+        db.executeAll({QStringLiteral("INSERT INTO Gesammelt VALUES (3)"),
+                       QStringLiteral("INSERT INTO Gesammelt VALUES (4)")});
+        {
+            TransactionScope innen(db);
+            db.execute(QStringLiteral("INSERT INTO Gesammelt VALUES (5)"));
+            innen.commit();
+        }
+        // Its own reads see what it wrote; others only what is committed.
+        QCOMPARE(zeilen(db, QStringLiteral("Gesammelt")), 4);
+        QCOMPARE(zeilen(*zweite, QStringLiteral("Gesammelt")), 0);
+        aussen.commit();
+    }
+    QCOMPARE(zeilen(*zweite, QStringLiteral("Gesammelt")), 4);
+    QVERIFY(!db.inTransactionScope());
+}
+
+void TstDatabase::gesammelteTransaktionEndetMitFehler()
+{
+    // An error that ends the operation keeps what ran before it, as separate
+    // statements would have.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Abgebrochen (A INTEGER NOT NULL)"));
+    try {
+        TransactionScope scope(db);
+        db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (1)"));
+        db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (NULL)"));
+        QFAIL("rejected statement passed");
+    } catch (const DatabaseError&) {
+    }
+    QVERIFY(!db.inTransactionScope());
+    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Abgebrochen")), 1);
 }
 
 void TstDatabase::existenzTest()
