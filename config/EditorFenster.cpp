@@ -106,6 +106,7 @@ void EditorFenster::InitDaten()
     try {
         FuelleAuswahllisten();
         ladeGrid();
+        GridGeladen();
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }
@@ -152,18 +153,32 @@ void EditorFenster::ButtonSpeichernClick()
 {
     if (!DatenOk())
         return;
-    const std::optional<Werte> werte = leseWerte(false);
+    std::optional<Werte> werte = leseWerte(false);
     if (!werte)
         return;
+    PasseWerteAn(*werte);
     try {
         if (!SpeichernBestaetigt(*werte))
             return;
+        QStringList anweisung;
         if (m_tabelle.speicherart == Speicherart::UpdateOrInsert)
-            fuehreAus(updateOrInsertAnweisung(m_tabelle, *werte));
+            anweisung = updateOrInsertAnweisung(m_tabelle, *werte);
         else if (!hatZeile(existenzAbfrage(m_tabelle, *werte)))
-            fuehreAus(einfuegeAnweisung(m_tabelle, *werte));
-        else if (const QStringList aendern = aenderungsAnweisung(m_tabelle, *werte); !aendern.isEmpty())
-            fuehreAus(aendern);
+            anweisung = einfuegeAnweisung(m_tabelle, *werte);
+        else
+            anweisung = aenderungsAnweisung(m_tabelle, *werte);
+        const QList<QStringList> vorher = VorSpeicherAnweisungen(*werte);
+        if (vorher.isEmpty()) {
+            if (!anweisung.isEmpty())
+                fuehreAus(anweisung);
+        } else {
+            QStringList alle;
+            for (const QStringList& teil : vorher)
+                alle.append(teil.join(QLatin1Char('\n')));
+            if (!anweisung.isEmpty())
+                alle.append(anweisung.join(QLatin1Char('\n')));
+            m_datenbank.executeAll(alle);
+        }
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }

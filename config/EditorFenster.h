@@ -72,6 +72,12 @@ protected:
     virtual QStringList GridAbfrage() const;
     // Clear of the controls that edit no column.
     virtual void SetzeEigeneLeerwerte() {}
+    // Rewrites literals that the bound controls do not hold as they are stored.
+    virtual void PasseWerteAn(Werte&) {}
+    // Statements that belong to a save, run before it in the same transaction.
+    virtual QList<QStringList> VorSpeicherAnweisungen(const Werte&) const { return {}; }
+    // After every reading of the grid (show, save, delete, clear).
+    virtual void GridGeladen() {}
 
     // Shows the window in front, or does what showing does when it is open already.
     void zeigeVorne();

@@ -17,8 +17,13 @@
 #include "TFestWaffen.h"
 #include "TFestWaffenkat.h"
 #include "TFestWaffenkatName.h"
+#include "TDruckbild.h"
+#include "TListDef.h"
+#include "TListElement.h"
 #include "TOstraItem.h"
 #include "TOstraTabelle.h"
+#include "TPrintElement.h"
+#include "TPrintdef.h"
 
 #include "liste/TSFList.h"
 #include "ui/FensterHuelle.h"
@@ -45,24 +50,28 @@ void PlanwerkHauptfenster::baueFenster()
     editor(new TFestAlterskat(datenbankName, this));
     editor(new TFestAuszahlungen(datenbankName, this));
     editor(new TFestGruppenArt(datenbankName, this));
-    huelle("TPrintdef", "Definition der Druckformate");
-    huelle("TPrintElement", "Druck-Element");
+    auto* printdef = editor(new TPrintdef(datenbankName, this));
+    auto* printElement = editor(new TPrintElement(datenbankName, this));
+    printdef->setzeElementFenster(printElement);
     // German only: the dictionary windows take no texts from the language table.
     auto* ostraTabelle = new TOstraTabelle(datenbankName, this);
     ostraTabelle->FormCreate();
     auto* ostraItem = new TOstraItem(datenbankName, this);
     ostraItem->FormCreate();
     ostraTabelle->setzeItemFenster(ostraItem);
-    huelle("TListDef", "Definition der Listenformate / Définition des listes");
-    huelle("TListElement", "Listen Element");
+    const QString schussDatenbank = schussDatenbankName(m_konfiguration.datenbankOrdner, m_arbeitsOrdner);
+    auto* listDef = editor(new TListDef(datenbankName, this));
+    auto* listElement = editor(new TListElement(datenbankName, schussDatenbank, this));
+    listDef->setzeElementFenster(listElement);
     editor(new TFestLeeren(datenbankName, schussDatenbankName(m_konfiguration.datenbankOrdner, m_arbeitsOrdner),
                            m_arbeitsOrdner, this));
     editor(new TFestWaffenkat(datenbankName, this));
     editor(new TFestWaffenkatName(datenbankName, this));
     editor(new TFestAllgEinst(datenbankName, this));
-    huelle("TDruckbild", "Druckbild  (rechte Maustaste --> Element auswählen)");
+    printElement->setzeDruckbild(new TDruckbild(datenbankName, schussDatenbank, m_arbeitsOrdner, this));
     // The list engine is no window of its own; its display is.
     m_liste = std::make_unique<TSFList>(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Planwerk, this);
+    listElement->setzeListe(*m_liste, m_datenbank);
     auto* tabellenNamen = editor(new TFestPflichtTabName(datenbankName, this));
     editor(new TFestVorlagen(datenbankName, this));
     auto* kategorien = editor(new TFestPflichtTab(datenbankName, this));

@@ -46,10 +46,7 @@ QStringList printDefinitionSql(const QString& maske, bool nachName, const QStrin
 
 QStringList printElementeSql(const QString& maske, const QString& format)
 {
-    return {QStringLiteral("SELECT * FROM PrintElemente"),
-            QStringLiteral("WHERE MaskenName = ") + sqlText(maske) + QStringLiteral(" "),
-            QStringLiteral("AND   FormatName = ") + sqlText(format) + QStringLiteral(" "),
-            QStringLiteral("ORDER BY ReihenfolgeNr ;")};
+    return formatElementeSql(QStringLiteral("PrintElemente"), maske, format);
 }
 
 std::optional<PrintDefinition> lesePrintDefinition(Database& datenbank, const QString& maske, bool nachName,

@@ -30,10 +30,7 @@ QStringList listDefinitionSql(const QString& maske, const QString& format)
 
 QStringList listElementeSql(const QString& maske, const QString& format)
 {
-    return {QStringLiteral("SELECT * FROM ListElemente"),
-            QStringLiteral("WHERE MaskenName = ") + sqlText(maske) + QStringLiteral(" "),
-            QStringLiteral("AND   FormatName = ") + sqlText(format) + QStringLiteral(" "),
-            QStringLiteral("ORDER BY ReihenfolgeNr ;")};
+    return formatElementeSql(QStringLiteral("ListElemente"), maske, format);
 }
 
 ListenFormat ListenFormat::lese(Database& datenbank, const QString& maske, const QString& format)

@@ -1,5 +1,6 @@
 #include "zeichnen/FormatElement.h"
 
+#include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 
 namespace {
@@ -55,6 +56,14 @@ void FormatElement::lese(const SqlQuery& a)
     hoehe = zahlSpalte(a, QStringLiteral("Hoehe"), hoehe);
     if (a.hasColumn(QStringLiteral("SchriftGroesse")) && !a.value(QStringLiteral("SchriftGroesse")).isNull())
         schriftGroesse = a.value(QStringLiteral("SchriftGroesse")).toDouble();
+}
+
+QStringList formatElementeSql(const QString& tabelle, const QString& maske, const QString& format)
+{
+    return {QStringLiteral("SELECT * FROM ") + tabelle,
+            QStringLiteral("WHERE MaskenName = ") + sqlText(maske) + QStringLiteral(" "),
+            QStringLiteral("AND   FormatName = ") + sqlText(format) + QStringLiteral(" "),
+            QStringLiteral("ORDER BY ReihenfolgeNr ;")};
 }
 
 double gueltigerFaktor(double faktor)

@@ -3,6 +3,7 @@
 #include "zeichnen/ZeichenFlaeche.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 
@@ -64,6 +65,10 @@ struct FormatElement
     Schrift schrift(double basisFaktor) const;
     TextArt textArt() const;
 };
+
+// The SELECT of a format's elements in their order, from the element table
+// given (ListElemente or PrintElemente): both engines and the editors read them so.
+QStringList formatElementeSql(const QString& tabelle, const QString& maske, const QString& format);
 
 // A factor below 0.1 counts as 1.0.
 double gueltigerFaktor(double faktor);

@@ -222,7 +222,7 @@ void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindung()
     QCOMPARE(hauptfenster->datenbank().databaseName(), erwartet);
     QList<const Database*> verbindungen{&hauptfenster->datenbank()};
     const QList<EditorFenster*> editoren = hauptfenster->findChildren<EditorFenster*>();
-    QCOMPARE(editoren.size(), 15);
+    QCOMPARE(editoren.size(), 19);
     for (EditorFenster* editor : editoren) {
         QVERIFY2(editor->datenbank().isOpen(), qPrintable(editor->objectName()));
         QCOMPARE(editor->datenbank().databaseName(), erwartet);
