@@ -1,7 +1,9 @@
 #include "DemoFest.h"
 
+#include "TSFGruppen.h"
 #include "TSFSchuetzen.h"
 #include "TSFStich.h"
+#include "TSFVereine.h"
 #include "VovaziduraradStart.h"
 
 #include "db/Database.h"
@@ -12,6 +14,7 @@
 #include "ui/FestDatenbank.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -52,6 +55,40 @@ void speichereWeitereDoppel(TSFSchuetzen& fenster)
     }
 }
 
+// Every group type: its groups computed and their prices assigned, as the
+// groups window's buttons do.
+void rechneGruppen(TSFSchuetzen& fenster)
+{
+    auto* gruppen = fenster.findChild<TSFGruppen*>();
+    SqlQuery arten(fenster.datenbank());
+    arten.add(QStringLiteral("SELECT a.GruppenArtName, s.StichName, s.StichNr, s.Distanz FROM GruppenArten a "
+                             "JOIN StichDefinitionen s ON s.StichName = a.StichName ORDER BY a.GruppenArtName ;"));
+    arten.open();
+    while (arten.next()) {
+        const QString art = arten.value(QStringLiteral("GruppenArtName")).toString();
+        gruppen->OeffneFuerStich(arten.value(QStringLiteral("StichName")).toString(),
+                                 arten.value(QStringLiteral("StichNr")).toInt(),
+                                 arten.value(QStringLiteral("Distanz")).toString(), 0);
+        gruppen->findChild<QComboBox*>(QStringLiteral("GruppenArt"))->setCurrentText(art);
+        gruppen->NeuRechnen();
+        fenster.fuehreAus([&] { gruppen->WeiseGruppenPreiseZu(art); });
+        gruppen->close();
+    }
+}
+
+// The club results of every competition, as the clubs window's button computes them.
+void rechneVereine(TSFSchuetzen& fenster)
+{
+    auto* vereine = fenster.findChild<TSFVereine*>();
+    vereine->show();
+    auto* stiche = vereine->findChild<QComboBox*>(QStringLiteral("StichName"));
+    for (int i = 0; i < stiche->count(); ++i) {
+        stiche->setCurrentIndex(i);
+        vereine->ButtonVereinsResBerechnenClick();
+    }
+    vereine->close();
+}
+
 void rechneNeu(const QString& arbeitsOrdner)
 {
     const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(arbeitsOrdner);
@@ -59,6 +96,8 @@ void rechneNeu(const QString& arbeitsOrdner)
         throw DatabaseError(QStringLiteral("Das Demo-Schützenfest kann nicht geöffnet werden."));
     speichereWeitereDoppel(*fenster);
     fenster->AlleNeuSpeichern();
+    rechneGruppen(*fenster);
+    rechneVereine(*fenster);
     fenster->close();
 }
 

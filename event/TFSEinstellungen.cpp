@@ -4,6 +4,7 @@
 #include "TSFSchuetzen.h"
 
 #include "ui/Dialoge.h"
+#include "ui/MaskenBausteine.h"
 #include "ui/SprachAnwendung.h"
 
 #include <QCheckBox>
@@ -27,17 +28,6 @@ QString clientBibliothek()
 #endif
 }
 
-template<class W>
-W* platziere(QWidget* dialog, const char* name, const QString& text, int x, int y, int breite, int hoehe = 22)
-{
-    auto* widget = new W(dialog);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, breite, hoehe);
-    if constexpr (!std::is_same_v<W, QLineEdit>)
-        widget->setText(text);
-    return widget;
-}
-
 } // namespace
 
 TFSEinstellungen::TFSEinstellungen(TSFSchuetzen* hauptfenster)
@@ -52,34 +42,34 @@ TFSEinstellungen::TFSEinstellungen(TSFSchuetzen* hauptfenster)
 void TFSEinstellungen::baueMaske()
 {
     setFixedSize(560, 400);
-    platziere<QLabel>(this, "LabelLaufwerk", QStringLiteral("Laufwerk für Datensicherung"), 12, 12, 300);
-    platziere<QLineEdit>(this, "SaveDir", {}, 12, 34, 300);
-    platziere<QPushButton>(this, "ButtonSaveLaufwerk", QStringLiteral("Laufwerk / Ordner für Datensicherung wählen"),
-                           320, 32, 228, 26);
-    platziere<QLabel>(this, "LabelNetzwerk1",
-                      QStringLiteral("Zugriff übers Netzwerk: Ordner der Datenbank via Netzwerk"), 12, 70, 536);
-    platziere<QLineEdit>(this, "NetzwerkOrdner", {}, 12, 92, 300);
-    platziere<QPushButton>(this, "ButtonNetzwerk", QStringLiteral("PC + Ordner für Netzwerkzugriff wählen"), 320,
-                           90, 228, 26);
-    auto* hinweis = platziere<QLabel>(
+    mitText<QLabel>(this, "LabelLaufwerk", QStringLiteral("Laufwerk für Datensicherung"), 12, 12, 300, 22);
+    eingabe(this, "SaveDir", 12, 34, 300, 22);
+    mitText<QPushButton>(this, "ButtonSaveLaufwerk", QStringLiteral("Laufwerk / Ordner für Datensicherung wählen"), 320,
+                         32, 228, 26);
+    mitText<QLabel>(this, "LabelNetzwerk1", QStringLiteral("Zugriff übers Netzwerk: Ordner der Datenbank via Netzwerk"),
+                    12, 70, 536, 22);
+    eingabe(this, "NetzwerkOrdner", 12, 92, 300, 22);
+    mitText<QPushButton>(this, "ButtonNetzwerk", QStringLiteral("PC + Ordner für Netzwerkzugriff wählen"), 320, 90, 228,
+                         26);
+    auto* hinweis = mitText<QLabel>(
         this, "LabelNetzwerk2",
         QStringLiteral("Für den Zugriff auf einen anderen PC muss dort der Firebird-Datenbankserver vollständig "
                        "installiert sein"),
         12, 118, 536, 34);
     hinweis->setWordWrap(true);
-    platziere<QCheckBox>(this, "ClearNachSpeichern",
-                         QStringLiteral("Maske automatisch leeren nach Speichern + Stbl. drucken"), 12, 160, 536);
-    platziere<QCheckBox>(this, "ScrollAktiv", QStringLiteral("Maske mit Rollbalken für kleinen Bildschirm"), 12, 186,
-                         536);
-    platziere<QLabel>(this, "LabelOpFs", QStringLiteral("Falls für Obligatorisch und Feldschiessen eingestellt:"),
-                      12, 220, 536);
-    platziere<QRadioButton>(this, "RadioOP", QStringLiteral("Standblatt / Karte drucken für Obligatorisch"), 12, 242,
-                            536);
-    platziere<QRadioButton>(this, "RadioFS", QStringLiteral("Standblatt / Karte drucken für Feldschiessen"), 12, 266,
-                            536);
-    platziere<QPushButton>(this, "ButtonDruckerEinrichten", QStringLiteral("Drucker einrichten"), 12, 310, 200, 26);
-    platziere<QPushButton>(this, "ButtonSprache", QStringLiteral("Français"), 220, 310, 120, 26);
-    platziere<QPushButton>(this, "ButtonAendern", QStringLiteral("Aenderungen Speichern"), 348, 360, 200, 26);
+    mitText<QCheckBox>(this, "ClearNachSpeichern",
+                       QStringLiteral("Maske automatisch leeren nach Speichern + Stbl. drucken"), 12, 160, 536, 22);
+    mitText<QCheckBox>(this, "ScrollAktiv", QStringLiteral("Maske mit Rollbalken für kleinen Bildschirm"), 12, 186, 536,
+                       22);
+    mitText<QLabel>(this, "LabelOpFs", QStringLiteral("Falls für Obligatorisch und Feldschiessen eingestellt:"), 12,
+                    220, 536, 22);
+    mitText<QRadioButton>(this, "RadioOP", QStringLiteral("Standblatt / Karte drucken für Obligatorisch"), 12, 242, 536,
+                          22);
+    mitText<QRadioButton>(this, "RadioFS", QStringLiteral("Standblatt / Karte drucken für Feldschiessen"), 12, 266, 536,
+                          22);
+    mitText<QPushButton>(this, "ButtonDruckerEinrichten", QStringLiteral("Drucker einrichten"), 12, 310, 200, 26);
+    mitText<QPushButton>(this, "ButtonSprache", QStringLiteral("Français"), 220, 310, 120, 26);
+    mitText<QPushButton>(this, "ButtonAendern", QStringLiteral("Aenderungen Speichern"), 348, 360, 200, 26);
 
     const std::pair<const char*, void (TFSEinstellungen::*)()> knoepfe[] = {
         {"ButtonSaveLaufwerk", &TFSEinstellungen::ButtonSaveLaufwerkClick},

@@ -2,6 +2,7 @@
 
 #include "TFSEinstellungen.h"
 #include "TSFStich.h"
+#include "TSFWettkampf.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
@@ -146,6 +147,8 @@ void TSFSchuetzen::WechsleSprache()
     for (int nr = 1; nr <= anzahlStichFenster; ++nr)
         if (TSFStich* fenster = stichFenster(nr))
             fenster->ZeigeFelderInSpracheAn();
+    if (m_wettkampf)
+        m_wettkampf->ZeigeFelderInSpracheAn();
     // The selection box starts again on its first item; the grid follows it,
     // and its captions and column titles come in the new language.
     LadeAktuelleListe();

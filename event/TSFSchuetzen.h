@@ -30,6 +30,7 @@ class SqlGridModell;
 class TFSEinstellungen;
 class TSFPrint;
 class TSFStich;
+class TSFWettkampf;
 
 // The registration desk: main window of the event program. It owns the one
 // database connection, the configuration values and the program-wide options
@@ -98,15 +99,24 @@ public:
     int breitenReduktion() const { return m_breitenReduktion; }
     // The weapon of a shortcut key for every ticked competition, saved at once.
     void SetzeWaffe(QChar taste);
+    // ISSF mode: the one result window, and the competition chosen in the
+    // box WettkampfName becoming its caption and configuration.
+    TSFWettkampf* wettkampf() const { return m_wettkampf; }
+    void WettkampfNameChange();
     // Buys double 1 of a competition for a shooter; false without its window.
     bool LoeseStich(const QString& nr, int stichNr);
     // Every shooter of the alphabetical list loaded and saved again, so that
     // his age category, entries and totals are computed anew.
     void AlleNeuSpeichern();
+    // The club choice again from SFVereine, after the clubs window changed clubs.
+    void VereinsListeNeuLaden() { FuelleVereinsListe(); }
 
     // What the result windows read of the shooter in the mask.
     QString schuetzeNr() const;
     QString alterskategorie() const;
+    // The selection box's text, and the selection it stands for.
+    QString auswahlText() const;
+    Auswahl auswahl() const { return kriterium(); }
     QString altersrang() const;
     Verein gewaehlterVerein();
     // Lists the shooters of a search condition on the shooting card view
@@ -178,6 +188,8 @@ private:
     void ButtonSchuetzeLoeschenClick();
     void SpeichereWettkaempfe();
     void SpeichereSummen();
+    // ISSF mode: the one window's entry gives the shooter's totals.
+    void SpeichereWettkampf();
     bool SchuetzeVorhanden(const QString& nr);
 
     // The grid
@@ -258,4 +270,5 @@ private:
     TFSEinstellungen* m_einstellungen = nullptr;
     TSFPrint* m_print = nullptr;
     GruppenAnbindung* m_gruppen = nullptr;
+    TSFWettkampf* m_wettkampf = nullptr;
 };

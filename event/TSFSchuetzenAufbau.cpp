@@ -3,18 +3,21 @@
 // some modes move buttons by fixed offsets.
 #include "ui/FensterHuelle.h"
 #include "TFSEinstellungen.h"
+#include "TSFGruppen.h"
 #include "TSFPrint.h"
 #include "TSFSchuetzen.h"
 #include "TSFSuchen.h"
+#include "TSFVereine.h"
+#include "TSFWettkampf.h"
 
 #include "liste/TSFList.h"
+#include "ui/LeseListe.h"
 #include "ui/SqlGridModell.h"
 
-#include "ui/Platzierung.h"
+#include "ui/MaskenBausteine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,24 +26,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
-
-namespace {
-
-QLabel* beschriftung(QWidget* maske, const char* name, const QString& text, int x, int y, int breite = 110)
-{
-    auto* label = platziere<QLabel>(maske, name, x, y, breite, 18);
-    label->setText(text);
-    return label;
-}
-
-QPushButton* knopf(QWidget* maske, const char* name, const QString& text, int x, int y, int breite = 190)
-{
-    auto* button = platziere<QPushButton>(maske, name, x, y, breite, 26);
-    button->setText(text);
-    return button;
-}
-
-} // namespace
 
 void TSFSchuetzen::baueMaske()
 {
@@ -54,87 +39,82 @@ void TSFSchuetzen::baueMaske()
     QWidget* m = m_maske;
 
     // Left column: who the shooter is.
-    beschriftung(m, "LabelSchuetzeNr", QStringLiteral("Schützen-Nr."), 8, 8);
+    mitText<QLabel>(m, "LabelSchuetzeNr", QStringLiteral("Schützen-Nr."), 8, 8, 110, 18);
     platziere<QLineEdit>(m, "SchuetzeNr", 120, 6, 110, 22);
-    beschriftung(m, "LabelLizenzNr", QStringLiteral("Lizenz-Nr."), 240, 8, 70);
+    mitText<QLabel>(m, "LabelLizenzNr", QStringLiteral("Lizenz-Nr."), 240, 8, 70, 18);
     platziere<QLineEdit>(m, "LizenzNr", 310, 6, 90, 22);
-    beschriftung(m, "LabelVerein", QStringLiteral("Verein"), 8, 34);
+    mitText<QLabel>(m, "LabelVerein", QStringLiteral("Verein"), 8, 34, 110, 18);
     platziere<QComboBox>(m, "SchuetzeVerein", 120, 32, 280, 22);
-    beschriftung(m, "LabelName", QStringLiteral("Name"), 8, 60);
+    mitText<QLabel>(m, "LabelName", QStringLiteral("Name"), 8, 60, 110, 18);
     platziere<QLineEdit>(m, "SchuetzeName", 120, 58, 280, 22);
-    beschriftung(m, "LabelVorname", QStringLiteral("Vorname"), 8, 86);
+    mitText<QLabel>(m, "LabelVorname", QStringLiteral("Vorname"), 8, 86, 110, 18);
     platziere<QLineEdit>(m, "SchuetzeVorname", 120, 84, 280, 22);
-    beschriftung(m, "LabelJahrgang", QStringLiteral("Jahrgang"), 8, 112);
+    mitText<QLabel>(m, "LabelJahrgang", QStringLiteral("Jahrgang"), 8, 112, 110, 18);
     platziere<QLineEdit>(m, "SchuetzeJahrgang", 120, 110, 50, 22);
     platziere<QLineEdit>(m, "SchuetzeAlterskategorie", 176, 110, 40, 22)->setReadOnly(true);
     platziere<QLineEdit>(m, "SchuetzeAltersrang", 220, 110, 40, 22);
-    auto* dame = platziere<QCheckBox>(m, "Dame", 270, 110, 70, 22);
-    dame->setText(QStringLiteral("Dame"));
-    beschriftung(m, "LabelGebDat", QStringLiteral("Geb.Dat."), 8, 138);
+    mitText<QCheckBox>(m, "Dame", QStringLiteral("Dame"), 270, 110, 70, 22);
+    mitText<QLabel>(m, "LabelGebDat", QStringLiteral("Geb.Dat."), 8, 138, 110, 18);
     platziere<QLineEdit>(m, "SchuetzeGebDat", 120, 136, 90, 22);
-    beschriftung(m, "LabelDatum", QStringLiteral("Datum"), 220, 138, 50);
+    mitText<QLabel>(m, "LabelDatum", QStringLiteral("Datum"), 220, 138, 50, 18);
     platziere<QLineEdit>(m, "SchuetzeDatum", 270, 136, 90, 22);
-    beschriftung(m, "LabelMatrikelNr", QStringLiteral("Matrikel-Nr."), 8, 164);
+    mitText<QLabel>(m, "LabelMatrikelNr", QStringLiteral("Matrikel-Nr."), 8, 164, 110, 18);
     platziere<QLineEdit>(m, "MatrikelNr", 120, 162, 110, 22);
-    beschriftung(m, "LabelGrad", QStringLiteral("Grad, Einteilung"), 240, 164, 100);
+    mitText<QLabel>(m, "LabelGrad", QStringLiteral("Grad, Einteilung"), 240, 164, 100, 18);
     platziere<QLineEdit>(m, "Grad", 340, 162, 60, 22);
     platziere<QLineEdit>(m, "Einteilung", 404, 162, 90, 22);
 
     // Middle column: address and remarks.
-    beschriftung(m, "LabelStrasse", QStringLiteral("Strasse"), 410, 8, 70);
+    mitText<QLabel>(m, "LabelStrasse", QStringLiteral("Strasse"), 410, 8, 70, 18);
     platziere<QLineEdit>(m, "SchuetzeStrasse", 480, 6, 200, 22);
-    beschriftung(m, "LabelOrt", QStringLiteral("PLZ, Ort"), 410, 34, 70);
+    mitText<QLabel>(m, "LabelOrt", QStringLiteral("PLZ, Ort"), 410, 34, 70, 18);
     platziere<QLineEdit>(m, "SchuetzePLZ", 480, 32, 50, 22);
     platziere<QLineEdit>(m, "SchuetzeOrt", 534, 32, 146, 22);
-    beschriftung(m, "LabelTel", QStringLiteral("Telefon"), 410, 60, 70);
+    mitText<QLabel>(m, "LabelTel", QStringLiteral("Telefon"), 410, 60, 70, 18);
     platziere<QLineEdit>(m, "Tel", 480, 58, 200, 22);
-    beschriftung(m, "LabelMail", QStringLiteral("Mail"), 410, 86, 70);
+    mitText<QLabel>(m, "LabelMail", QStringLiteral("Mail"), 410, 86, 70, 18);
     platziere<QLineEdit>(m, "Mail", 480, 84, 200, 22);
-    beschriftung(m, "LabelBemerkungen", QStringLiteral("Bemerkungen"), 410, 112, 70);
+    mitText<QLabel>(m, "LabelBemerkungen", QStringLiteral("Bemerkungen"), 410, 112, 70, 18);
     platziere<QLineEdit>(m, "Bemerkungen", 480, 110, 200, 22);
-    beschriftung(m, "LabelGesamtRes", QStringLiteral("Gesamtresultat"), 410, 138, 90);
+    mitText<QLabel>(m, "LabelGesamtRes", QStringLiteral("Gesamtresultat"), 410, 138, 90, 18);
     platziere<QLineEdit>(m, "GesamtResultat", 500, 136, 60, 22)->setReadOnly(true);
-    beschriftung(m, "LabelTotalDoppel", QStringLiteral("Fr. Total"), 566, 138, 50);
+    mitText<QLabel>(m, "LabelTotalDoppel", QStringLiteral("Fr. Total"), 566, 138, 50, 18);
     platziere<QLineEdit>(m, "TotalDoppel", 616, 136, 64, 22)->setReadOnly(true);
-    beschriftung(m, "LabelTotalMun", QStringLiteral("Patr."), 566, 164, 50);
+    mitText<QLabel>(m, "LabelTotalMun", QStringLiteral("Patr."), 566, 164, 50, 18);
     platziere<QLineEdit>(m, "TotalMunition", 616, 162, 64, 22)->setReadOnly(true);
 
     // Right column: competitions and the actions.
-    beschriftung(m, "LabelWettkampf", QStringLiteral("Wettkampf"), 690, 8, 100);
+    mitText<QLabel>(m, "LabelWettkampf", QStringLiteral("Wettkampf"), 690, 8, 100, 18);
     platziere<QListWidget>(m, "CheckListBoxStiche", 690, 26, 120, 130);
     platziere<QComboBox>(m, "WettkampfName", 690, 26, 120, 22);
-    knopf(m, "ButtonSpeichern", QStringLiteral("Speichern  [F5]"), 816, 6);
-    knopf(m, "ButtonSpStblDrucken", QStringLiteral("Speichern / Standblatt drucken"), 816, 34);
-    knopf(m, "ButtonSpeichernDrucken", QStringLiteral("Speichern / Karte drucken"), 816, 62);
-    knopf(m, "ButtonSpeichernDruckenSpezial", QStringLiteral("Speichern / Spezial-Druck"), 816, 90);
-    knopf(m, "ButtonLeeren", QStringLiteral("Clear / Neuer Schütze  [F11]"), 816, 118);
-    knopf(m, "ButtonSchuetzeLoeschen", QStringLiteral("Schütze löschen"), 816, 146);
-    knopf(m, "ButtonAlleStblDrucken", QStringLiteral("Alle Standblätter des Wettkampfs drucken"), 690, 160, 120);
+    mitText<QPushButton>(m, "ButtonSpeichern", QStringLiteral("Speichern  [F5]"), 816, 6, 190, 26);
+    mitText<QPushButton>(m, "ButtonSpStblDrucken", QStringLiteral("Speichern / Standblatt drucken"), 816, 34, 190, 26);
+    mitText<QPushButton>(m, "ButtonSpeichernDrucken", QStringLiteral("Speichern / Karte drucken"), 816, 62, 190, 26);
+    mitText<QPushButton>(m, "ButtonSpeichernDruckenSpezial", QStringLiteral("Speichern / Spezial-Druck"), 816, 90, 190,
+                         26);
+    mitText<QPushButton>(m, "ButtonLeeren", QStringLiteral("Clear / Neuer Schütze  [F11]"), 816, 118, 190, 26);
+    mitText<QPushButton>(m, "ButtonSchuetzeLoeschen", QStringLiteral("Schütze löschen"), 816, 146, 190, 26);
+    mitText<QPushButton>(m, "ButtonAlleStblDrucken", QStringLiteral("Alle Standblätter des Wettkampfs drucken"), 690,
+                         160, 120, 26);
 
     // Bottom band, below the row of competition windows: the list of shooters.
-    beschriftung(m, "LabelPickliste", QStringLiteral("Alfabetische Liste"), 8, 420, 160);
-    beschriftung(m, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 440, 160);
-    beschriftung(m, "LabelMausklick3", QStringLiteral("Buchst. in Name eingeben)"), 8, 458, 160);
-    beschriftung(m, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 478, 160);
+    mitText<QLabel>(m, "LabelPickliste", QStringLiteral("Alfabetische Liste"), 8, 420, 160, 18);
+    mitText<QLabel>(m, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 440, 160, 18);
+    mitText<QLabel>(m, "LabelMausklick3", QStringLiteral("Buchst. in Name eingeben)"), 8, 458, 160, 18);
+    mitText<QLabel>(m, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 478, 160, 18);
     platziere<QComboBox>(m, "AuswahlKriterium", 8, 504, 160, 22);
-    knopf(m, "ButtonSortieren", QStringLiteral("Resultate -->"), 8, 530, 160);
-    beschriftung(m, "LabelAnzEintraege", QStringLiteral("Einträge"), 8, 560, 60);
+    mitText<QPushButton>(m, "ButtonSortieren", QStringLiteral("Resultate -->"), 8, 530, 160, 26);
+    mitText<QLabel>(m, "LabelAnzEintraege", QStringLiteral("Einträge"), 8, 560, 60, 18);
     platziere<QLabel>(m, "AnzahlRecords", 70, 560, 90, 18);
-    knopf(m, "ButtonVereine", QStringLiteral("Vereine"), 8, 584, 160);
-    knopf(m, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 8, 610, 160);
-    knopf(m, "ButtonEinstellungen", QStringLiteral("Einstellungen"), 8, 636, 160);
+    mitText<QPushButton>(m, "ButtonVereine", QStringLiteral("Vereine"), 8, 584, 160, 26);
+    mitText<QPushButton>(m, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 8, 610, 160, 26);
+    mitText<QPushButton>(m, "ButtonEinstellungen", QStringLiteral("Einstellungen"), 8, 636, 160, 26);
     m_grid = platziere<QTableView>(m, "DBGridSF", 176, 420, 826, 236);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->setDefaultSectionSize(20);
-    m_grid->verticalHeader()->hide();
-    m_listenModell = new SqlGridModell(m_grid);
-    m_grid->setModel(m_listenModell);
+    m_listenModell = richteLeseListeEin(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
-    beschriftung(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"),
-                 176, 400, 400);
-    beschriftung(m, "LabelStatus", QString(), 590, 400, 410);
+    mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,
+                    400, 18);
+    mitText<QLabel>(m, "LabelStatus", QString(), 590, 400, 410, 18);
 
     // No field takes more than its column holds, so a save never fails on length.
     const std::pair<const char*, int> laengen[] = {
@@ -210,13 +190,13 @@ void TSFSchuetzen::baueFenster()
 {
     // In the order the program has always created them; each stays until the end.
     m_einstellungen = new TFSEinstellungen(this);
-    new FensterHuelle(QStringLiteral("TSFVereine"), QStringLiteral("Vereine"), this);
+    new TSFVereine(*this);
     m_print = new TSFPrint(m_datenbank, drucker(), m_arbeitsOrdner, this);
     // The list engine is no window; its display window TListDisplay is one of this window's.
     auto* liste = new TSFList(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Vovazidurarad, this);
     liste->setParent(this);
     liste->setObjectName(QStringLiteral("TSFList"));
-    new FensterHuelle(QStringLiteral("TSFGruppen"), QStringLiteral("Gruppen"), this);
+    setzeGruppen(new TSFGruppen(*this));
     new TSFSuchen(m_datenbank, *liste, *m_print, this);
-    new FensterHuelle(QStringLiteral("TSFWettkampf"), QStringLiteral("Wettkampf"), this);
+    m_wettkampf = new TSFWettkampf(*this);
 }

@@ -1,6 +1,7 @@
 // The grid of shooters on the registration desk: the alphabetical list and the
 // ranking with their selections, and loading a row into the mask.
 #include "TSFSchuetzen.h"
+#include "TSFWettkampf.h"
 
 #include "db/SqlQuery.h"
 #include "regeln/DatumEingabe.h"
@@ -217,6 +218,8 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
             continue;
         SetzeStichHaken(i, fenster->LadeSchuetze(nr));
     }
+    if (m_optionen.issfModus && m_wettkampf)
+        m_wettkampf->HoleResultat(nr);
     control<QPushButton>("ButtonSchuetzeLoeschen")->show();
 }
 

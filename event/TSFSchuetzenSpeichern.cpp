@@ -2,8 +2,8 @@
 // save with the competitions and totals, clearing the mask, deleting a shooter.
 #include "TSFSchuetzen.h"
 #include "TSFStich.h"
+#include "TSFWettkampf.h"
 
-#include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Altersrang.h"
@@ -11,6 +11,7 @@
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
+#include "ui/FuehreAus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,15 +57,7 @@ void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 
 bool TSFSchuetzen::fuehreAus(const std::function<void()>& operation)
 {
-    try {
-        operation();
-        return true;
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
-    } catch (const KonvertierungsFehler& fehler) {
-        Dialoge::aktuell().fehler(fehler.meldung());
-    }
-    return false;
+    return ::fuehreAus(operation);
 }
 
 bool TSFSchuetzen::SchuetzenDatenOk()
@@ -218,6 +211,10 @@ void TSFSchuetzen::SpeichereWettkaempfe()
 {
     // One call per competition in competition order; the first failure ends
     // the pass, a failed save still counts with what it reported.
+    if (m_optionen.issfModus) {
+        SpeichereWettkampf();
+        return;
+    }
     const auto* liste = control<QListWidget>("CheckListBoxStiche");
     for (int i = 0; i < anzahlStichFenster; ++i) {
         StichEintrag* fenster = m_stichFenster.at(i);
@@ -284,6 +281,8 @@ void TSFSchuetzen::Leeren()
     for (StichEintrag* fenster : m_stichFenster)
         if (fenster)
             fenster->Leeren();
+    if (m_optionen.issfModus && m_wettkampf)
+        m_wettkampf->LeereStich();
     // What every shooter buys is ticked again for the next one.
     for (int nr = 1; nr <= anzahlStichFenster; ++nr)
         if (const TSFStich* fenster = stichFenster(nr); fenster && fenster->vorausGeloest() && liste->item(nr - 1))

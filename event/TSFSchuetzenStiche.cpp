@@ -5,6 +5,7 @@
 #include "StichFensterLage.h"
 #include "TSFSchuetzen.h"
 #include "TSFStich.h"
+#include "TSFWettkampf.h"
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -37,6 +38,7 @@ void TSFSchuetzen::InitStiche()
         while (query.next())
             box->addItem(query.value(QStringLiteral("StichName")).toString());
         box->setCurrentIndex(-1);
+        connect(box, &QComboBox::currentIndexChanged, this, &TSFSchuetzen::WettkampfNameChange, Qt::UniqueConnection);
         return;
     }
     query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
@@ -157,7 +159,13 @@ void TSFSchuetzen::SetzeWaffe(QChar taste)
 
 bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
 {
-    TSFStich* fenster = m_optionen.issfModus ? nullptr : stichFenster(stichNr);
+    if (m_optionen.issfModus) {
+        bool geloest = false;
+        if (m_wettkampf)
+            fuehreAus([&] { geloest = m_wettkampf->NachLoesen(nr); });
+        return geloest;
+    }
+    TSFStich* fenster = stichFenster(stichNr);
     bool geloest = false;
     if (fenster)
         fuehreAus([&] { geloest = fenster->NachLoesen(nr); });
@@ -212,4 +220,38 @@ void TSFSchuetzen::SucheInStandblatt(const QString& bedingung)
         return;
     }
     ZeigeImGrid(suchSql(bedingung, QStringLiteral("Standblatt")));
+}
+
+QString TSFSchuetzen::auswahlText() const
+{
+    return control<QComboBox>("AuswahlKriterium")->currentText();
+}
+
+void TSFSchuetzen::WettkampfNameChange()
+{
+    if (!m_wettkampf)
+        return;
+    const QString name = feld("SchuetzeName")->text();
+    const QString vorname = feld("SchuetzeVorname")->text();
+    const auto* box = control<QComboBox>("WettkampfName");
+    m_wettkampf->setWindowTitle(box->currentIndex() >= 0 ? box->currentText() : QString());
+    fuehreAus([&] {
+        m_wettkampf->KonfiguriereStich();
+        // The shooter in the mask shows his entry of this competition, so that
+        // his next save does not overwrite it with an empty one.
+        if (!schuetzeNr().isEmpty())
+            m_wettkampf->HoleResultat(schuetzeNr());
+    });
+    SchuetzenListeAlfabetisch();
+    GeheZuSchuetze(name, vorname);
+}
+
+void TSFSchuetzen::SpeichereWettkampf()
+{
+    if (!m_wettkampf || m_wettkampf->doppelGeloescht() || !m_wettkampf->konfiguriert())
+        return;
+    m_wettkampf->show();
+    m_wettkampf->Speichern();
+    m_summen.resultat = m_wettkampf->beitrag().resultat;
+    m_summen.tiefschuss = m_wettkampf->beitrag().tiefschuss;
 }

@@ -3,6 +3,7 @@
 #include "ScanCode.h"
 #include "TSFSchuetzen.h"
 #include "TSFSuchen.h"
+#include "TSFWettkampf.h"
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -98,6 +99,11 @@ void TSFSchuetzen::SucheSchuetzeMitMatrikelNr()
 
 void TSFSchuetzen::FokusNachSuche()
 {
+    if (m_optionen.issfModus) {
+        if (m_wettkampf)
+            m_wettkampf->FokusNachSuche();
+        return;
+    }
     // Field shooting is entered in the second competition.
     const bool feldschiessen = m_optionen.opFsModus && !m_konfiguration.obligatorischDrucken;
     if (StichEintrag* fenster = m_stichFenster.at(feldschiessen ? 1 : 0))

@@ -6,7 +6,7 @@
 #include "TSFStich.h"
 #include "TSFSchuetzen.h"
 
-#include "ui/Platzierung.h"
+#include "ui/MaskenBausteine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,126 +20,89 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
-namespace {
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite = 56)
-{
-    auto* label = platziere<QLabel>(eltern, name, x, y, breite, 16);
-    label->setText(text);
-    return label;
-}
-
-QLineEdit* eingabe(QWidget* eltern, const char* name, int x, int y, int breite = 50, bool nurLesen = false)
-{
-    auto* edit = platziere<QLineEdit>(eltern, name, x, y, breite, 20);
-    edit->setReadOnly(nurLesen);
-    return edit;
-}
-
-template<class B>
-B* wahl(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite = 104)
-{
-    auto* box = platziere<B>(eltern, name, x, y, breite, 16);
-    box->setText(text);
-    return box;
-}
-
-} // namespace
-
 TSFStich::TSFStich(TSFSchuetzen& schuetzen)
-    : QWidget(&schuetzen, Qt::Tool)
-    , m_schuetzen(schuetzen)
+    : ErgebnisFenster(schuetzen, "TSFStich")
 {
-    setObjectName(QStringLiteral("TSFStich"));
-    setAutoFillBackground(true);
+    m_zusatzSpalten = {
+        QStringLiteral("AK, AKGedruckt, AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition")};
+    m_zusatzDezimalSpalten = {QStringLiteral("DoppelGeld")};
     baueMaske();
     baueSuchMenue();
     verbindeSteuerelemente();
+    // Only the operator's choice spreads to the other competitions.
+    connect(waffe(), &QComboBox::activated, this, &TSFStich::WaffeChange);
     resize(170, 380);
 }
 
 void TSFStich::baueMaske()
 {
     QWidget* m = this;
-    beschriftung(m, "LabelDistanz", QString(), 4, 2, 112);
-    beschriftung(m, "LabelWaffe", QStringLiteral("Waffe"), 4, 18);
+    beschriftung("LabelDistanz", QString(), 4, 2, 112);
+    beschriftung("LabelWaffe", QStringLiteral("Waffe"), 4, 18);
     platziere<QComboBox>(m, "Waffe", 4, 32, 112, 22);
-    beschriftung(m, "LabelResultat", QStringLiteral("Resultat"), 4, 56);
-    eingabe(m, "Resultat", 4, 70);
-    beschriftung(m, "LabelTiefschuss", QStringLiteral("Tiefschuss"), 60, 56);
-    eingabe(m, "Tiefschuss", 60, 70);
-    beschriftung(m, "LabelLimite", QStringLiteral("Kranzlimite"), 4, 96);
-    eingabe(m, "Kranzlimite", 66, 94, 50, true);
+    beschriftung("LabelResultat", QStringLiteral("Resultat"), 4, 56);
+    eingabe("Resultat", 4, 70);
+    beschriftung("LabelTiefschuss", QStringLiteral("Tiefschuss"), 60, 56);
+    eingabe("Tiefschuss", 60, 70);
+    beschriftung("LabelLimite", QStringLiteral("Kranzlimite"), 4, 96);
+    eingabe("Kranzlimite", 66, 94, 50, true);
 
     auto* gruppe = platziere<QGroupBox>(m, "GroupBoxAuszeichnung", 4, 116, 112, 80);
     gruppe->setTitle(QStringLiteral("Auszeichnung"));
-    wahl<QRadioButton>(gruppe, "RadioKK", QStringLiteral("Kranzkarte"), 4, 14);
-    wahl<QRadioButton>(gruppe, "RadioKranz", QStringLiteral("Kranz"), 4, 30);
-    wahl<QRadioButton>(gruppe, "RadioNatural", QString(), 4, 46);
-    wahl<QRadioButton>(gruppe, "RadioNichts", QStringLiteral("nichts"), 4, 62);
+    mitText<QRadioButton>(gruppe, "RadioKK", QStringLiteral("Kranzkarte"), 4, 14, 104, 16);
+    mitText<QRadioButton>(gruppe, "RadioKranz", QStringLiteral("Kranz"), 4, 30, 104, 16);
+    mitText<QRadioButton>(gruppe, "RadioNatural", QString(), 4, 46, 104, 16);
+    mitText<QRadioButton>(gruppe, "RadioNichts", QStringLiteral("nichts"), 4, 62, 104, 16);
     // The same place in the mandatory-programme and field-shooting mode.
-    wahl<QCheckBox>(m, "BoxKarte", QStringLiteral("Karte"), 4, 116, 56);
-    wahl<QCheckBox>(m, "BoxKranz", QStringLiteral("Kranz"), 60, 116, 56);
-    wahl<QCheckBox>(m, "BoxFigTreffer", QStringLiteral("18 Fig. Treffer"), 4, 132, 112);
-    wahl<QCheckBox>(m, "BoxAKGedruckt", QStringLiteral("Karte gedruckt"), 4, 148, 112);
-    wahl<QCheckBox>(m, "BoxAKSchicken", QStringLiteral("Karte nachschicken"), 4, 164, 112);
-    wahl<QCheckBox>(m, "BoxKranzSchicken", QStringLiteral("Kranz nachschicken"), 4, 180, 112);
+    mitText<QCheckBox>(m, "BoxKarte", QStringLiteral("Karte"), 4, 116, 56, 16);
+    mitText<QCheckBox>(m, "BoxKranz", QStringLiteral("Kranz"), 60, 116, 56, 16);
+    mitText<QCheckBox>(m, "BoxFigTreffer", QStringLiteral("18 Fig. Treffer"), 4, 132, 112, 16);
+    mitText<QCheckBox>(m, "BoxAKGedruckt", QStringLiteral("Karte gedruckt"), 4, 148, 112, 16);
+    mitText<QCheckBox>(m, "BoxAKSchicken", QStringLiteral("Karte nachschicken"), 4, 164, 112, 16);
+    mitText<QCheckBox>(m, "BoxKranzSchicken", QStringLiteral("Kranz nachschicken"), 4, 180, 112, 16);
 
-    beschriftung(m, "LabelWertKK", QStringLiteral("Wert"), 4, 200);
-    eingabe(m, "KKWert", 60, 198, 40, true);
-    beschriftung(m, "LabelFrKK", QStringLiteral("Fr."), 102, 200, 14);
-    beschriftung(m, "LabelAuszahlung", QStringLiteral("Auszahlung"), 4, 222);
-    eingabe(m, "Auszahlung", 60, 220, 40, true);
-    beschriftung(m, "LabelFrAuszahlung", QStringLiteral("Fr."), 102, 222, 14);
-    beschriftung(m, "LabelNuller", QStringLiteral("Nuller (OP)"), 4, 200);
-    eingabe(m, "AnzahlNuller", 70, 198, 46);
-    beschriftung(m, "LabelWiederholungen", QStringLiteral("x wiederholt"), 4, 222, 66);
-    eingabe(m, "Wiederholungen", 70, 220, 46);
+    beschriftung("LabelWertKK", QStringLiteral("Wert"), 4, 200);
+    eingabe("KKWert", 60, 198, 40, true);
+    beschriftung("LabelFrKK", QStringLiteral("Fr."), 102, 200, 14);
+    beschriftung("LabelAuszahlung", QStringLiteral("Auszahlung"), 4, 222);
+    eingabe("Auszahlung", 60, 220, 40, true);
+    beschriftung("LabelFrAuszahlung", QStringLiteral("Fr."), 102, 222, 14);
+    beschriftung("LabelNuller", QStringLiteral("Nuller (OP)"), 4, 200);
+    eingabe("AnzahlNuller", 70, 198, 46);
+    beschriftung("LabelWiederholungen", QStringLiteral("x wiederholt"), 4, 222, 66);
+    eingabe("Wiederholungen", 70, 220, 46);
 
-    beschriftung(m, "LabelDoppelGeld", QStringLiteral("Fr. Doppel"), 4, 246, 66);
-    eingabe(m, "DoppelGeld", 70, 244, 46);
-    beschriftung(m, "LabelMunition", QStringLiteral("Patronen"), 4, 268, 66);
-    eingabe(m, "Munition", 70, 266, 46);
-    beschriftung(m, "LabelReduktionJunioren", QStringLiteral("Fr. Redukt. J+JJ"), 4, 290, 66);
-    eingabe(m, "ReduktionJunioren", 70, 288, 46);
-    beschriftung(m, "LabelDoppelOhneMun", QStringLiteral("Fr. ohne Mun."), 4, 312, 66);
-    eingabe(m, "DoppelOhneMun", 70, 310, 46);
+    beschriftung("LabelDoppelGeld", QStringLiteral("Fr. Doppel"), 4, 246, 66);
+    eingabe("DoppelGeld", 70, 244, 46);
+    beschriftung("LabelMunition", QStringLiteral("Patronen"), 4, 268, 66);
+    eingabe("Munition", 70, 266, 46);
+    beschriftung("LabelReduktionJunioren", QStringLiteral("Fr. Redukt. J+JJ"), 4, 290, 66);
+    eingabe("ReduktionJunioren", 70, 288, 46);
+    beschriftung("LabelDoppelOhneMun", QStringLiteral("Fr. ohne Mun."), 4, 312, 66);
+    eingabe("DoppelOhneMun", 70, 310, 46);
 
-    auto* loeschen = platziere<QPushButton>(m, "ButtonLoeschen", 4, 334, 112, 20);
-    loeschen->setText(QStringLiteral("Passe löschen"));
-    auto* gruppen = platziere<QPushButton>(m, "ButtonGruppen", 4, 356, 112, 20);
-    gruppen->setText(QStringLiteral("Gruppen"));
+    // Three buttons in the height the window has always had.
+    mitText<QPushButton>(m, "ButtonLoeschen", QStringLiteral("Passe löschen"), 4, 332, 112, 16);
+    mitText<QPushButton>(m, "ButtonGruppen", QStringLiteral("Gruppen"), 4, 348, 112, 16);
+    mitText<QPushButton>(m, "ButtonEinzelRangliste", QStringLiteral("Einzelrangliste"), 4, 364, 112, 16);
 
     // Right column.
-    auto* hinweis = beschriftung(m, "LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), 121, 2,
-                                 90);
+    auto* hinweis = beschriftung("LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), 121, 2, 90);
     hinweis->setWordWrap(true);
     hinweis->setFixedHeight(30);
-    eingabe(m, "DoppelNr", 121, 34, 40, true);
-    auto* pickliste = platziere<QTableWidget>(m, "DBGridSF4", 121, 58, 90, 276);
-    pickliste->setColumnCount(2);
-    pickliste->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Res.")});
-    pickliste->setColumnWidth(0, 20);
-    pickliste->setColumnWidth(1, 30);
-    pickliste->verticalHeader()->hide();
-    pickliste->verticalHeader()->setDefaultSectionSize(18);
-    pickliste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pickliste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pickliste->setSelectionMode(QAbstractItemView::SingleSelection);
+    eingabe("DoppelNr", 121, 34, 40, true);
+    bauePickliste(121, 58, 90, 276, 20, 30);
 
-    beschriftung(m, "LabelEinzelschuesse", QStringLiteral("Einzelschüsse"), 121, 84, 90);
-    auto* schuesse = platziere<QTableWidget>(m, "Einzelschuesse", 121, 100, 90, 235);
-    schuesse->setColumnCount(2);
+    beschriftung("LabelEinzelschuesse", QStringLiteral("Einzelschüsse"), 121, 84, 90);
+    auto* schuesse = baueRaster("Einzelschuesse", 121, 100, 90, 235, 2);
     schuesse->horizontalHeader()->hide();
-    schuesse->verticalHeader()->hide();
-    schuesse->verticalHeader()->setDefaultSectionSize(18);
     schuesse->setColumnWidth(0, 30);
     schuesse->setColumnWidth(1, 40);
     schuesse->setTabKeyNavigation(false);
 
-    auto* sortiert = eingabe(m, "SchuesseSortiert", 0, 0);
+    auto* sortiert = eingabe("SchuesseSortiert", 0, 0);
     sortiert->hide();
-    auto* nummer = eingabe(m, "StichNr", 0, 0);
+    auto* nummer = eingabe("StichNr", 0, 0);
     nummer->hide();
 }
 
@@ -172,17 +135,6 @@ void TSFStich::baueSuchMenue()
     }
 }
 
-void TSFStich::verbindeSteuerelemente()
-{
-    connect(control<QPushButton>("ButtonLoeschen"), &QPushButton::clicked, this, &TSFStich::ButtonLoeschenClick);
-    connect(control<QPushButton>("ButtonGruppen"), &QPushButton::clicked, this, &TSFStich::ButtonGruppenClick);
-    // Only the operator's choice spreads to the other competitions.
-    connect(waffe(), &QComboBox::activated, this, &TSFStich::WaffeChange);
-    connect(pickliste(), &QTableWidget::cellDoubleClicked, this, &TSFStich::DBGridSF4DblClick);
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (!widget->isWindow() && widget->focusPolicy() != Qt::NoFocus)
-            widget->installEventFilter(this);
-}
 
 void TSFStich::Platziere()
 {
@@ -194,24 +146,4 @@ void TSFStich::showEvent(QShowEvent* ereignis)
     if (!ereignis->spontaneous())
         Platziere();
     QWidget::showEvent(ereignis);
-}
-
-QLineEdit* TSFStich::feld(const char* name) const
-{
-    return control<QLineEdit>(name);
-}
-
-QComboBox* TSFStich::waffe() const
-{
-    return control<QComboBox>("Waffe");
-}
-
-QTableWidget* TSFStich::einzelschuesse() const
-{
-    return control<QTableWidget>("Einzelschuesse");
-}
-
-QTableWidget* TSFStich::pickliste() const
-{
-    return control<QTableWidget>("DBGridSF4");
 }

@@ -1,12 +1,9 @@
-// How a result window is worked: the function keys, Ctrl + digit for new
-// doubles, the cursor moving on to the next competition during fast entry,
-// the searches of its fields and the groups button.
-#include "GruppenAnbindung.h"
-#include "StichSuche.h"
+// How a result window is worked: Ctrl + digit for new doubles, the cursor
+// moving on to the next competition during fast entry and the search menu of
+// its fields.
 #include "TSFStich.h"
 #include "TSFSchuetzen.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,7 +19,7 @@ bool TSFStich::eventFilter(QObject* objekt, QEvent* ereignis)
         auto* taste = static_cast<QKeyEvent*>(ereignis);
         if (widget == einzelschuesse() && taste->key() == Qt::Key_Tab && taste->modifiers() == Qt::NoModifier) {
             QTableWidget* grid = einzelschuesse();
-            UebernimmSchussEingabe();
+            UebernimmEingaben();
             if (grid->currentRow() + 1 < grid->rowCount())
                 grid->setCurrentCell(grid->currentRow() + 1, 1);
             else
@@ -59,38 +56,12 @@ bool TSFStich::TasteGedrueckt(QWidget* widget, QKeyEvent* taste)
             });
         return true;
     }
-    if (taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    switch (taste->key()) {
-    case Qt::Key_F5:
-        UebernimmSchussEingabe();
-        m_schuetzen.ButtonSpeichernClick();
-        return true;
-    case Qt::Key_F6:
-        m_schuetzen.LeerenMitCursorInBemerkungen();
-        return true;
-    case Qt::Key_F7:
-        if (doppelListe)
-            m_schuetzen.fuehreAus([this] { EroeffneNeuesDoppel(); });
-        return true;
-    case Qt::Key_F8:
-        Suchen(widget, SuchOperator::Gleich);
-        return true;
-    case Qt::Key_F11:
-        m_schuetzen.ButtonLeerenClick();
-        return true;
-    default:
-        return false;
-    }
+    return FunktionsTaste(widget, taste);
 }
 
-void TSFStich::UebernimmSchussEingabe()
+void TSFStich::UebernimmEingaben()
 {
-    // An open cell editor is the widget with the focus inside the grid.
-    QTableWidget* grid = einzelschuesse();
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && editor != grid && grid->isAncestorOf(editor))
-        QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+    UebernimmZellEingabe(einzelschuesse());
 }
 
 void TSFStich::FeldVerlassen(QWidget* widget)
@@ -141,37 +112,4 @@ void TSFStich::SuchMenueAusloesen(SuchOperator suchOperator)
     m_suchFeld = nullptr;
     if (suchFeld)
         Suchen(suchFeld, suchOperator);
-}
-
-void TSFStich::Suchen(QWidget* suchFeld, SuchOperator suchOperator)
-{
-    const QString name = suchFeld ? suchFeld->objectName() : QString();
-    const std::tuple<const char*, StichSuchFeld, QString> felder[] = {
-        {"Resultat", StichSuchFeld::Resultat, feld("Resultat")->text()},
-        {"Tiefschuss", StichSuchFeld::Tiefschuss, feld("Tiefschuss")->text()},
-        {"Auszahlung", StichSuchFeld::Auszahlung, feld("Auszahlung")->text()},
-        {"Waffe", StichSuchFeld::Waffe, waffe()->currentText()},
-        {"RadioKK", StichSuchFeld::Auszeichnung, QStringLiteral("KK")},
-        {"RadioKranz", StichSuchFeld::Auszeichnung, QStringLiteral("KA")},
-        {"RadioNatural", StichSuchFeld::Auszeichnung, m_gabeName},
-        {"RadioNichts", StichSuchFeld::Auszeichnung, QString()},
-    };
-    m_schuetzen.fuehreAus([&] {
-        QString bedingung;
-        for (const auto& [feldName, suchFeldArt, wert] : felder)
-            if (name == QLatin1String(feldName))
-                bedingung = stichSuchBedingung(suchFeldArt, m_stichNr, suchOperator, wert);
-        m_schuetzen.SucheInStandblatt(bedingung);
-    });
-}
-
-void TSFStich::ButtonGruppenClick()
-{
-    if (GruppenAnbindung* gruppen = m_schuetzen.gruppen())
-        gruppen->OeffneFuerStich(stichName(), m_stichNr, distanz(), dezimalen());
-    if (auto* fenster = m_schuetzen.findChild<QWidget*>(QStringLiteral("TSFGruppen"))) {
-        fenster->move(m_schuetzen.x(), m_schuetzen.y() + 145);
-        fenster->show();
-        fenster->raise();
-    }
 }

@@ -7,9 +7,7 @@
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
-#include "regeln/DoppelVerwaltung.h"
 #include "regeln/Kranz.h"
-#include "ui/Dialoge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,11 +16,6 @@
 
 namespace {
 
-QString zahlOderLeer(const QVariant& wert, int dezimalen)
-{
-    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', dezimalen);
-}
-
 QString zahlOderNull(const QVariant& wert, int dezimalen)
 {
     return QString::number(wert.toDouble(), 'f', dezimalen);
@@ -30,56 +23,26 @@ QString zahlOderNull(const QVariant& wert, int dezimalen)
 
 } // namespace
 
-QString TSFStich::schuetzeNr() const
+void TSFStich::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
 {
-    return m_schuetzen.schuetzeNr();
+    Doppel d;
+    static_cast<DoppelKopf&>(d) = kopf;
+    d.ak = query.value(QStringLiteral("AK")).toInt() == 1;
+    d.akGedruckt = query.value(QStringLiteral("AKGedruckt")).toInt() == 1;
+    d.akSchicken = query.value(QStringLiteral("AKSchicken")).toInt() == 1;
+    d.kaSchicken = query.value(QStringLiteral("KASchicken")).toInt() == 1;
+    d.figTreffer = query.value(QStringLiteral("FS18FigTreffer")).toInt() == 1;
+    d.wiederholungen = query.value(QStringLiteral("Wiederholungen"));
+    d.nuller = query.value(QStringLiteral("Nuller"));
+    d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
+    d.munition = query.value(QStringLiteral("Munition"));
+    m_doppel.append(d);
 }
 
-QString TSFStich::doppelBedingung(const QString& nr) const
+void TSFStich::ZeigeDoppel(int index, const QString& nr)
 {
-    return QStringLiteral("WHERE SchuetzeNr = ") + sqlText(nr) + QStringLiteral(" AND StichName = ")
-        + sqlText(stichName());
-}
-
-void TSFStich::ZeigeDoppelPicklisteNeuAn(const QString& nr)
-{
-    SqlQuery query(m_schuetzen.datenbank());
-    QStringList spalten{QStringLiteral("DoppelNr, AuszeichnungArt, WaffenName, Tiefschuss, AK, AKGedruckt, "
-                                       "AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition")};
-    for (const char* dezimal : {"Resultat", "Auszahlung", "AuszeichnungStufe", "Limite1", "DoppelGeld"})
-        spalten << gleitkommaSpalte(QLatin1String(dezimal));
-    query.add(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM Resultate"));
-    query.add(doppelBedingung(nr) + QStringLiteral(" ORDER BY DoppelNr ;"));
-    query.open();
-    m_doppel.clear();
-    QTableWidget* liste = pickliste();
-    liste->setRowCount(0);
-    while (query.next()) {
-        Doppel d;
-        d.nr = query.value(QStringLiteral("DoppelNr")).toInt();
-        d.resultat = query.value(QStringLiteral("Resultat"));
-        d.art = query.value(QStringLiteral("AuszeichnungArt")).toString();
-        d.waffe = query.value(QStringLiteral("WaffenName")).toString();
-        d.tiefschuss = query.value(QStringLiteral("Tiefschuss"));
-        d.auszahlung = query.value(QStringLiteral("Auszahlung"));
-        d.stufe = query.value(QStringLiteral("AuszeichnungStufe"));
-        d.limite = query.value(QStringLiteral("Limite1"));
-        d.ak = query.value(QStringLiteral("AK")).toInt() == 1;
-        d.akGedruckt = query.value(QStringLiteral("AKGedruckt")).toInt() == 1;
-        d.akSchicken = query.value(QStringLiteral("AKSchicken")).toInt() == 1;
-        d.kaSchicken = query.value(QStringLiteral("KASchicken")).toInt() == 1;
-        d.figTreffer = query.value(QStringLiteral("FS18FigTreffer")).toInt() == 1;
-        d.wiederholungen = query.value(QStringLiteral("Wiederholungen"));
-        d.nuller = query.value(QStringLiteral("Nuller"));
-        d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
-        d.munition = query.value(QStringLiteral("Munition"));
-        m_doppel.append(d);
-
-        const int zeile = liste->rowCount();
-        liste->insertRow(zeile);
-        liste->setItem(zeile, 0, new QTableWidgetItem(QString::number(d.nr)));
-        liste->setItem(zeile, 1, new QTableWidgetItem(zahlOderLeer(d.resultat, dezimalen())));
-    }
+    LadeDoppel(m_doppel.at(index));
+    LadeEinzelschuesse(nr, m_doppel.at(index).nr);
 }
 
 void TSFStich::LadeDoppel(const Doppel& d)
@@ -131,66 +94,19 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
 bool TSFStich::HoleResultat(const QString& nr)
 {
     LeereStich();
-    ZeigeDoppelPicklisteNeuAn(nr);
-    if (m_doppel.isEmpty()) {
-        LeereStich();
-        return false;
-    }
-    pickliste()->setCurrentCell(0, 0);
-    LadeDoppel(m_doppel.first());
-    LadeEinzelschuesse(nr, m_doppel.first().nr);
-    show();
-    return true;
-}
-
-void TSFStich::WaehleDoppel(int zeile)
-{
-    if (m_doppel.isEmpty())
-        return;
-    pickliste()->setCurrentCell(std::clamp(zeile, 1, int(m_doppel.size())) - 1, 0);
-    DBGridSF4DblClick();
-}
-
-void TSFStich::DBGridSF4DblClick()
-{
-    if (m_doppel.isEmpty())
-        return;
-    const int zeile = std::max(pickliste()->currentRow(), 0);
-    LadeDoppel(m_doppel.at(zeile));
-    LadeEinzelschuesse(schuetzeNr(), m_doppel.at(zeile).nr);
+    return ZeigeErstesDoppel(nr);
 }
 
 void TSFStich::EroeffneNeuesDoppel()
 {
-    if (m_doppel.size() >= m_maxAnzahlDoppel) {
-        Dialoge::aktuell().fehler(QStringLiteral("Maximale Anzahl Doppel erreicht"));
+    if (!NummeriereNeuesDoppel())
         return;
-    }
-    feld("DoppelNr")->setText(QString::number(m_doppel.size() + 1));
-    LeereDoppelFelder();
     if (WaffeGewaehlt()) {
         feld("Resultat")->setFocus();
         Speichern();
     } else {
         waffe()->setFocus();
     }
-}
-
-bool TSFStich::SortiereDoppelInPickliste()
-{
-    if (!m_doppelSortiert)
-        return false;
-    QList<DoppelRang> raenge;
-    for (const Doppel& d : m_doppel) {
-        DoppelRang rang;
-        rang.nr = d.nr;
-        if (!d.resultat.isNull())
-            rang.resultat = d.resultat.toDouble();
-        if (!d.tiefschuss.isNull())
-            rang.tiefschuss = d.tiefschuss.toInt();
-        raenge.append(rang);
-    }
-    return SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), raenge);
 }
 
 Kumulierung TSFStich::KumuliereDoppel(int n, StichwertModus modus)

@@ -29,16 +29,6 @@ int TSFStich::dezimalen() const
     return SchussDezimalen(m_maxSchussWert);
 }
 
-bool TSFStich::WaffeGewaehlt() const
-{
-    return waffe()->currentIndex() >= 0 && !waffe()->currentText().isEmpty();
-}
-
-void TSFStich::waehleWaffe(const QString& text)
-{
-    waffe()->setCurrentIndex(waffe()->findText(text, Qt::MatchExactly));
-}
-
 bool TSFStich::hatResultatOderDoppel() const
 {
     const QString doppelNr = feld("DoppelNr")->text();
@@ -50,25 +40,6 @@ bool TSFStich::KumulierenderStich() const
 {
     const AllgEinstellungen& o = m_schuetzen.optionen();
     return (m_stichNr == 2 && o.stich2KumuliertStich1) || (m_stichNr == 3 && o.stich3KumuliertStich2);
-}
-
-QList<std::optional<double>> TSFStich::Schusswerte() const
-{
-    QList<std::optional<double>> werte;
-    const QTableWidget* grid = einzelschuesse();
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
-        const QString text = grid->item(zeile, 1)->text();
-        werte.append(text.isEmpty() ? std::nullopt
-                                    : std::optional<double>(DezimalAusText(text, m_schuetzen.format())));
-    }
-    return werte;
-}
-
-bool TSFStich::Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld)
-{
-    feld->setFocus();
-    Dialoge::aktuell().fehler(m_schuetzen.sprache().text(eintrag, QString::fromUtf8(eingebaut)));
-    return false;
 }
 
 bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt)
@@ -133,15 +104,7 @@ bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt)
 
 void TSFStich::BestimmeKranz(const QString& gewaehlteWaffe, double resultat, bool auszahlungErlaubt, QString& code)
 {
-    KranzEingabe eingabe;
-    eingabe.limiten = LeseKranzLimiten(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
-                                       m_schuetzen.alterskategorie());
-    eingabe.stufenWerte = m_stufenWerte;
-    eingabe.karteVorhanden = m_karteVorhanden;
-    eingabe.kranzVorhanden = m_kranzVorhanden;
-    eingabe.gabeVorhanden = m_gabeVorhanden;
-    eingabe.wahl = gewaehlteAuszeichnung();
-    eingabe.resultat = resultat;
+    KranzEingabe eingabe = KranzEingabeFuer(gewaehlteWaffe, resultat);
     eingabe.opFsModus = m_schuetzen.optionen().opFsModus;
     eingabe.stichNr = m_stichNr;
     eingabe.distanz = distanz();
@@ -151,44 +114,9 @@ void TSFStich::BestimmeKranz(const QString& gewaehlteWaffe, double resultat, boo
     control<QCheckBox>("BoxKarte")->setChecked(kranz.karte);
     control<QCheckBox>("BoxKranz")->setChecked(kranz.kranz);
     control<QCheckBox>("BoxFigTreffer")->setChecked(kranz.figTreffer);
-
-    QLineEdit* auszahlungFeld = feld("Auszahlung");
-    double auszahlung = 0;
-    if (!auszahlungFeld->isHidden())
-        auszahlung = SucheAuszahlung(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
-                                     GerundetesResultat(resultat));
-    if (!auszahlungErlaubt)
-        auszahlung = 0;
-
-    if (!(stichName() == saustichTotal && m_schuetzen.optionen().stich3KumuliertStich2))
-        feld("Kranzlimite")->setText(QString::number(kranz.limite, 'f', 0));
-    feld("KKWert")->setText(QString::number(kranz.stufenWert, 'f', 2));
-    ZeigeAuszeichnung(kranz.wahl);
-    code = AuszeichnungsCode(kranz.wahl, control<QRadioButton>("RadioNatural")->text());
-    if (auszahlungFeld->isHidden())
-        auszahlungFeld->clear();
-    else
-        auszahlungFeld->setText(QString::number(auszahlung, 'f', 2));
-}
-
-namespace {
-
-// The choice buttons by the number of their choice.
-const char* const auszeichnungsWahl[] = {"RadioKK", "RadioKranz", "RadioNatural", nullptr, "RadioNichts"};
-
-} // namespace
-
-Auszeichnung TSFStich::gewaehlteAuszeichnung() const
-{
-    for (const Auszeichnung wahl : {Auszeichnung::Karte, Auszeichnung::Kranz, Auszeichnung::Gabe})
-        if (control<QRadioButton>(auszeichnungsWahl[int(wahl)])->isChecked())
-            return wahl;
-    return Auszeichnung::Nichts;
-}
-
-void TSFStich::ZeigeAuszeichnung(Auszeichnung wahl)
-{
-    control<QRadioButton>(auszeichnungsWahl[int(wahl)])->setChecked(true);
+    // The accumulated total keeps its tie value in the limit field.
+    const bool limiteZeigen = !(stichName() == saustichTotal && m_schuetzen.optionen().stich3KumuliertStich2);
+    ZeigeKranz(kranz, gewaehlteWaffe, resultat, auszahlungErlaubt, limiteZeigen, code);
 }
 
 void TSFStich::WaffeChange()

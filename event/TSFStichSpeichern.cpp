@@ -1,15 +1,12 @@
 // Saving a double with its single shots, the special competitions that the
 // general parameters make totals, accumulations or copies, the contributions
 // to the shooter's totals, deleting a double and buying a competition.
-#include "GruppenAnbindung.h"
 #include "TSFStich.h"
 #include "TSFSchuetzen.h"
 
 #include "db/Database.h"
-#include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
-#include "regeln/DoppelVerwaltung.h"
 #include "regeln/Kranz.h"
 #include "regeln/StichBeitrag.h"
 #include "regeln/ZahlPruefung.h"
@@ -193,31 +190,15 @@ bool TSFStich::Speichern()
     m_beitrag.karte = code == QLatin1String("KK") || control<QCheckBox>("BoxKarte")->isChecked();
 
     SpeichereDoppel(code);
-    if (!feld("DoppelNr")->isHidden())
-        ZeigeDoppelNachSpeichern();
-    if (GruppenAnbindung* gruppen = m_schuetzen.gruppen(); gruppen && !control<QWidget>("ButtonGruppen")->isHidden()) {
-        const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
-        gruppen->PasseGruppeAn(stichName(), m_stichNr, verein.name, verein.ort, nr);
-    }
+    ZeigeGespeichertesDoppel(nr);
     return true;
 }
 
 void TSFStich::SpeichereDoppel(const QString& code)
 {
-    const FormatEinstellungen& format = m_schuetzen.format();
     const QString nr = schuetzeNr();
     const int doppelNr = feld("DoppelNr")->text().toInt();
-    const QString resultatText = feld("Resultat")->text();
-    QString resultat = QStringLiteral("NULL");
-    QString tiefschuss = QStringLiteral("NULL");
-    if (!resultatText.isEmpty()) {
-        const double wert = DezimalAusText(resultatText, format);
-        resultat = dezimalen() == 0 ? sqlNumber(GerundetesResultat(wert)) : sqlNumber(wert, dezimalen());
-        tiefschuss = sqlNumber(ZahlAusText(feld("Tiefschuss")->text()));
-    }
-    auto dezimal = [&](const char* name, int stellen) {
-        return sqlNumber(DezimalAusText(feld(name)->text(), format), stellen);
-    };
+    const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
     auto ganz = [this](const char* name) { return sqlNumber(feld(name)->text().trimmed().toInt()); };
     const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
 
@@ -244,100 +225,37 @@ void TSFStich::SpeichereDoppel(const QString& code)
                           janein(control<QCheckBox>("BoxFigTreffer")),
                           ganz("Wiederholungen"),
                           ganz("AnzahlNuller"),
-                          dezimal("Auszahlung", 2),
-                          dezimal("KKWert", 2),
+                          dezimalSql("Auszahlung", 2),
+                          dezimalSql("KKWert", 2),
                           sqlText(code),
                           sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
                           ganz("Munition"),
-                          dezimal("Kranzlimite", 1)}
+                          dezimalSql("Kranzlimite", 1)}
                   .join(QStringLiteral(", "))
             + QStringLiteral(") ;");
     if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt())
         anweisungen << QStringLiteral("UPDATE Resultate SET Distanz = ") + sqlText(distanz())
                 + QStringLiteral(", WaffenName = ") + sqlText(gewaehlt) + QLatin1Char(' ') + doppelBedingung(nr)
                 + QStringLiteral(" ;");
-    if (!einzelschuesse()->isHidden() && !feld("DoppelNr")->text().isEmpty())
-        anweisungen << SchussAnweisungen(nr, doppelNr);
+    anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
-}
-
-QStringList TSFStich::SchussAnweisungen(const QString& nr, int doppelNr)
-{
-    const QString bedingung = doppelBedingung(nr) + QStringLiteral(" AND DoppelNr = ") + sqlNumber(doppelNr);
-    SqlQuery query(m_schuetzen.datenbank());
-    query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
-              + QStringLiteral(" FROM EinzelSchuesse ") + bedingung + QStringLiteral(" ;"));
-    query.open();
-    QMap<int, QVariant> gespeichert;
-    while (query.next())
-        gespeichert.insert(query.value(0).toInt(), query.value(1));
-
-    QStringList anweisungen;
-    const QTableWidget* grid = einzelschuesse();
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
-        const int schussNr = zeile + 1;
-        const QString text = grid->item(zeile, 1)->text();
-        const QString schuss = QStringLiteral(" AND SchussNr = ") + sqlNumber(schussNr) + QStringLiteral(" ;");
-        const bool vorhanden = gespeichert.contains(schussNr);
-        if (text.isEmpty()) {
-            if (vorhanden)
-                anweisungen << QStringLiteral("DELETE FROM EinzelSchuesse ") + bedingung + schuss;
-            continue;
-        }
-        const QString wert = sqlNumber(*StrengeZahl(text), 1);
-        if (!vorhanden)
-            anweisungen << QStringLiteral("INSERT INTO EinzelSchuesse (SchussWert, SchuetzeNr, StichName, DoppelNr, "
-                                          "SchussNr) Values (%1, %2, %3, %4, %5) ;")
-                               .arg(wert, sqlText(nr), sqlText(stichName()), sqlNumber(doppelNr), sqlNumber(schussNr));
-        else if (sqlNumber(gespeichert.value(schussNr).toDouble(), 1) != wert)
-            anweisungen << QStringLiteral("UPDATE EinzelSchuesse SET SchussWert = ") + wert + QLatin1Char(' ')
-                    + bedingung + schuss;
-    }
-    return anweisungen;
-}
-
-void TSFStich::ZeigeDoppelNachSpeichern()
-{
-    // The place of the saved double shows whichever double holds it after renumbering.
-    const int doppelNr = feld("DoppelNr")->text().toInt();
-    ZeigeDoppelPicklisteNeuAn(schuetzeNr());
-    if (SortiereDoppelInPickliste())
-        ZeigeDoppelPicklisteNeuAn(schuetzeNr());
-    WaehleDoppel(doppelNr);
 }
 
 bool TSFStich::Loeschen()
 {
     m_beitrag = {};
-    const QString nr = schuetzeNr();
-    const auto doppelNr = StrengeGanzzahl(feld("DoppelNr")->text());
-    if (!nr.isEmpty() && doppelNr)
-        LoescheDoppel(m_schuetzen.datenbank(), nr, stichName(), *doppelNr);
+    LoescheGezeigtesDoppel();
     return true;
+}
+
+void TSFStich::LetztesDoppelGeloescht()
+{
+    m_schuetzen.setzeStichGeloest(m_stichNr, false);
 }
 
 void TSFStich::ButtonLoeschenClick()
 {
-    if (schuetzeNr().isEmpty())
-        return;
-    if (!Dialoge::aktuell().frage(
-            m_schuetzen.sprache().text(350, QStringLiteral("Wollen Sie dieses Doppel samt Einzelschüssen wirklich löschen ?"))))
-        return;
-    const bool geloescht = m_schuetzen.fuehreAus([this] {
-        Loeschen();
-        if (!feld("DoppelNr")->isHidden()) {
-            ZeigeDoppelPicklisteNeuAn(schuetzeNr());
-            if (!m_doppel.isEmpty()) {
-                if (SortiereDoppelInPickliste())
-                    ZeigeDoppelPicklisteNeuAn(schuetzeNr());
-                WaehleDoppel(1);
-                return;
-            }
-        }
-        m_schuetzen.setzeStichGeloest(m_stichNr, false);
-        LeereStich();
-    });
-    if (geloescht)
+    if (LoescheDoppelNachFrage())
         m_schuetzen.ButtonSpeichernClick();
 }
 

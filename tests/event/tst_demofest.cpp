@@ -16,19 +16,21 @@
 
 namespace {
 
-// The numbers drawn in one column of a ranking, row by row: a row is what is
-// drawn at one height of one page; the column is found by the left edge of
+// The numbers drawn in one column of a ranking by row: a row is what is
+// drawn at one height of one page, the column is found by the left edge of
 // its boxes.
-QVector<double> spalte(const ZeichenRekorder& rekorder, int links)
+using Spalte = QMap<QPair<int, int>, double>;
+
+Spalte spalte(const ZeichenRekorder& rekorder, int links)
 {
-    QMap<QPair<int, int>, double> zeilen;
+    Spalte zeilen;
     for (const ZeichenRekorder::Eintrag& e : rekorder.alle(ZeichenRekorder::Art::Text)) {
         bool zahl = false;
         const double wert = e.text.trimmed().toDouble(&zahl);
         if (zahl && e.kasten.left() == links)
             zeilen.insert({e.seite, e.kasten.top()}, wert);
     }
-    return QVector<double>(zeilen.begin(), zeilen.end());
+    return zeilen;
 }
 
 } // namespace
@@ -105,52 +107,82 @@ void TstDemoFest::regelnAngewandt()
                  .toInt(),
              0);
     QVERIFY(wert("SELECT COUNT(*) FROM Resultate WHERE Auszahlung > 0 AND DoppelNr > 1").toInt() > 0);
+    // Groups and clubs were computed by their windows.
+    QCOMPARE(wert("SELECT COUNT(*) FROM Gruppen WHERE ResultatG <= 0 OR EinzelresultateG IS NULL").toInt(), 0);
+    // Ranks 1 to 3 of every category win the cup.
+    QCOMPARE(wert("SELECT COUNT(*) FROM Gruppen WHERE PreisG = 'Gruppenbecher'").toInt(),
+             wert("SELECT SUM(MINVALUE(n, 3)) FROM (SELECT COUNT(*) AS n FROM Gruppen GROUP BY KategorieG)").toInt());
+    QVERIFY(wert("SELECT COUNT(DISTINCT StichName) FROM SFVereinsWettkampf WHERE Resultat > 0").toInt() >= 3);
 }
 
 void TstDemoFest::ranglisteGeordnet_data()
 {
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("abfrage");
     QTest::addColumn<int>("stichNr");
+    // Left edges of the first and second sort key's columns in the format; -1: not shown.
+    QTest::addColumn<int>("erste");
+    QTest::addColumn<int>("zweite");
     for (int n = 1; n <= 4; ++n)
-        QTest::addRow("Rangliste Stich %d", n) << n;
+        QTest::addRow("Rangliste Stich %d", n)
+            << "Schuetzen" << QStringLiteral("Rangliste Stich %1").arg(n)
+            << QStringLiteral("SELECT * FROM Standblatt%1 WHERE Resultat%1 > 0").arg(n) << n << 1290 << 1440;
+    for (const char* kategorie : {"Kategorie A", "Kategorie D"})
+        QTest::addRow("Gruppenrangliste %s", kategorie)
+            << "Gruppen" << "Gruppenrangliste1 kurz"
+            << QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = 'Gruppen 300 m' AND KategorieG = '%1'")
+                   .arg(QLatin1String(kategorie))
+            << 1 << 1280 << -1;
+    QTest::newRow("Vereinsrangliste") << "Vereine" << "Vereinsrangliste"
+                                      << "SELECT * FROM SFVereinsWettkampf WHERE Teilnehmer > 0 AND "
+                                         "StichName = 'Sektionsstich'"
+                                      << 2 << 1420 << 1020;
 }
 
 void TstDemoFest::ranglisteGeordnet()
 {
+    QFETCH(QString, maske);
+    QFETCH(QString, format);
+    QFETCH(QString, abfrage);
     QFETCH(int, stichNr);
+    QFETCH(int, erste);
+    QFETCH(int, zweite);
     m_dialoge.leeren();
     const AllgEinstellungen optionen = AllgEinstellungen::InitAllgEinstellungen(*m_db);
     TSFList liste(*m_db, optionen, m_ordner.path());
     liste.ListenFormatNr = stichNr;
-    liste.UniQuerySF2().lines() = {QStringLiteral("SELECT * FROM Standblatt%1 WHERE Resultat%1 > 0").arg(stichNr)};
+    liste.UniQuerySF2().lines() = {abfrage};
     const QString stichName = wert(QStringLiteral("SELECT StichName FROM StichDefinitionen WHERE StichNr = %1")
                                        .arg(stichNr))
                                   .toString();
-    const QString format = QStringLiteral("Rangliste Stich %1").arg(stichNr);
-    liste.ListeAnzeigen(QStringLiteral("Schuetzen"), QString(), stichName, stichNr, false, 0, format);
+    liste.ListeAnzeigen(maske, QString(), stichName, stichNr, false, 0, format);
     ZeichenRekorder rekorder(2970);
     liste.zeichnePapier(rekorder, 999);
     QVERIFY2(m_dialoge.fehlerTexte.isEmpty(), qPrintable(m_dialoge.fehlerTexte.join('\n')));
     QVERIFY(rekorder.texte().contains(QStringLiteral("Schützenfest Musterdorf 2026")));
 
-    // Result, then deep shot, both descending: the columns of the starter format.
     const int links = wert(QStringLiteral("SELECT LinkerRand FROM ListDefinitionen WHERE FormatName = '%1'")
                                .arg(format))
                           .toInt();
-    const QVector<double> resultate = spalte(rekorder, links + 1290);
-    const QVector<double> tiefschuesse = spalte(rekorder, links + 1440);
-    QCOMPARE(resultate.size(), wert(QStringLiteral("SELECT COUNT(*) FROM Resultate WHERE StichNr = %1 AND Resultat > 0")
-                                        .arg(stichNr))
-                                   .toInt());
-    QCOMPARE(tiefschuesse.size(), resultate.size());
-    for (int i = 1; i < resultate.size(); ++i) {
-        const bool geordnet = resultate[i] < resultate[i - 1]
-                              || (resultate[i] == resultate[i - 1] && tiefschuesse[i] <= tiefschuesse[i - 1]);
-        QVERIFY2(geordnet, qPrintable(QStringLiteral("Zeile %1: %2/%3 nach %4/%5")
-                                          .arg(i + 1)
-                                          .arg(resultate[i])
-                                          .arg(tiefschuesse[i])
-                                          .arg(resultate[i - 1])
-                                          .arg(tiefschuesse[i - 1])));
+    // The rows are those of the first key; a total in the footer is none.
+    const Spalte ersteWerte = spalte(rekorder, links + erste);
+    const Spalte zweiteWerte = zweite < 0 ? Spalte() : spalte(rekorder, links + zweite);
+    QCOMPARE(ersteWerte.size(), wert(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(abfrage)).toInt());
+    QVERIFY(ersteWerte.size() > 1);
+    auto vorher = ersteWerte.constBegin();
+    for (auto it = std::next(vorher); it != ersteWerte.constEnd(); vorher = it++) {
+        const double zweitesJetzt = zweiteWerte.value(it.key());
+        const double zweitesVorher = zweiteWerte.value(vorher.key());
+        const bool geordnet = it.value() < vorher.value()
+                              || (it.value() == vorher.value() && zweitesJetzt <= zweitesVorher);
+        QVERIFY2(geordnet, qPrintable(QStringLiteral("Seite %1 Höhe %2: %3/%4 nach %5/%6")
+                                          .arg(it.key().first)
+                                          .arg(it.key().second)
+                                          .arg(it.value())
+                                          .arg(zweitesJetzt)
+                                          .arg(vorher.value())
+                                          .arg(zweitesVorher)));
     }
 }
 

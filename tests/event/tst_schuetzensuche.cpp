@@ -330,8 +330,8 @@ void TstSchuetzenSuche::sucheMitLizenz()
     Database& db = m_db.db();
     db.execute(QStringLiteral("INSERT INTO VVAVereine (SSVSektNr, VereinOrt, VereinName) VALUES ('4711', 'Thun', "
                               "'SG Thun')"));
-    db.execute(QStringLiteral("INSERT INTO VVASchuetzen (LizenzNr, SSVSektNr, SName, SVorname) VALUES ('555501', "
-                              "'4711', 'Zaugg', 'Ueli')"));
+    db.execute(QStringLiteral("INSERT INTO VVASchuetzen (LizenzNr, SSVSektNr, SName, SVorname, GebDat) VALUES "
+                              "('555501', '4711', 'Zaugg', 'Ueli', '01.02.1970')"));
     db.execute(QStringLiteral("INSERT INTO VVASchuetzen (LizenzNr, SSVSektNr, SName, SVorname) VALUES ('666601', "
                               "'9999', 'Ohne', 'Verein')"));
     starte();

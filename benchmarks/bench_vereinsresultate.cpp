@@ -1,0 +1,94 @@
+// Club results of one competition for 300 clubs and 5,000 participants,
+// computed through the clubs window under the rule set "SSV 300m 2011".
+#include "TSFSchuetzen.h"
+#include "TSFVereine.h"
+#include "TestDatenbank.h"
+#include "VovaziduraradStart.h"
+
+#include "db/SqlQuery.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// 300 clubs of categories 0 to 4, 5,000 shooters spread over them with a
+// whole-number result in competition 1, and 500 shooters without one.
+const char* const fuelleFest = R"(
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 0;
+BEGIN
+  INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, PflichtTabelle)
+  VALUES ('Sektion', 1, '300 m', 'A', 'SSV 300m 2011');
+  WHILE (i < 300) DO
+  BEGIN
+    INSERT INTO SFVereine (VereinOrt, VereinName, SSVSektNr, Kat300m, Stammsektion)
+    VALUES ('Ort ' || :i, 'Schützen ' || :i, 1000 + :i, MOD(:i, 5), MOD(:i, 2));
+    i = i + 1;
+  END
+  i = 0;
+  WHILE (i < 5500) DO
+  BEGIN
+    INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, Alterskat)
+    VALUES (:i, 'Name ' || :i, 'V', 'Ort ' || MOD(:i, 300), 'Schützen ' || MOD(:i, 300), :i, 'E');
+    IF (i < 5000) THEN
+      INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                             Resultat)
+      VALUES (:i, 'Sektion', 1, 1, 1, 'Stgw 90', '300 m', 60 + MOD(:i * 7, 41));
+    i = i + 1;
+  END
+END
+)";
+
+class Fest
+{
+public:
+    Fest()
+    {
+        m_datenbank.db().execute(QString::fromUtf8(fuelleFest));
+        m_fenster = starteVovazidurarad(m_datenbank.ordner());
+        m_fenster->show();
+        m_vereine = m_fenster->findChild<TSFVereine*>();
+        m_vereine->show();
+        QApplication::processEvents();
+        auto* stiche = m_vereine->findChild<QComboBox*>(QStringLiteral("StichName"));
+        stiche->setCurrentIndex(stiche->findText(QStringLiteral("Sektion")));
+    }
+    TSFVereine& vereine() { return *m_vereine; }
+    Database& db() { return m_datenbank.db(); }
+
+private:
+    TestDatenbank m_datenbank;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+    TSFVereine* m_vereine = nullptr;
+};
+
+std::unique_ptr<Fest> g_fest;
+
+void VereinsresultateEinesStichs(benchmark::State& state)
+{
+    if (!g_fest)
+        g_fest = std::make_unique<Fest>();
+    for (auto _ : state)
+        g_fest->vereine().ButtonVereinsResBerechnenClick();
+    SqlQuery zeilen(g_fest->db());
+    zeilen.add(QStringLiteral("SELECT COUNT(*), SUM(Teilnehmer) FROM SFVereinsWettkampf"));
+    zeilen.open();
+    zeilen.next();
+    state.counters["Vereine"] = zeilen.value(0).toInt();
+    state.counters["Teilnehmer"] = zeilen.value(1).toInt();
+}
+
+BENCHMARK(VereinsresultateEinesStichs)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The festival's connection closes while the application still exists.
+const bool g_aufraeumenAngemeldet = [] {
+    qAddPostRoutine([] { g_fest.reset(); });
+    return true;
+}();
+
+} // namespace
