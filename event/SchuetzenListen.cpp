@@ -76,13 +76,3 @@ QString suchSql(const QString& bedingung, const QString& tabelle)
     return QStringLiteral("SELECT GesamtResultat, ") + QLatin1String(schuetzenSpalten) + QStringLiteral("FROM ")
         + tabelle + QLatin1Char(' ') + bedingung + QStringLiteral("ORDER BY Name, Vorname ;");
 }
-
-QString anzahlSql(const QString& listenSql)
-{
-    QString auswahl = listenSql;
-    if (const qsizetype sortierung = auswahl.lastIndexOf(QLatin1String("ORDER BY")); sortierung >= 0)
-        auswahl.truncate(sortierung);
-    else if (auswahl.trimmed().endsWith(QLatin1Char(';')))
-        auswahl = auswahl.trimmed().chopped(1);
-    return QStringLiteral("SELECT COUNT(*) AS Anzahl FROM ( ") + auswahl + QStringLiteral(") ;");
-}

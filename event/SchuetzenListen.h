@@ -18,9 +18,6 @@ struct ListenAuswahl
 // The statements of the shooter lists of the registration window.
 QString alfabetischeListeSql(const ListenAuswahl& auswahl);
 QString ranglisteSql(const ListenAuswahl& auswahl);
-// The number of rows of a list or search statement, counted by the database
-// so that the grid need not fetch them all.
-QString anzahlSql(const QString& listenSql);
 // Shooters meeting a search condition ("WHERE ...", see suchBedingung), by
 // name; the result windows search the shooting card view "Standblatt".
 QString suchSql(const QString& bedingung, const QString& tabelle = QStringLiteral("SFSchuetzen"));

@@ -26,7 +26,7 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class QTimer;
-class SqlGridModell;
+class SeitenGridModell;
 class TFSEinstellungen;
 class TSFPrint;
 class TSFStich;
@@ -263,7 +263,7 @@ private:
     QScrollArea* m_rollbereich = nullptr;
     QWidget* m_maske = nullptr;
     QTableView* m_grid = nullptr;
-    SqlGridModell* m_listenModell = nullptr;
+    SeitenGridModell* m_listenModell = nullptr;
     QMenu* m_suchMenueText = nullptr;
     QMenu* m_suchMenueZahl = nullptr;
     QTimer* m_timerSave = nullptr;

@@ -12,7 +12,7 @@
 
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
-#include "ui/SqlGridModell.h"
+#include "ui/SeitenGridModell.h"
 
 #include "ui/MaskenBausteine.h"
 
@@ -110,7 +110,10 @@ void TSFSchuetzen::baueMaske()
     mitText<QPushButton>(m, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 8, 610, 160, 26);
     mitText<QPushButton>(m, "ButtonEinstellungen", QStringLiteral("Einstellungen"), 8, 636, 160, 26);
     m_grid = platziere<QTableView>(m, "DBGridSF", 176, 420, 826, 236);
-    m_listenModell = richteLeseListeEin(m_grid);
+    // Thousands of shooters: the list reads the pages it shows, and finds the
+    // saved shooter's row without reading the rows before it.
+    m_listenModell = new SeitenGridModell(m_grid);
+    richteLeseListeEin(m_grid, m_listenModell);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
     mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,
                     400, 18);

@@ -3,10 +3,11 @@
 #include "TSFSchuetzen.h"
 #include "TSFWettkampf.h"
 
+#include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
 #include "regeln/DatumEingabe.h"
 #include "text/Konverter.h"
-#include "ui/SqlGridModell.h"
+#include "ui/SeitenGridModell.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,11 +67,7 @@ void TSFSchuetzen::ZeigeListenArt()
 void TSFSchuetzen::ZeigeImGrid(const QString& sql)
 {
     m_listenModell->lade(m_datenbank, sql);
-    // Counted apart: a long list is fetched only as far as it is looked at.
-    SqlQuery anzahl(m_datenbank);
-    anzahl.add(anzahlSql(sql));
-    anzahl.open();
-    control<QLabel>("AnzahlRecords")->setText(QString::number(anzahl.next() ? anzahl.value(0).toInt() : 0));
+    control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
     SetzeGridSpalten();
     if (m_listenModell->rowCount() > 0)
         GeheZuZeile(0);
@@ -144,21 +141,13 @@ void TSFSchuetzen::GeheZuZeile(int zeile)
 int TSFSchuetzen::findeZeile(const QString& name, const QString& vorname) const
 {
     const QSqlRecord spalten = m_listenModell->record();
-    const int nameSpalte = spalten.indexOf(QStringLiteral("Name"));
-    const int vornameSpalte = spalten.indexOf(QStringLiteral("Vorname"));
-    if (nameSpalte < 0 || vornameSpalte < 0)
+    if (!spalten.contains(QStringLiteral("Name")) || !spalten.contains(QStringLiteral("Vorname")))
         return -1;
-    auto beginntMit = [this](int zeile, int spalte, const QString& anfang) {
-        return m_listenModell->index(zeile, spalte).data().toString().startsWith(anfang, Qt::CaseInsensitive);
-    };
-    for (int zeile = 0;; ++zeile) {
-        if (zeile >= m_listenModell->rowCount()) {
-            if (!m_listenModell->canFetchMore())
-                return -1;
-            m_listenModell->fetchMore();
-        }
-        if (beginntMit(zeile, nameSpalte, name) && beginntMit(zeile, vornameSpalte, vorname))
-            return zeile;
+    try {
+        return m_listenModell->findeZeile({{QStringLiteral("Name"), name}, {QStringLiteral("Vorname"), vorname}});
+    } catch (const DatabaseError&) {
+        // Positioning is a convenience: the list stays where it is.
+        return -1;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
-#include "ui/SqlGridModell.h"
+#include "ui/SeitenGridModell.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "regeln/DatumEingabe.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
-#include "ui/SqlGridModell.h"
+#include "ui/SeitenGridModell.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -5,14 +5,20 @@
 #include <QHeaderView>
 #include <QTableView>
 
-SqlGridModell* richteLeseListeEin(QTableView* grid)
+void richteLeseListeEin(QTableView* grid, QAbstractItemModel* modell)
 {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->hide();
-    auto* modell = new SqlGridModell(grid);
+    modell->setParent(grid);
     grid->setModel(modell);
+}
+
+SqlGridModell* richteLeseListeEin(QTableView* grid)
+{
+    auto* modell = new SqlGridModell(grid);
+    richteLeseListeEin(grid, modell);
     return modell;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemModel;
 class QTableView;
 class SqlGridModell;
 
@@ -7,3 +8,5 @@ class SqlGridModell;
 // one at a time, 20 pixels high, without row numbers. Its contents come from
 // the returned model, which the grid owns.
 SqlGridModell* richteLeseListeEin(QTableView* grid);
+// The same with a model of the caller's; the grid takes it over.
+void richteLeseListeEin(QTableView* grid, QAbstractItemModel* modell);

@@ -8,6 +8,7 @@
 #include "VovaziduraradStart.h"
 
 #include "db/SqlLiteral.h"
+#include "ui/SeitenGridModell.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -96,10 +97,15 @@ inline QAbstractItemModel* gridModell(const QObject* fenster)
 // The texts of one column of the grid, by its SQL name.
 inline QStringList gridSpalte(const QObject* fenster, const QString& spalte)
 {
-    auto* modell = qobject_cast<QSqlQueryModel*>(gridModell(fenster));
-    while (modell->canFetchMore())
-        modell->fetchMore();
-    const int index = modell->record().indexOf(spalte);
+    QAbstractItemModel* modell = gridModell(fenster);
+    int index = -1;
+    if (auto* seiten = qobject_cast<SeitenGridModell*>(modell)) {
+        index = seiten->record().indexOf(spalte);
+    } else if (auto* sql = qobject_cast<QSqlQueryModel*>(modell)) {
+        while (sql->canFetchMore())
+            sql->fetchMore();
+        index = sql->record().indexOf(spalte);
+    }
     QStringList werte;
     for (int zeile = 0; zeile < modell->rowCount(); ++zeile)
         werte << modell->index(zeile, index).data().toString();

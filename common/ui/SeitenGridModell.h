@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSqlRecord>
+#include <QVector>
+
+class Database;
+
+// Read-only grid contents of one SELECT, read a page at a time where the grid
+// or the caller looks: a list of thousands of shooters opens, counts and
+// finds a row without reading the rows before it. Pages come from the
+// statement's own order ("ROWS a TO b"); a statement without ORDER BY has no
+// stable pages and is read whole. Rows are read once per load.
+class SeitenGridModell : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Throws DatabaseError; the first page is read here, so that a statement
+    // the database rejects only at its first row is reported at once.
+    void lade(Database& database, const QString& sql);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role = Qt::EditRole) override;
+
+    // The columns of the statement (names and types, no values).
+    QSqlRecord record() const { return m_spalten; }
+    int anzahlZeilen() const { return m_anzahl; }
+    QVariant wert(int zeile, const QString& spalte) const;
+    // The first row whose columns begin with the texts, case-insensitively
+    // (an empty text matches anything); -1 when there is none. Throws DatabaseError.
+    int findeZeile(const QList<QPair<QString, QString>>& anfaenge) const;
+
+    static constexpr int seitenGroesse = 128;
+
+private:
+    const QVector<QVariant>& zeile(int nr) const;
+    void leseSeite(int seite) const;
+    // Row by row through the pages: for statements whose order is no plain column list.
+    int findeDurchLesen(const QList<QPair<QString, QString>>& anfaenge) const;
+
+    Database* m_datenbank = nullptr;
+    QString m_auswahl;     // the statement without its order and ";"
+    QString m_sortierung;  // what follows ORDER BY; empty: read whole
+    int m_anzahl = 0;
+    mutable QSqlRecord m_spalten;  // known with the first page read
+    QHash<int, QVariant> m_titel;
+    mutable QHash<int, QVector<QVector<QVariant>>> m_seiten;
+};

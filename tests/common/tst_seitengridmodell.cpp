@@ -1,0 +1,134 @@
+// The paged grid model on a real database: rows read where they are looked
+// at, pages joined seamlessly, a row found by the database in the list's own
+// order, statements without order read whole, errors at load.
+#include "TestDatenbank.h"
+
+#include "db/DatabaseError.h"
+#include "ui/SeitenGridModell.h"
+
+#include <QtTest>
+
+class TstSeitenGridModell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void seitenNahtlos();
+    void zeilenErstBeimHinsehen();
+    void findeZeile_data();
+    void findeZeile();
+    void ohneSortierungGanz();
+    void fehlerBeimLaden();
+    void leereWerteUndAbsteigend();
+
+private:
+    TestDatenbank m_test;
+};
+
+const QString sortiert = QStringLiteral("SELECT Nr, Name, Vorname FROM SFSchuetzen ORDER BY Name, Vorname ;");
+
+void TstSeitenGridModell::initTestCase()
+{
+    // 1000 shooters; names sort in the reverse order of the numbers.
+    m_test.db().execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 1000) DO BEGIN "
+        "INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr) "
+        "VALUES (:i, 'Name' || LPAD(1001 - :i, 4, '0'), IIF(MOD(:i, 2) = 0, 'Anna', 'Beat'), 'Ort', 'Verein', :i); "
+        "i = i + 1; END END"));
+}
+
+void TstSeitenGridModell::seitenNahtlos()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.rowCount(), 1000);
+    QCOMPARE(modell.columnCount(), 3);
+    QCOMPARE(modell.record().indexOf(QStringLiteral("Vorname")), 2);
+    for (int zeile : {0, SeitenGridModell::seitenGroesse - 1, SeitenGridModell::seitenGroesse, 999})
+        QCOMPARE(modell.wert(zeile, QStringLiteral("Name")).toString(),
+                 QStringLiteral("Name%1").arg(zeile + 1, 4, 10, QLatin1Char('0')));
+    QCOMPARE(modell.data(modell.index(999, 0)).toString(), QStringLiteral("1"));
+    QVERIFY(modell.setHeaderData(1, Qt::Horizontal, QStringLiteral("Familienname")));
+    QCOMPARE(modell.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Familienname"));
+    QCOMPARE(modell.headerData(2, Qt::Horizontal).toString().toUpper(), QStringLiteral("VORNAME"));
+}
+
+void TstSeitenGridModell::zeilenErstBeimHinsehen()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
+    // Another desk changes two rows: the page already read keeps what it showed,
+    // a page not looked at yet shows the change.
+    m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Cäsar' WHERE Nr IN ('995', '101')"));
+    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
+    QCOMPARE(modell.wert(899, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
+    m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Beat' WHERE Nr IN ('995', '101')"));
+}
+
+void TstSeitenGridModell::findeZeile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("vorname");
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("genau") << "Name0700" << "Beat" << 699;
+    QTest::newRow("Anfang, Gross/klein") << "name07" << "b" << 699;
+    QTest::newRow("erster von mehreren") << "Name05" << "" << 499;
+    QTest::newRow("Vorname entscheidet") << "Name000" << "beat" << 1;
+    QTest::newRow("ohne Texte: erste Zeile") << "" << "" << 0;
+    QTest::newRow("keiner") << "Zürcher" << "" << -1;
+    QTest::newRow("Hochkomma") << "O'Neill" << "" << -1;
+}
+
+void TstSeitenGridModell::findeZeile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, vorname);
+    QFETCH(int, zeile);
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.findeZeile({{QStringLiteral("Name"), name}, {QStringLiteral("Vorname"), vorname}}), zeile);
+}
+
+void TstSeitenGridModell::ohneSortierungGanz()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), QStringLiteral("SELECT Nr, Name FROM SFSchuetzen WHERE Nr STARTING WITH '99' ;"));
+    QCOMPARE(modell.rowCount(), 11);
+    QVERIFY(modell.findeZeile({{QStringLiteral("Name"), QStringLiteral("Name0002")}}) >= 0);
+    QVERIFY(!modell.wert(10, QStringLiteral("Nr")).toString().isEmpty());
+}
+
+void TstSeitenGridModell::fehlerBeimLaden()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, modell.lade(m_test.db(), QStringLiteral("SELECT Nr FROM Fehlt ORDER BY Nr")));
+    // A condition the database evaluates only at the first row fails at load too.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, modell.lade(m_test.db(), QStringLiteral("SELECT Nr FROM SFSchuetzen "
+                                                                                    "WHERE Jahrgang = 'abc' ORDER BY Name")));
+    // The grid keeps showing the rows it showed.
+    QCOMPARE(modell.rowCount(), 1000);
+    QCOMPARE(modell.wert(999, QStringLiteral("Name")).toString(), QStringLiteral("Name1000"));
+}
+
+void TstSeitenGridModell::leereWerteUndAbsteigend()
+{
+    // A shooter without a name sorts first going up and last going down, as
+    // the database sorts; the place found agrees with the rows shown.
+    m_test.db().execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr) "
+                                       "VALUES ('0', NULL, NULL, 'Ort', 'Verein', '0')"));
+    const QList<QPair<QString, QString>> gesucht{{QStringLiteral("Name"), QStringLiteral("Name0700")}};
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.findeZeile(gesucht), 700);
+    QCOMPARE(modell.wert(700, QStringLiteral("Name")).toString(), QStringLiteral("Name0700"));
+    modell.lade(m_test.db(), QStringLiteral("SELECT Nr, Name FROM SFSchuetzen ORDER BY Name DESC, Nr"));
+    QCOMPARE(modell.findeZeile(gesucht), 300);
+    QVERIFY(modell.wert(1000, QStringLiteral("Name")).isNull());
+    m_test.db().execute(QStringLiteral("DELETE FROM SFSchuetzen WHERE Nr = '0'"));
+}
+
+QTEST_MAIN(TstSeitenGridModell)
+#include "tst_seitengridmodell.moc"
