@@ -82,13 +82,18 @@ FormatKontext FormatDefFenster::kontext() const
     return k;
 }
 
-bool FormatDefFenster::pruefeFormat(const QList<const char*>& ganzzahlen, const QList<const char*>& faktoren)
+bool FormatDefFenster::MaskeUndFormatGegeben()
 {
     if (eingabe("MaskenName").isEmpty())
         return fehler(meldungen().keineMaske, QStringLiteral("MaskenName"));
     if (eingabe("FormatName").trimmed().isEmpty())
         return fehler(meldungen().keinFormat, QStringLiteral("FormatName"));
-    return normiereZahlen(ganzzahlen, faktoren);
+    return true;
+}
+
+bool FormatDefFenster::pruefeFormat(const QList<const char*>& ganzzahlen, const QList<const char*>& faktoren)
+{
+    return MaskeUndFormatGegeben() && normiereZahlen(ganzzahlen, faktoren);
 }
 
 QList<QStringList> FormatDefFenster::LoeschAnweisungen(const Werte& schluessel) const
@@ -128,14 +133,8 @@ QList<FormatEditor::ElementZeile> FormatDefFenster::elemente(Database& datenbank
 
 void FormatDefFenster::ButtonKopierenClick()
 {
-    if (eingabe("MaskenName").isEmpty()) {
-        fehler(meldungen().keineMaske, QStringLiteral("MaskenName"));
+    if (!MaskeUndFormatGegeben())
         return;
-    }
-    if (eingabe("FormatName").trimmed().isEmpty()) {
-        fehler(meldungen().keinFormat, QStringLiteral("FormatName"));
-        return;
-    }
     const QString maske = eingabe("MaskenName");
     const QString ziel = eingabe("FormatName");
     const QString quelle = eingabe("KopierFormat");

@@ -43,6 +43,8 @@ protected:
 
     // Mask and format name first, then the number fields.
     bool pruefeFormat(const QList<const char*>& ganzzahlen, const QList<const char*>& faktoren);
+    // Mask and format name filled in; else the message at the empty field and false.
+    bool MaskeUndFormatGegeben();
     QList<QStringList> LoeschAnweisungen(const Werte& schluessel) const override;
     void SetzeEigeneLeerwerte() override;
     // The copy and element buttons under the editor's own fields.

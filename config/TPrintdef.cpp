@@ -145,14 +145,8 @@ bool TPrintdef::KopieBestaetigt(bool zielHatElemente, bool& ersetzen)
 
 void TPrintdef::ButtonDupliziereClick()
 {
-    if (eingabe("MaskenName").isEmpty()) {
-        fehler(meldungen().keineMaske, QStringLiteral("MaskenName"));
+    if (!MaskeUndFormatGegeben())
         return;
-    }
-    if (eingabe("FormatName").trimmed().isEmpty()) {
-        fehler(meldungen().keinFormat, QStringLiteral("FormatName"));
-        return;
-    }
     if (!Dialoge::aktuell().frage(meldungen().duplizieren))
         return;
     const int dx = ganzeZahlOderNull(eingabe("EtikBreite"));
