@@ -6,13 +6,13 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "liste/TSFList.h"
-#include "ui/Platzierung.h"
+#include "ui/LeseListe.h"
+#include "ui/MaskenBausteine.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,29 +24,22 @@
 
 namespace {
 
+// A field with its caption above it, as the group window lays them out.
 QLineEdit* feldMitTitel(QWidget* eltern, const char* name, const QString& titel, int x, int y, int breite)
 {
-    auto* label = new QLabel(titel, eltern);
-    label->setObjectName(QLatin1String("Label") + QLatin1String(name));
-    label->setGeometry(x, y, breite, 16);
+    mitText<QLabel>(eltern, (QByteArrayLiteral("Label") + name).constData(), titel, x, y, breite, 16);
     return platziere<QLineEdit>(eltern, name, x, y + 16, breite, 22);
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite)
 {
-    auto* button = platziere<QPushButton>(eltern, name, x, y, breite, 24);
-    button->setText(text);
-    return button;
+    return mitText<QPushButton>(eltern, name, text, x, y, breite, 24);
 }
 
 QTableView* grid(QWidget* eltern, const char* name, SqlGridModell* modell, int x, int y, int breite, int hoehe)
 {
     auto* view = platziere<QTableView>(eltern, name, x, y, breite, hoehe);
-    view->setModel(modell);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->verticalHeader()->hide();
+    richteLeseListeEin(view, modell);
     return view;
 }
 
