@@ -1,6 +1,7 @@
 // "Alle Gruppen neu rechnen" through the groups window over 300 groups of
 // five members in 60 clubs, with the price assignment by rank that follows
 // it (prices for ranks 1 to 3 and 4 to 100 of each of two categories).
+#include "BenchFest.h"
 #include "SkriptDialoge.h"
 #include "TSFGruppen.h"
 #include "TSFSchuetzen.h"
@@ -70,25 +71,19 @@ BEGIN
 END
 )";
 
-class Fest
+class Fest : public BenchFest
 {
 public:
     Fest()
+        : BenchFest([](Database& db) { db.execute(QString::fromUtf8(fuelleFest)); })
     {
-        m_datenbank.db().execute(QString::fromUtf8(fuelleFest));
-        m_fenster = starteVovazidurarad(m_datenbank.ordner());
-        m_fenster->show();
-        QApplication::processEvents();
-        m_gruppen = m_fenster->findChild<TSFGruppen*>(QStringLiteral("TSFGruppen"));
+        m_gruppen = fenster().findChild<TSFGruppen*>(QStringLiteral("TSFGruppen"));
         m_gruppen->OeffneFuerStich(QStringLiteral("Gruppenstich"), 1, QStringLiteral("300 m"), 0);
         m_gruppen->show();
     }
     TSFGruppen& gruppen() { return *m_gruppen; }
-    Database& db() { return m_datenbank.db(); }
 
 private:
-    TestDatenbank m_datenbank;
-    std::unique_ptr<TSFSchuetzen> m_fenster;
     TSFGruppen* m_gruppen = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // competitions, three doubles each and ten single shots per double, on a
 // festival of 10,000 shooters; and recomputing every shooter of a festival
 // of 1,000 shooters with five competitions each.
+#include "BenchFest.h"
 #include "TSFSchuetzen.h"
 #include "TSFStich.h"
 #include "TestDatenbank.h"
@@ -120,24 +121,7 @@ qint64 naechsteTransaktion(Database& db)
 
 const QString gemessenerSchuetze = QStringLiteral("1000004321");
 
-// A festival database with the registration desk started on it; both live
-// until main() ends, before the application goes.
-class Fest
-{
-public:
-    explicit Fest(const std::function<void(Database&)>& fuelle)
-    {
-        fuelle(m_datenbank.db());
-        m_fenster = starteVovazidurarad(m_datenbank.ordner());
-        m_fenster->show();
-        QApplication::processEvents();
-    }
-    TSFSchuetzen& fenster() { return *m_fenster; }
-
-private:
-    TestDatenbank m_datenbank;
-    std::unique_ptr<TSFSchuetzen> m_fenster;
-};
+using Fest = BenchFest;
 
 std::unique_ptr<Fest> g_grossesFest;
 std::unique_ptr<Fest> g_kleinesFest;

@@ -1,5 +1,6 @@
 // Club results of one competition for 300 clubs and 5,000 participants,
 // computed through the clubs window under the rule set "SSV 300m 2011".
+#include "BenchFest.h"
 #include "TSFSchuetzen.h"
 #include "TSFVereine.h"
 #include "TestDatenbank.h"
@@ -44,26 +45,21 @@ BEGIN
 END
 )";
 
-class Fest
+class Fest : public BenchFest
 {
 public:
     Fest()
+        : BenchFest([](Database& db) { db.execute(QString::fromUtf8(fuelleFest)); })
     {
-        m_datenbank.db().execute(QString::fromUtf8(fuelleFest));
-        m_fenster = starteVovazidurarad(m_datenbank.ordner());
-        m_fenster->show();
-        m_vereine = m_fenster->findChild<TSFVereine*>();
+        m_vereine = fenster().findChild<TSFVereine*>();
         m_vereine->show();
         QApplication::processEvents();
         auto* stiche = m_vereine->findChild<QComboBox*>(QStringLiteral("StichName"));
         stiche->setCurrentIndex(stiche->findText(QStringLiteral("Sektion")));
     }
     TSFVereine& vereine() { return *m_vereine; }
-    Database& db() { return m_datenbank.db(); }
 
 private:
-    TestDatenbank m_datenbank;
-    std::unique_ptr<TSFSchuetzen> m_fenster;
     TSFVereine* m_vereine = nullptr;
 };
 
