@@ -39,24 +39,6 @@ constexpr Feld felder[] = {
     {"TotalMunition", "TotalMunition", Art::Zahl},
 };
 
-QString operatorText(SuchOperator suchOperator)
-{
-    switch (suchOperator) {
-    case SuchOperator::Gleich: return QStringLiteral("= ");
-    case SuchOperator::Ungleich: return QStringLiteral("<> ");
-    case SuchOperator::Groesser: return QStringLiteral("> ");
-    case SuchOperator::GroesserGleich: return QStringLiteral(">= ");
-    case SuchOperator::Kleiner: return QStringLiteral("< ");
-    case SuchOperator::KleinerGleich: return QStringLiteral("<= ");
-    case SuchOperator::BeginntMit: return QStringLiteral("STARTING WITH ");
-    case SuchOperator::Enthaelt: return QStringLiteral("CONTAINING ");
-    case SuchOperator::EnthaeltNicht: return QStringLiteral("NOT CONTAINING ");
-    case SuchOperator::EndetMit:
-    case SuchOperator::Leer: break;
-    }
-    return {};
-}
-
 QString zahl(const QString& wert)
 {
     const QString text = wert.trimmed();
@@ -92,6 +74,31 @@ QString vergleich(const Feld& feld, SuchOperator suchOperator, const QString& we
 }
 
 } // namespace
+
+QString operatorText(SuchOperator suchOperator)
+{
+    switch (suchOperator) {
+    case SuchOperator::Gleich: return QStringLiteral("= ");
+    case SuchOperator::Ungleich: return QStringLiteral("<> ");
+    case SuchOperator::Groesser: return QStringLiteral("> ");
+    case SuchOperator::GroesserGleich: return QStringLiteral(">= ");
+    case SuchOperator::Kleiner: return QStringLiteral("< ");
+    case SuchOperator::KleinerGleich: return QStringLiteral("<= ");
+    case SuchOperator::BeginntMit: return QStringLiteral("STARTING WITH ");
+    case SuchOperator::Enthaelt: return QStringLiteral("CONTAINING ");
+    case SuchOperator::EnthaeltNicht: return QStringLiteral("NOT CONTAINING ");
+    case SuchOperator::EndetMit:
+    case SuchOperator::Leer: break;
+    }
+    return {};
+}
+
+bool istVergleich(SuchOperator suchOperator)
+{
+    return suchOperator == SuchOperator::Gleich || suchOperator == SuchOperator::Ungleich
+           || suchOperator == SuchOperator::Groesser || suchOperator == SuchOperator::GroesserGleich
+           || suchOperator == SuchOperator::Kleiner || suchOperator == SuchOperator::KleinerGleich;
+}
 
 QString suchBedingung(const QString& feld, SuchOperator suchOperator, const QString& wert, const QString& name)
 {

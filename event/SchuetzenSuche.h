@@ -17,6 +17,12 @@ enum class SuchOperator {
     Leer,
 };
 
+// The SQL operator of a search, ending in a blank; empty for "ends with" and
+// "empty", which are no operator of their own.
+QString operatorText(SuchOperator suchOperator);
+// The six comparisons, which also apply to numbers and result columns.
+bool istVergleich(SuchOperator suchOperator);
+
 // The condition of a search on one field of the mask, named by its control:
 // "WHERE ..." ending in a blank, or empty for a field that has no condition.
 // `wert` is the field's content: for SchuetzeDatum its sortable form, for Dame

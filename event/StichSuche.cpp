@@ -9,20 +9,6 @@ namespace {
 // Competitions 1 to 5 have their columns in the view Standblatt.
 constexpr int letzterStichImStandblatt = 5;
 
-QString vergleich(SuchOperator suchOperator)
-{
-    switch (suchOperator) {
-    case SuchOperator::Gleich: return QStringLiteral("= ");
-    case SuchOperator::Ungleich: return QStringLiteral("<> ");
-    case SuchOperator::Groesser: return QStringLiteral("> ");
-    case SuchOperator::GroesserGleich: return QStringLiteral(">= ");
-    case SuchOperator::Kleiner: return QStringLiteral("< ");
-    case SuchOperator::KleinerGleich: return QStringLiteral("<= ");
-    default: break;
-    }
-    return {};
-}
-
 QString spalte(StichSuchFeld feld)
 {
     switch (feld) {
@@ -49,9 +35,8 @@ QString zahl(const QString& wert)
 
 QString stichSuchBedingung(StichSuchFeld feld, int stichNr, SuchOperator suchOperator, const QString& wert)
 {
-    const QString op = vergleich(suchOperator);
-    if (op.isEmpty() || stichNr < 1 || stichNr > letzterStichImStandblatt)
+    if (!istVergleich(suchOperator) || stichNr < 1 || stichNr > letzterStichImStandblatt)
         return {};
     const bool text = feld == StichSuchFeld::Waffe || feld == StichSuchFeld::Auszeichnung;
-    return QStringLiteral("WHERE %1%2 %3%4 ").arg(spalte(feld)).arg(stichNr).arg(op, text ? sqlText(wert) : zahl(wert));
+    return QStringLiteral("WHERE %1%2 %3%4 ").arg(spalte(feld)).arg(stichNr).arg(operatorText(suchOperator), text ? sqlText(wert) : zahl(wert));
 }
