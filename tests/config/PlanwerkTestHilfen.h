@@ -3,6 +3,7 @@
 // Helpers of the configuration program's tests: controls by name, files in a
 // working folder, rows of an editor's grid, rows of a query.
 #include "FensterTestHilfen.h"
+#include "TestDatenbank.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 
@@ -19,6 +20,17 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
+
+// An editor window on the test database, created and shown as Planwerk shows it.
+template<class Fenster>
+std::unique_ptr<Fenster> oeffneEditor(const TestDatenbank& tdb)
+{
+    auto fenster = std::make_unique<Fenster>(tdb.datenbankName(), nullptr);
+    fenster->FormCreate();
+    fenster->show();
+    return fenster;
+}
 
 // The grid column of that name (case ignored, as Firebird reports names in
 // capitals); -1 when there is none.

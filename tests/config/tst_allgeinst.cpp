@@ -65,10 +65,7 @@ void TstAllgEinst::cleanup()
 
 std::unique_ptr<TFestAllgEinst> TstAllgEinst::oeffne()
 {
-    auto fenster = std::make_unique<TFestAllgEinst>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<TFestAllgEinst>(*m_tdb);
 }
 
 void TstAllgEinst::fuelleMaske(QWidget* fenster, const QString& parameter, const QList<bool>& boxen)

@@ -77,10 +77,7 @@ void TstAuszahlungen::cleanup()
 
 std::unique_ptr<TFestAuszahlungen> TstAuszahlungen::oeffne()
 {
-    auto fenster = std::make_unique<TFestAuszahlungen>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<TFestAuszahlungen>(*m_tdb);
 }
 
 void TstAuszahlungen::fuelleMaske(QWidget* fenster, const QString& waffe, const QString& von, const QString& bis,

@@ -147,10 +147,7 @@ void TstFestStiche::cleanup()
 
 std::unique_ptr<TFestStiche> TstFestStiche::oeffne()
 {
-    auto fenster = std::make_unique<TFestStiche>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<TFestStiche>(*m_tdb);
 }
 
 void TstFestStiche::geleerterEditor()

@@ -54,10 +54,7 @@ void TstFestVorlagen::cleanup()
 
 std::unique_ptr<TFestVorlagen> TstFestVorlagen::oeffne()
 {
-    auto fenster = std::make_unique<TFestVorlagen>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<TFestVorlagen>(*m_tdb);
 }
 
 void TstFestVorlagen::maskeOhneStichSteuerelemente()

@@ -83,10 +83,7 @@ void TstGruppenArten::cleanup()
 template<class F>
 std::unique_ptr<F> TstGruppenArten::oeffne()
 {
-    auto fenster = std::make_unique<F>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<F>(*m_tdb);
 }
 
 void TstGruppenArten::fuelleArt(QWidget* fenster, const QString& name, const QString& stich, const QString& anzahl,

@@ -90,10 +90,7 @@ void TstKranzLimiten::cleanup()
 
 std::unique_ptr<TFestKranzLimiten> TstKranzLimiten::oeffne()
 {
-    auto fenster = std::make_unique<TFestKranzLimiten>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<TFestKranzLimiten>(*m_tdb);
 }
 
 void TstKranzLimiten::fuelleMaske(QWidget* fenster, const QString& alterskat, const QStringList& limiten)

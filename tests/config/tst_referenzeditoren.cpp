@@ -107,10 +107,7 @@ void TstReferenzeditoren::cleanup()
 template<class F>
 std::unique_ptr<F> TstReferenzeditoren::oeffne()
 {
-    auto fenster = std::make_unique<F>(m_tdb->datenbankName(), nullptr);
-    fenster->FormCreate();
-    fenster->show();
-    return fenster;
+    return oeffneEditor<F>(*m_tdb);
 }
 
 void TstReferenzeditoren::distanzSpeichernLadenUndNochmalsSpeichern()
