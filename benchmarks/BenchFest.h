@@ -3,9 +3,9 @@
 // A festival database of its own, filled by the benchmark, with the
 // registration desk started and shown on it; keep it until main() ends, so
 // that its connections close while the application still exists.
-#include "TSFSchuetzen.h"
+#include "registrierung/TSFSchuetzen.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include <QApplication>
 

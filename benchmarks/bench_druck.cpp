@@ -2,8 +2,8 @@
 // shooters, 25,000 result rows and 250,000 single shots (the office waits
 // while it runs; target under 2 s), and one shooting card printed into a PDF
 // file with barcode and shot picture.
-#include "Sicherung.h"
-#include "TSFPrint.h"
+#include "start/Sicherung.h"
+#include "registrierung/TSFPrint.h"
 #include "TestDatenbank.h"
 
 #include "db/SqlQuery.h"

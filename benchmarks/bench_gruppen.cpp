@@ -3,10 +3,10 @@
 // it (prices for ranks 1 to 3 and 4 to 100 of each of two categories).
 #include "BenchFest.h"
 #include "SkriptDialoge.h"
-#include "TSFGruppen.h"
-#include "TSFSchuetzen.h"
+#include "gruppen/TSFGruppen.h"
+#include "registrierung/TSFSchuetzen.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/SqlQuery.h"
 

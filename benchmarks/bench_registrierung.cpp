@@ -1,8 +1,8 @@
 // The registration desk on a festival of 10,000 shooters: saving a shooter,
 // the alphabetical list, a CONTAINING search on the name, a licence lookup.
-#include "TSFSchuetzen.h"
+#include "registrierung/TSFSchuetzen.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // festival of 10,000 shooters; and recomputing every shooter of a festival
 // of 1,000 shooters with five competitions each.
 #include "BenchFest.h"
-#include "TSFSchuetzen.h"
-#include "TSFStich.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFStich.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/SqlQuery.h"
 

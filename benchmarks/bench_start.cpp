@@ -1,7 +1,7 @@
 // Start of the event program to its main window on an empty delivered
 // database, and opening one connection.
-#include "TSFSchuetzen.h"
-#include "VovaziduraradStart.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/Database.h"
 #include "db/DatabaseCreator.h"

@@ -1,10 +1,10 @@
 // Club results of one competition for 300 clubs and 5,000 participants,
 // computed through the clubs window under the rule set "SSV 300m 2011".
 #include "BenchFest.h"
-#include "TSFSchuetzen.h"
-#include "TSFVereine.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "vereine/TSFVereine.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/SqlQuery.h"
 

@@ -1,7 +1,7 @@
 // Creates the demo festival in a working folder (default: the current one)
 // when its festival database is missing; an existing festival is left alone.
 // Runs the event program's windows unseen, without any dialog to answer.
-#include "DemoFest.h"
+#include "start/DemoFest.h"
 
 #include "db/DatabaseError.h"
 #include "db/FirebirdEnvironment.h"

@@ -1,4 +1,4 @@
-#include "TSFSchuetzen.h"
+#include "registrierung/TSFSchuetzen.h"
 
 #include "db/FirebirdEnvironment.h"
 #include "ui/SignalBeenden.h"

@@ -6,7 +6,7 @@
 #include "SkriptDialoge.h"
 #include "TestDatenbank.h"
 
-#include "TSFPrint.h"
+#include "registrierung/TSFPrint.h"
 #include "liste/TSFList.h"
 #include "settings/AllgEinstellungen.h"
 #include "zeichnen/ZeichenRekorder.h"

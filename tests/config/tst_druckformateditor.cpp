@@ -8,7 +8,7 @@
 #include "TDruckbild.h"
 #include "TPrintElement.h"
 #include "TPrintdef.h"
-#include "TSFPrint.h"
+#include "registrierung/TSFPrint.h"
 #include "TestDatenbank.h"
 
 #include "../common/ListenTestHilfen.h"

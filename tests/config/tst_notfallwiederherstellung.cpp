@@ -5,8 +5,8 @@
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TSFSchuetzen.h"
-#include "VovaziduraradStart.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "start/VovaziduraradStart.h"
 #include "WartungTestHilfen.h"
 #include "Wiederherstellung.h"
 

@@ -3,9 +3,9 @@
 // Helpers of the registration desk's tests: controls by name, rows of the
 // event database, the main window started on a test database.
 #include "FensterTestHilfen.h"
-#include "TSFSchuetzen.h"
+#include "registrierung/TSFSchuetzen.h"
 #include "TestDatenbank.h"
-#include "VovaziduraradStart.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/SqlLiteral.h"
 #include "ui/SeitenGridModell.h"

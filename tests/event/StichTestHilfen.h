@@ -4,7 +4,7 @@
 // payouts in the event database, a shooter registered through the mask, and
 // the windows and their controls.
 #include "SchuetzenTestHilfen.h"
-#include "TSFStich.h"
+#include "resultate/TSFStich.h"
 
 #include "db/SqlQuery.h"
 

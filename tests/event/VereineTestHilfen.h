@@ -4,7 +4,7 @@
 // event database, and the window opened from the registration desk.
 #include "SchuetzenTestHilfen.h"
 #include "StichTestHilfen.h"
-#include "TSFVereine.h"
+#include "vereine/TSFVereine.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // style, the main window in ISSF mode with a competition chosen, and the
 // window's grids.
 #include "StichTestHilfen.h"
-#include "TSFWettkampf.h"
+#include "resultate/TSFWettkampf.h"
 
 // A competition of StichDefinitionen with what the ISSF window adds.
 struct WettkampfDefinition

@@ -3,7 +3,7 @@
 // out in the order their sort elements give.
 #include "SkriptDialoge.h"
 
-#include "DemoFest.h"
+#include "start/DemoFest.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 #include "liste/TSFList.h"

@@ -1,9 +1,9 @@
 // The settings dialog of the event program: folders, the network path as a
 // Firebird remote name, flags, scroll bars, language switch and printer set-up.
-#include "FirebirdFernName.h"
+#include "start/FirebirdFernName.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TFSEinstellungen.h"
+#include "start/TFSEinstellungen.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // German criterion text, and an ISSF final on paper whose running totals a
 // PDF text extractor reads back.
 #include "DruckTestHilfen.h"
-#include "Einzelrangliste.h"
+#include "resultate/Einzelrangliste.h"
 #include "SkriptDialoge.h"
 #include "WettkampfTestHilfen.h"
 

@@ -6,8 +6,8 @@
 #include "GruppenTestHilfen.h"
 #include "SkriptDialoge.h"
 
-#include "TSFPrint.h"
-#include "TSFSuchen.h"
+#include "registrierung/TSFPrint.h"
+#include "suche/TSFSuchen.h"
 #include "liste/TSFList.h"
 #include "zeichnen/ZeichenRekorder.h"
 

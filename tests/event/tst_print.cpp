@@ -4,7 +4,7 @@
 // label sheets, and what reaches a PDF file.
 #include "DruckTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TSFPrint.h"
+#include "registrierung/TSFPrint.h"
 #include "TestDatenbank.h"
 
 #include "db/SqlQuery.h"

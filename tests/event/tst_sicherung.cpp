@@ -4,9 +4,9 @@
 // that fails part way.
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
-#include "Sicherung.h"
+#include "start/Sicherung.h"
 #include "SkriptDialoge.h"
-#include "TFSEinstellungen.h"
+#include "start/TFSEinstellungen.h"
 
 #include "db/SqlScript.h"
 

@@ -5,7 +5,7 @@
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TSFPrint.h"
+#include "registrierung/TSFPrint.h"
 
 #include "db/SqlQuery.h"
 

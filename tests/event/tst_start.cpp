@@ -2,8 +2,8 @@
 // the configuration at close, on real database files in a fresh working folder.
 #include "FensterTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TSFSchuetzen.h"
-#include "VovaziduraradStart.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "start/VovaziduraradStart.h"
 
 #include "db/DatabaseCreator.h"
 #include "db/SqlLiteral.h"

@@ -2,9 +2,9 @@
 // database: its set-up from the definition, clearing, the doubles pick list
 // with F7 and Ctrl + digit, renumbering, the search of its fields, the
 // groups button and the language table.
-#include "GruppenAnbindung.h"
+#include "gruppen/GruppenAnbindung.h"
 #include "SkriptDialoge.h"
-#include "StichSuche.h"
+#include "resultate/StichSuche.h"
 #include "StichTestHilfen.h"
 
 #include <QGroupBox>

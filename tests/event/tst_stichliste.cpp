@@ -3,7 +3,7 @@
 // pre-bought competitions, the weapon shortcuts and the weapon check, buying
 // for the groups window and recomputing every shooter.
 #include "SkriptDialoge.h"
-#include "StichFensterLage.h"
+#include "resultate/StichFensterLage.h"
 #include "StichTestHilfen.h"
 
 class TstStichListe : public QObject

@@ -1,7 +1,7 @@
 // The statement of an ad-hoc search, run on the shooting card view of a real
 // event database: comparisons per field kind, connectors, order, and the
 // criteria that never reach the database.
-#include "SuchAbfrage.h"
+#include "suche/SuchAbfrage.h"
 #include "TestDatenbank.h"
 
 #include "db/SqlLiteral.h"

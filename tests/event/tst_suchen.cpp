@@ -4,7 +4,7 @@
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
-#include "TSFSuchen.h"
+#include "suche/TSFSuchen.h"
 
 #include "liste/TSFList.h"
 

@@ -4,8 +4,8 @@
 #include "SkriptDialoge.h"
 #include "VereineTestHilfen.h"
 
-#include "TSFPrint.h"
-#include "TSFSuchen.h"
+#include "registrierung/TSFPrint.h"
+#include "suche/TSFSuchen.h"
 #include "zeichnen/ZeichenRekorder.h"
 
 #include <QCheckBox>

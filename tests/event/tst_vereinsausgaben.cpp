@@ -5,7 +5,7 @@
 #include "SkriptDialoge.h"
 #include "VereineTestHilfen.h"
 
-#include "StatistikSeite.h"
+#include "vereine/StatistikSeite.h"
 
 #include "liste/TSFList.h"
 #include "regeln/Statistik.h"

@@ -6,7 +6,7 @@
 #include "SkriptDialoge.h"
 #include "WettkampfTestHilfen.h"
 
-#include "GruppenAnbindung.h"
+#include "gruppen/GruppenAnbindung.h"
 
 #include <QComboBox>
 #include <QLineEdit>

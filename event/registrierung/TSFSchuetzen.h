@@ -1,0 +1,274 @@
+#pragma once
+
+#include "registrierung/SchuetzenListen.h"
+#include "registrierung/SchuetzenSuche.h"
+#include "resultate/StichEintrag.h"
+
+#include "db/Database.h"
+#include "settings/AllgEinstellungen.h"
+#include "settings/FConfig.h"
+#include "text/FormatEinstellungen.h"
+#include "text/SprachTabelle.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class GruppenAnbindung;
+class QLineEdit;
+class QListWidgetItem;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QTableView;
+class QTimer;
+class SeitenGridModell;
+class TFSEinstellungen;
+class TSFPrint;
+class TSFStich;
+class TSFWettkampf;
+
+// The registration desk: main window of the event program. It owns the one
+// database connection, the configuration values and the program-wide options
+// that every other window of the program uses.
+class TSFSchuetzen : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int anzahlStichFenster = 50;
+
+    explicit TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent = nullptr);
+    ~TSFSchuetzen() override;
+
+    // Start-up of the window once all windows exist. False when the event
+    // database cannot be opened; the user has been told why.
+    bool FormCreate();
+
+    void ZeigeFelderInSpracheAn();
+    // After a language switch: the table again on every window built.
+    void WechsleSprache();
+
+    // The shooter record. The check shows its message and moves the cursor at
+    // the first failure; the save writes the shooter, asks the competitions to
+    // save his entries and stores his totals; with `alles` off (recomputing
+    // every shooter) no new number is made and the list stays.
+    bool SchuetzenDatenOk();
+    void SchuetzeSpeichern(bool alles);
+    void Leeren();
+    struct Verein
+    {
+        QString ort;
+        QString name;
+    };
+    // The club whose town, a blank and name make the text; empty when none.
+    Verein BestimmeVerein(const QString& text);
+    void SchuetzePLZExit();
+
+    // The grid of shooters and the lookups that load one into the mask.
+    void SchuetzenListeAlfabetisch();
+    void SchuetzenRangliste();
+    void DBGridSFDblClick();
+    void SucheSchuetzeMitNr();
+    void SucheSchuetzeMitLizenz();
+    void SucheSchuetzeMitMatrikelNr();
+    void Suchen(QWidget* feld, SuchOperator suchOperator);
+
+    // The result window of competition 1 to 50 takes part in the shooter's
+    // save from now on; null takes it out. The window stays the caller's.
+    void setzeStichFenster(int stichNr, StichEintrag* fenster);
+    // The totals of the last save.
+    const WettkampfSummen& summen() const { return m_summen; }
+    // Every ticked competition has its weapon; else the message of entry 334 and false.
+    bool WaffeEingegeben();
+
+    // The competition list and its result windows, built once at start-up.
+    void InitStiche();
+    // The operator ticked or unticked item `index` (competition index + 1):
+    // its window shows, hides, or the tick comes back where the shooter has a
+    // result, further doubles or a group in that competition.
+    void CheckListBoxSticheClickCheck(int index);
+    // Ticks or unticks a competition without the checks of the operator's tick.
+    void setzeStichGeloest(int stichNr, bool geloest);
+    // The result window of competition 1 to 50; null when there is none.
+    TSFStich* stichFenster(int stichNr) const;
+    // How much closer the result windows stand, by the number of competitions.
+    int breitenReduktion() const { return m_breitenReduktion; }
+    // The weapon of a shortcut key for every ticked competition, saved at once.
+    void SetzeWaffe(QChar taste);
+    // ISSF mode: the one result window, and the competition chosen in the
+    // box WettkampfName becoming its caption and configuration.
+    TSFWettkampf* wettkampf() const { return m_wettkampf; }
+    void WettkampfNameChange();
+    // Buys double 1 of a competition for a shooter; false without its window.
+    bool LoeseStich(const QString& nr, int stichNr);
+    // Every shooter of the alphabetical list loaded and saved again, so that
+    // his age category, entries and totals are computed anew.
+    void AlleNeuSpeichern();
+    // The club choice again from SFVereine, after the clubs window changed clubs.
+    void VereinsListeNeuLaden() { FuelleVereinsListe(); }
+
+    // What the result windows read of the shooter in the mask.
+    QString schuetzeNr() const;
+    QString alterskategorie() const;
+    // The selection box's text, and the selection it stands for.
+    QString auswahlText() const;
+    Auswahl auswahl() const { return kriterium(); }
+    QString altersrang() const;
+    Verein gewaehlterVerein();
+    // Lists the shooters of a search condition on the shooting card view
+    // ("WHERE ..."); an empty condition only refreshes the grid's columns and count.
+    void SucheInStandblatt(const QString& bedingung);
+    // The groups window once it exists; null until then.
+    void setzeGruppen(GruppenAnbindung* gruppen) { m_gruppen = gruppen; }
+    GruppenAnbindung* gruppen() const { return m_gruppen; }
+
+    // The buttons and keys that the result windows share with the mask.
+    void ButtonSpeichernClick();
+    void ButtonLeerenClick();
+    void LeerenMitCursorInBemerkungen();
+    // Runs an operation and shows a database or conversion error instead of
+    // letting it through; false after an error.
+    bool fuehreAus(const std::function<void()>& operation);
+
+    Database& datenbank() { return m_datenbank; }
+    FConfig& konfiguration() { return m_konfiguration; }
+    SprachTabelle& sprache() { return m_sprache; }
+    const AllgEinstellungen& optionen() const { return m_optionen; }
+    const FormatEinstellungen& format() const { return m_format; }
+    QString arbeitsOrdner() const { return m_arbeitsOrdner; }
+    // The printer chosen in the printer set-up; every print of the program uses it.
+    QPrinter& drucker();
+
+    // Scroll bars for small screens, on or off at once.
+    void setzeRollbalken(bool an);
+
+    // Printing: the shooting card of the shooter in the mask as the mode asks
+    // for it, the print engine that every window prints through, and the
+    // autosave that the timer runs every ten minutes.
+    void StandblattDrucken();
+    TSFPrint& print() { return *m_print; }
+    void TimerSaveTimer();
+
+signals:
+    // A shooter picked in the view of one club with its groups, for the groups window.
+    void GruppenMitgliedGewaehlt(const QString& nr, const QString& vereinOrt, const QString& vereinName);
+    // The operator wants the federation club of this section taken over with
+    // its shooters; the clubs window does it before the licence is looked up again.
+    void VVAVereinUebernehmen(const QString& ssvSektNr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // Building and start-up
+    void baueMaske();
+    void baueSuchMenues();
+    void baueFenster();
+    void verbindeSteuerelemente();
+    void beobachteMaske();
+    bool VerbindeDatenbank();
+    void FuelleAuswahlKriterium();
+    void HaengeModusSuffixeAn();
+    void FuelleVereinsListe();
+    void StichHakenGeaendert(QListWidgetItem* eintrag);
+    // A result, further doubles or a group of the shooter keep a competition ticked.
+    bool StichBleibtGeloest(TSFStich& fenster);
+    // Sets a tick as the program does, without the checks of the operator's tick.
+    void SetzeStichHaken(int index, bool geloest);
+    void PasseLayoutAn();
+    QString konfigurationsDatei() const;
+
+    // Saving, clearing, deleting
+    void ButtonSchuetzeLoeschenClick();
+    void SpeichereWettkaempfe();
+    void SpeichereSummen();
+    // ISSF mode: the one window's entry gives the shooter's totals.
+    void SpeichereWettkampf();
+    bool SchuetzeVorhanden(const QString& nr);
+
+    // The grid
+    Auswahl kriterium() const;
+    void LadeAktuelleListe();
+    // Throws DatabaseError.
+    void ZeigeImGrid(const QString& sql);
+    void SetzeGridSpalten();
+    void ZeigeListenArt();
+    void ButtonSortierenClick();
+    void AuswahlKriteriumChange();
+    void SchuetzeVereinChange();
+    void WaehleVerein(const QString& ort, const QString& name);
+    void LadeZeileInMaske(int zeile);
+    int aktuelleZeile() const;
+    void GeheZuZeile(int zeile);
+    int findeZeile(const QString& name, const QString& vorname) const;
+    void GeheZuSchuetze(const QString& name, const QString& vorname);
+    void GeheZuNamensAnfang(const QString& name);
+
+    // Printing
+    void verbindeDrucken();
+    // Check and save before a print; false when either did not pass.
+    bool SpeichereVorDruck(bool mitDatum);
+    void ButtonSpStblDruckenClick();
+    void ButtonSpeichernDruckenClick();
+    void ButtonSpeichernDruckenSpezialClick();
+    void ButtonAlleStblDruckenClick();
+    QString gewaehlterWettkampf() const;
+    // Selects shooting card rows into the print engine; true when there is one. Throws DatabaseError.
+    bool waehleStandblatt(const QStringList& sql);
+    bool issfStandblatt(const QString& nr);
+    bool standblattMitGruppe(const QString& nr, bool mitStichDefinition);
+
+    // Lookups and searches
+    void FokusNachSuche();
+    bool SucheLizenzInSchuetzen();
+    void LeseScan();
+    void SuchMenueAusloesen(SuchOperator suchOperator);
+    void ButtonSuchenClick();
+
+    // Keys and mouse in the mask
+    bool TasteGedrueckt(QWidget* feld, QKeyEvent* taste);
+    void TasteLosgelassen(QWidget* feld, QKeyEvent* taste);
+    void FeldVerlassen(QWidget* feld);
+
+    template<class W>
+    W* control(const char* name) const
+    {
+        return findChild<W*>(QLatin1String(name));
+    }
+    QLineEdit* feld(const char* name) const;
+
+    QString m_arbeitsOrdner;
+    Database m_datenbank;
+    FConfig m_konfiguration;
+    SprachTabelle m_sprache;
+    AllgEinstellungen m_optionen;
+    FormatEinstellungen m_format;
+    bool m_speicherFehler = false;
+    int m_breitenReduktion = 0;
+    bool m_alfabetisch = true;
+    // Captions before the mode suffixes, so a language switch does not repeat them.
+    QMap<QPushButton*, QString> m_suffixBasis;
+    WettkampfSummen m_summen;
+    std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
+    // The mask field in which the mouse was last pressed: the field of a menu search.
+    QWidget* m_suchFeld = nullptr;
+    std::unique_ptr<QPrinter> m_drucker;
+
+    QScrollArea* m_rollbereich = nullptr;
+    QWidget* m_maske = nullptr;
+    QTableView* m_grid = nullptr;
+    SeitenGridModell* m_listenModell = nullptr;
+    QMenu* m_suchMenueText = nullptr;
+    QMenu* m_suchMenueZahl = nullptr;
+    QTimer* m_timerSave = nullptr;
+    TFSEinstellungen* m_einstellungen = nullptr;
+    TSFPrint* m_print = nullptr;
+    GruppenAnbindung* m_gruppen = nullptr;
+    TSFWettkampf* m_wettkampf = nullptr;
+};

@@ -1,0 +1,226 @@
+// The grid of shooters on the registration desk: the alphabetical list and the
+// ranking with their selections, and loading a row into the mask.
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFWettkampf.h"
+
+#include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
+#include "regeln/DatumEingabe.h"
+#include "text/Konverter.h"
+#include "ui/SeitenGridModell.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+Auswahl TSFSchuetzen::kriterium() const
+{
+    const QString text = control<QComboBox>("AuswahlKriterium")->currentText();
+    for (const Auswahl auswahl : {Auswahl::NurWettkampf, Auswahl::NurEinVerein, Auswahl::VereinMitGruppen})
+        if (text == m_sprache.eintrag(int(auswahl)))
+            return auswahl;
+    return Auswahl::AlleSchuetzen;
+}
+
+void TSFSchuetzen::SchuetzenListeAlfabetisch()
+{
+    m_alfabetisch = true;
+    LadeAktuelleListe();
+}
+
+void TSFSchuetzen::SchuetzenRangliste()
+{
+    m_alfabetisch = false;
+    LadeAktuelleListe();
+}
+
+void TSFSchuetzen::LadeAktuelleListe()
+{
+    ZeigeListenArt();
+    fuehreAus([this] {
+        ListenAuswahl auswahl;
+        auswahl.kriterium = kriterium();
+        auswahl.issfModus = m_optionen.issfModus;
+        auswahl.wettkampf = control<QComboBox>("WettkampfName")->currentText();
+        if (auswahl.kriterium == Auswahl::NurEinVerein || auswahl.kriterium == Auswahl::VereinMitGruppen) {
+            const Verein verein = BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
+            auswahl.vereinOrt = verein.ort;
+            auswahl.vereinName = verein.name;
+        }
+        ZeigeImGrid(m_alfabetisch ? alfabetischeListeSql(auswahl) : ranglisteSql(auswahl));
+    });
+}
+
+void TSFSchuetzen::ZeigeListenArt()
+{
+    auto* knopf = control<QPushButton>("ButtonSortieren");
+    knopf->setText(m_sprache.text(m_alfabetisch ? 353 : 352, knopf->text()));
+    auto* label = control<QLabel>("LabelPickliste");
+    label->setText(m_alfabetisch ? m_sprache.text(467, QStringLiteral("Alfabetische Liste"))
+                                 : m_sprache.text(468, QStringLiteral("Rangliste")));
+}
+
+void TSFSchuetzen::ZeigeImGrid(const QString& sql)
+{
+    m_listenModell->lade(m_datenbank, sql);
+    control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+    SetzeGridSpalten();
+    if (m_listenModell->rowCount() > 0)
+        GeheZuZeile(0);
+}
+
+void TSFSchuetzen::SetzeGridSpalten()
+{
+    const std::pair<const char*, QString> titel[] = {
+        {"GesamtResultat", m_sprache.text(317, QStringLiteral("Res."))},
+        {"Name", m_sprache.text(354, QStringLiteral("Name"))},
+        {"Vorname", m_sprache.text(355, QStringLiteral("Vorname"))},
+        {"Jahrgang", m_sprache.text(358, QStringLiteral("Jahrgang"))},
+        {"GruppenNameGS", m_sprache.text(455, QStringLiteral("Gruppe"))},
+        {"StichName1", QStringLiteral("Wettkampf")},
+        {"VereinOrt", m_sprache.text(370, QStringLiteral("Vereinsort"))},
+        {"VereinName", m_sprache.text(371, QStringLiteral("Verein"))},
+    };
+    const QSqlRecord spalten = m_listenModell->record();
+    for (const auto& [spalte, text] : titel)
+        if (const int index = spalten.indexOf(QLatin1String(spalte)); index >= 0)
+            m_listenModell->setHeaderData(index, Qt::Horizontal, text);
+
+    // The lists and searches open with the total result; a lookup shows the whole row.
+    if (spalten.indexOf(QStringLiteral("GesamtResultat")) != 0)
+        return;
+    const int breiten[] = {30, 70, 50, 30, kriterium() == Auswahl::VereinMitGruppen ? 68 : 100, 70};
+    for (int spalte = 0; spalte < 6 && spalte < spalten.count(); ++spalte)
+        m_grid->setColumnWidth(spalte, breiten[spalte]);
+}
+
+void TSFSchuetzen::ButtonSortierenClick()
+{
+    if (m_alfabetisch)
+        SchuetzenRangliste();
+    else
+        SchuetzenListeAlfabetisch();
+}
+
+void TSFSchuetzen::AuswahlKriteriumChange()
+{
+    LadeAktuelleListe();
+}
+
+void TSFSchuetzen::SchuetzeVereinChange()
+{
+    if (control<QComboBox>("SchuetzeVerein")->currentText().isEmpty())
+        return;
+    if (auto* gruppen = findChild<QWidget*>(QStringLiteral("TSFGruppen")))
+        gruppen->close();
+    const Auswahl auswahl = kriterium();
+    if (auswahl == Auswahl::NurEinVerein || auswahl == Auswahl::VereinMitGruppen) {
+        LadeAktuelleListe();
+        Leeren();
+    }
+}
+
+int TSFSchuetzen::aktuelleZeile() const
+{
+    const QModelIndex aktuell = m_grid->currentIndex();
+    return aktuell.isValid() ? aktuell.row() : 0;
+}
+
+void TSFSchuetzen::GeheZuZeile(int zeile)
+{
+    const QModelIndex index = m_listenModell->index(zeile, 0);
+    m_grid->selectionModel()->setCurrentIndex(index,
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_grid->scrollTo(index);
+}
+
+int TSFSchuetzen::findeZeile(const QString& name, const QString& vorname) const
+{
+    const QSqlRecord spalten = m_listenModell->record();
+    if (!spalten.contains(QStringLiteral("Name")) || !spalten.contains(QStringLiteral("Vorname")))
+        return -1;
+    try {
+        return m_listenModell->findeZeile({{QStringLiteral("Name"), name}, {QStringLiteral("Vorname"), vorname}});
+    } catch (const DatabaseError&) {
+        // Positioning is a convenience: the list stays where it is.
+        return -1;
+    }
+}
+
+void TSFSchuetzen::GeheZuSchuetze(const QString& name, const QString& vorname)
+{
+    if (const int zeile = findeZeile(name, vorname); zeile >= 0)
+        GeheZuZeile(zeile);
+}
+
+void TSFSchuetzen::GeheZuNamensAnfang(const QString& name)
+{
+    GeheZuSchuetze(name, QString());
+}
+
+void TSFSchuetzen::DBGridSFDblClick()
+{
+    if (m_listenModell->rowCount() == 0)
+        return;
+    const int zeile = aktuelleZeile();
+    auto wert = [this, zeile](const char* spalte) { return m_listenModell->wert(zeile, QLatin1String(spalte)); };
+    if (kriterium() == Auswahl::VereinMitGruppen) {
+        const QString name = wert("Name").toString();
+        const QString vorname = wert("Vorname").toString();
+        emit GruppenMitgliedGewaehlt(wert("Nr").toString(), wert("VereinOrt").toString(),
+                                     wert("VereinName").toString());
+        SchuetzenListeAlfabetisch();
+        GeheZuSchuetze(name, vorname);
+        return;
+    }
+    LadeZeileInMaske(zeile);
+}
+
+void TSFSchuetzen::LadeZeileInMaske(int zeile)
+{
+    auto wert = [this, zeile](const char* spalte) { return m_listenModell->wert(zeile, QLatin1String(spalte)); };
+    const std::pair<const char*, const char*> texte[] = {
+        {"SchuetzeNr", "Nr"},           {"LizenzNr", "LizenzNr"},       {"SchuetzeName", "Name"},
+        {"SchuetzeVorname", "Vorname"}, {"SchuetzeGebDat", "GebDat"},   {"SchuetzeJahrgang", "Jahrgang"},
+        {"SchuetzeAlterskategorie", "Alterskat"}, {"SchuetzeAltersrang", "Altersrang"},
+        {"SchuetzeStrasse", "Strasse"}, {"SchuetzePLZ", "PLZ"},         {"SchuetzeOrt", "Ort"},
+        {"Bemerkungen", "Bemerkungen"}, {"Tel", "Tel"},                 {"Mail", "Mail"},
+        {"MatrikelNr", "MatrikelNr"},   {"Grad", "Grad"},               {"Einteilung", "Einteilung"}};
+    for (const auto& [name, spalte] : texte)
+        feld(name)->setText(wert(spalte).toString());
+    control<QCheckBox>("Dame")->setChecked(wert("Dame").toInt() == 1);
+    const QVariant gesamt = wert("GesamtResultat");
+    feld("GesamtResultat")->setText(gesamt.isNull() ? QString() : QString::number(gesamt.toDouble(), 'f', 1));
+    feld("TotalDoppel")->setText(QString::number(wert("TotalDoppel").toDouble(), 'f', 2));
+    feld("TotalMunition")->setText(QString::number(wert("TotalMunition").toInt()));
+    feld("SchuetzeDatum")->setText(DatumAnzeige(wert("SDatum").toString()));
+    WaehleVerein(wert("VereinOrt").toString(), wert("VereinName").toString());
+
+    const QString nr = wert("Nr").toString();
+    for (int i = 0; i < anzahlStichFenster; ++i) {
+        StichEintrag* fenster = m_stichFenster.at(i);
+        if (!fenster)
+            continue;
+        SetzeStichHaken(i, fenster->LadeSchuetze(nr));
+    }
+    if (m_optionen.issfModus && m_wettkampf)
+        m_wettkampf->HoleResultat(nr);
+    control<QPushButton>("ButtonSchuetzeLoeschen")->show();
+}
+
+void TSFSchuetzen::WaehleVerein(const QString& ort, const QString& name)
+{
+    auto* box = control<QComboBox>("SchuetzeVerein");
+    const QString text = ort + QLatin1Char(' ') + name;
+    int index = box->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        // A club saved since start-up, by the clubs window or another office PC.
+        fuehreAus([this] { FuelleVereinsListe(); });
+        index = box->findText(text, Qt::MatchExactly);
+    }
+    box->setCurrentIndex(index);
+}

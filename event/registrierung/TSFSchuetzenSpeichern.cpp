@@ -1,0 +1,338 @@
+// The shooter record of the registration desk: the check before saving, the
+// save with the competitions and totals, clearing the mask, deleting a shooter.
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFStich.h"
+#include "resultate/TSFWettkampf.h"
+
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "regeln/Altersrang.h"
+#include "regeln/DatumEingabe.h"
+#include "regeln/NeueNummer.h"
+#include "text/Konverter.h"
+#include "ui/Dialoge.h"
+#include "ui/FuehreAus.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// Column and SQL value of the shooter row, in the order of the statements.
+using SpaltenWerte = QList<std::pair<QString, QString>>;
+
+void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
+{
+    SqlQuery query(datenbank);
+    query.add(QStringLiteral("UPDATE SFSchuetzen"));
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const QString anfang = i == 0 ? QStringLiteral("SET ") : QStringLiteral("    ");
+        const QString ende = i + 1 < werte.size() ? QStringLiteral(",") : QString();
+        query.add(anfang + werte.at(i).first.leftJustified(14) + QStringLiteral("= ") + werte.at(i).second + ende);
+    }
+    query.add(QStringLiteral("  WHERE Nr = ") + sqlText(nr) + QStringLiteral(" ;"));
+    query.execute();
+}
+
+void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
+{
+    QStringList spalten{QStringLiteral("Nr")};
+    QStringList inhalte{sqlText(nr)};
+    for (const auto& [spalte, wert] : werte) {
+        spalten.append(spalte);
+        inhalte.append(wert);
+    }
+    SqlQuery query(datenbank);
+    query.add(QStringLiteral("INSERT INTO SFSchuetzen"));
+    query.add(QStringLiteral("( ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" ) "));
+    query.add(QStringLiteral("VALUES ( ") + inhalte.join(QStringLiteral(", ")) + QStringLiteral(" ) ;"));
+    query.execute();
+}
+
+} // namespace
+
+bool TSFSchuetzen::fuehreAus(const std::function<void()>& operation)
+{
+    return ::fuehreAus(operation);
+}
+
+bool TSFSchuetzen::SchuetzenDatenOk()
+{
+    auto abgelehnt = [this](int eintrag, const char* eingebaut, const char* feldName) {
+        Dialoge::aktuell().fehler(m_sprache.text(eintrag, QString::fromUtf8(eingebaut)));
+        control<QWidget>(feldName)->setFocus();
+        return false;
+    };
+    if (control<QComboBox>("SchuetzeVerein")->currentIndex() < 0)
+        return abgelehnt(364, "Bitte einen Verein auswählen", "SchuetzeVerein");
+    if (feld("SchuetzeName")->text().isEmpty())
+        return abgelehnt(365, "Name und Vorname dürfen nicht leer sein", "SchuetzeName");
+    if (feld("SchuetzeVorname")->text().isEmpty())
+        return abgelehnt(365, "Name und Vorname dürfen nicht leer sein", "SchuetzeVorname");
+
+    QLineEdit* jahrgang = feld("SchuetzeJahrgang");
+    if (const QString gebDat = feld("SchuetzeGebDat")->text(); !gebDat.isEmpty()) {
+        const int geburtsjahr = DatumOderHeute(gebDat).year();
+        if (geburtsjahr < QDate::currentDate().year())
+            jahrgang->setText(QString::number(geburtsjahr));
+    }
+    if (jahrgang->text().isEmpty())
+        return abgelehnt(366, "Der Jahrgang darf nicht leer sein", "SchuetzeJahrgang");
+    try {
+        const int wert = JahrgangAusText(jahrgang->text());
+        if (wert != jahrgang->text().trimmed().toInt())
+            jahrgang->setText(QString::number(wert));
+    } catch (const KonvertierungsFehler& fehler) {
+        Dialoge::aktuell().fehler(fehler.meldung());
+        jahrgang->setFocus();
+        return false;
+    }
+
+    const QString tel = feld("Tel")->text();
+    if (m_optionen.issfNummerierung && m_optionen.issfOffset > 0 && !tel.isEmpty()) {
+        bool ganzzahl = false;
+        int startNr = tel.toInt(&ganzzahl);
+        if (!ganzzahl)
+            startNr = 1;
+        feld("Mail")->setText(QString::number((m_optionen.issfOffset + startNr - 1) % 1000));
+    }
+    return true;
+}
+
+TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
+{
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT * FROM SFVereine "));
+    query.add(QStringLiteral("WHERE VereinOrt||' '||VereinName = ") + sqlText(text) + QStringLiteral(" ;"));
+    query.open();
+    if (!query.next())
+        return {};
+    return {query.value(QStringLiteral("VereinOrt")).toString(), query.value(QStringLiteral("VereinName")).toString()};
+}
+
+void TSFSchuetzen::SchuetzePLZExit()
+{
+    QLineEdit* ort = feld("SchuetzeOrt");
+    const QString plz = feld("SchuetzePLZ")->text();
+    if (!ort->text().isEmpty() || plz.isEmpty())
+        return;
+    fuehreAus([&] {
+        SqlQuery query(m_datenbank);
+        query.add(QStringLiteral("SELECT PLZ, Ort FROM FSPLZ "));
+        query.add(QStringLiteral("WHERE PLZ = ") + sqlText(plz) + QStringLiteral(" ;"));
+        query.open();
+        if (query.next())
+            ort->setText(query.value(QStringLiteral("Ort")).toString());
+    });
+}
+
+bool TSFSchuetzen::SchuetzeVorhanden(const QString& nr)
+{
+    // Only the key: every decimal column would cost the driver a look-up of its own.
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT Nr FROM SFSchuetzen"));
+    query.add(QStringLiteral("WHERE Nr  = ") + sqlText(nr) + QStringLiteral(" ;"));
+    query.open();
+    return query.next();
+}
+
+void TSFSchuetzen::SchuetzeSpeichern(bool alles)
+{
+    const bool dame = control<QCheckBox>("Dame")->isChecked();
+    m_summen = {};
+
+    QLineEdit* datum = feld("SchuetzeDatum");
+    if (!datum->text().isEmpty())
+        datum->setText(DatumText(DatumOderHeute(datum->text())));
+
+    const int jahrgang = JahrgangAusText(feld("SchuetzeJahrgang")->text());
+    // One transaction for the shooter and all his competitions; the list is
+    // read after its commit.
+    TransactionScope speicherung(m_datenbank);
+    const Altersrang alter = BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
+    feld("SchuetzeAlterskategorie")->setText(alter.kategorie);
+    feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
+
+    const Verein verein = BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
+    auto text = [this](const char* name) { return sqlText(feld(name)->text()); };
+    const SpaltenWerte werte = {
+        {QStringLiteral("Name"), text("SchuetzeName")},
+        {QStringLiteral("Vorname"), text("SchuetzeVorname")},
+        {QStringLiteral("VereinOrt"), sqlText(verein.ort)},
+        {QStringLiteral("VereinName"), sqlText(verein.name)},
+        {QStringLiteral("LizenzNr"), text("LizenzNr")},
+        {QStringLiteral("Jahrgang"), sqlNumber(jahrgang)},
+        {QStringLiteral("GebDat"), text("SchuetzeGebDat")},
+        {QStringLiteral("Alterskat"), sqlText(alter.kategorie)},
+        {QStringLiteral("Altersrang"), sqlNumber(alter.rang)},
+        {QStringLiteral("Strasse"), text("SchuetzeStrasse")},
+        {QStringLiteral("PLZ"), text("SchuetzePLZ")},
+        {QStringLiteral("Ort"), text("SchuetzeOrt")},
+        {QStringLiteral("Bemerkungen"), text("Bemerkungen")},
+        {QStringLiteral("Tel"), text("Tel")},
+        {QStringLiteral("Mail"), text("Mail")},
+        {QStringLiteral("MatrikelNr"), text("MatrikelNr")},
+        {QStringLiteral("Grad"), text("Grad")},
+        {QStringLiteral("Einteilung"), text("Einteilung")},
+        {QStringLiteral("SDatum"), sqlText(DatumSortierbar(datum->text()))},
+        {QStringLiteral("Dame"), sqlNumber(dame ? 1 : 0)},
+    };
+
+    QLineEdit* nummer = feld("SchuetzeNr");
+    if (!nummer->text().isEmpty()) {
+        if (SchuetzeVorhanden(nummer->text()))
+            aktualisiere(m_datenbank, nummer->text(), werte);
+        else
+            nummer->clear();
+    }
+    if (alles && nummer->text().isEmpty()) {
+        const NummernSchema schema = nummernSchema(m_optionen);
+        const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(m_datenbank);
+        nummer->setText(FreieSchuetzenNummer(m_datenbank, schema, {}, feld("LizenzNr")->text(), anzahl, alter.alter));
+        fuegeEin(m_datenbank, nummer->text(), werte);
+        control<QLabel>("LabelStatus")->clear();
+    }
+
+    SpeichereWettkaempfe();
+    SpeichereSummen();
+    speicherung.commit();
+
+    if (alles) {
+        SchuetzenListeAlfabetisch();
+        GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
+    }
+}
+
+void TSFSchuetzen::SpeichereWettkaempfe()
+{
+    // One call per competition in competition order; the first failure ends
+    // the pass, a failed save still counts with what it reported.
+    if (m_optionen.issfModus) {
+        SpeichereWettkampf();
+        return;
+    }
+    const auto* liste = control<QListWidget>("CheckListBoxStiche");
+    for (int i = 0; i < anzahlStichFenster; ++i) {
+        StichEintrag* fenster = m_stichFenster.at(i);
+        if (!fenster)
+            continue;
+        const QListWidgetItem* eintrag = liste->item(i);
+        if (eintrag && eintrag->checkState() == Qt::Checked) {
+            const bool gespeichert = fenster->Speichern();
+            m_summen += fenster->beitrag();
+            if (!gespeichert)
+                return;
+        } else if (!fenster->Loeschen()) {
+            return;
+        }
+    }
+}
+
+void TSFSchuetzen::SpeichereSummen()
+{
+    QLineEdit* gesamt = feld("GesamtResultat");
+    gesamt->setText(m_summen.resultat != 0.0 ? QString::number(m_summen.resultat, 'f', 1) : QString());
+    feld("TotalDoppel")->setText(QString::number(m_summen.doppelGeld, 'f', 2));
+    feld("TotalMunition")->setText(QString::number(m_summen.munition));
+
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("UPDATE SFSchuetzen"));
+    query.add(QStringLiteral("SET GesamtResultat = ")
+              + (gesamt->text().isEmpty() ? QStringLiteral("NULL") : sqlNumber(m_summen.resultat, 1))
+              + QStringLiteral(", "));
+    query.add(QStringLiteral("    TotalDoppel    = ") + sqlNumber(m_summen.doppelGeld, 2) + QStringLiteral(", "));
+    query.add(QStringLiteral("    TotalMunition  = ") + sqlNumber(m_summen.munition) + QLatin1Char(' '));
+    query.add(QStringLiteral("WHERE Nr = ") + sqlText(feld("SchuetzeNr")->text()) + QStringLiteral(" ;"));
+    query.execute();
+}
+
+void TSFSchuetzen::ButtonSpeichernClick()
+{
+    fuehreAus([this] {
+        if (SchuetzenDatenOk())
+            SchuetzeSpeichern(true);
+    });
+}
+
+void TSFSchuetzen::Leeren()
+{
+    for (const char* name : {"SchuetzeNr", "SchuetzeDatum", "LizenzNr", "SchuetzeGebDat", "SchuetzeName",
+                             "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
+                             "SchuetzeAltersrang", "SchuetzeStrasse", "SchuetzeOrt", "SchuetzePLZ",
+                             "Bemerkungen", "Tel", "Mail", "GesamtResultat", "MatrikelNr", "Grad", "Einteilung"})
+        feld(name)->clear();
+    feld("TotalDoppel")->setText(QStringLiteral("0.00"));
+    feld("TotalMunition")->setText(QStringLiteral("0"));
+    control<QCheckBox>("Dame")->setChecked(false);
+    control<QPushButton>("ButtonSchuetzeLoeschen")->hide();
+    // In the one-club views the club stays for the next shooter.
+    if (control<QComboBox>("AuswahlKriterium")->currentIndex() == 0)
+        control<QComboBox>("SchuetzeVerein")->setCurrentIndex(-1);
+
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    control<QComboBox>("WettkampfName")->setVisible(m_optionen.issfModus);
+    liste->setVisible(!m_optionen.issfModus);
+    for (int i = 0; i < liste->count(); ++i)
+        SetzeStichHaken(i, false);
+    for (StichEintrag* fenster : m_stichFenster)
+        if (fenster)
+            fenster->Leeren();
+    if (m_optionen.issfModus && m_wettkampf)
+        m_wettkampf->LeereStich();
+    // What every shooter buys is ticked again for the next one.
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr)
+        if (const TSFStich* fenster = stichFenster(nr); fenster && fenster->vorausGeloest() && liste->item(nr - 1))
+            liste->item(nr - 1)->setCheckState(Qt::Checked);
+}
+
+void TSFSchuetzen::ButtonLeerenClick()
+{
+    Leeren();
+    if (m_optionen.automatischeNummerierung)
+        control<QWidget>("SchuetzeVerein")->setFocus();
+    else if (m_optionen.cursorAufLizenzNr)
+        feld("LizenzNr")->setFocus();
+    else
+        feld("SchuetzeNr")->setFocus();
+    control<QLabel>("LabelStatus")->clear();
+    control<QLabel>("AnzahlRecords")->clear();
+}
+
+void TSFSchuetzen::LeerenMitCursorInBemerkungen()
+{
+    ButtonLeerenClick();
+    feld("Bemerkungen")->setFocus();
+}
+
+void TSFSchuetzen::ButtonSchuetzeLoeschenClick()
+{
+    const QString nr = feld("SchuetzeNr")->text();
+    if (nr.isEmpty())
+        return;
+    const QString frage =
+        m_sprache.text(454, QStringLiteral("Wollen Sie diesen Schützen mit allen Resultaten wirklich löschen ?"));
+    if (!Dialoge::aktuell().frage(frage))
+        return;
+    const QString name = feld("SchuetzeName")->text();
+    // Tie-break shots go too: a later shooter with the same number must not inherit them.
+    const bool geloescht = fuehreAus([&] {
+        for (const QString& anweisung :
+             {QStringLiteral("DELETE FROM StechSchuesse  WHERE SchuetzeNr = "),
+              QStringLiteral("DELETE FROM EinzelSchuesse  WHERE SchuetzeNr = "),
+              QStringLiteral("DELETE FROM Resultate  WHERE SchuetzeNr = "),
+              QStringLiteral("DELETE FROM SFSchuetzen  WHERE Nr = "),
+              QStringLiteral("DELETE FROM GruppenSchuetzen  WHERE SchuetzeNrGS = ")})
+            m_datenbank.execute(anweisung + sqlText(nr) + QStringLiteral(" ;"));
+    });
+    if (!geloescht)
+        return;
+    SchuetzenListeAlfabetisch();
+    control<QWidget>("SchuetzeVerein")->setFocus();
+    GeheZuNamensAnfang(name);
+    control<QLabel>("LabelStatus")->clear();
+    Leeren();
+}

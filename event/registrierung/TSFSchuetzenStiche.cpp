@@ -1,0 +1,257 @@
+// The competitions of the registration desk: the list of competitions with
+// one result window each, ticking and unticking, the weapon shortcuts, buying
+// for the groups window, recomputing every shooter, and what the result
+// windows read of the mask.
+#include "resultate/StichFensterLage.h"
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFStich.h"
+#include "resultate/TSFWettkampf.h"
+
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "regeln/Waffen.h"
+#include "ui/SeitenGridModell.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+void TSFSchuetzen::InitStiche()
+{
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    auto* box = control<QComboBox>("WettkampfName");
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr) {
+        delete stichFenster(nr);
+        setzeStichFenster(nr, nullptr);
+    }
+    liste->clear();
+    box->clear();
+    connect(liste, &QListWidget::itemChanged, this, &TSFSchuetzen::StichHakenGeaendert, Qt::UniqueConnection);
+
+    SqlQuery query(m_datenbank);
+    if (m_optionen.issfModus) {
+        query.add(QStringLiteral("SELECT StichName FROM StichDefinitionen ORDER BY StichName ;"));
+        query.open();
+        while (query.next())
+            box->addItem(query.value(QStringLiteral("StichName")).toString());
+        box->setCurrentIndex(-1);
+        connect(box, &QComboBox::currentIndexChanged, this, &TSFSchuetzen::WettkampfNameChange, Qt::UniqueConnection);
+        return;
+    }
+    query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
+    query.open();
+    m_breitenReduktion = BreitenReduktion(query.recordCount());
+    while (query.next()) {
+        const int nr = query.value(QStringLiteral("StichNr")).toInt();
+        if (nr < 1 || nr > anzahlStichFenster)
+            continue;
+        {
+            const QSignalBlocker still(liste);
+            auto* eintrag = new QListWidgetItem(query.value(QStringLiteral("StichName")).toString(), liste);
+            eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
+            eintrag->setCheckState(Qt::Unchecked);
+        }
+        auto* fenster = new TSFStich(*this);
+        fenster->setObjectName(QStringLiteral("TSFStich%1").arg(nr));
+        QPalette farbe = fenster->palette();
+        farbe.setColor(QPalette::Window, StichFarbe(nr));
+        fenster->setPalette(farbe);
+        // A definition the window cannot work with leaves the competition without window.
+        const bool konfiguriert = fuehreAus([&] {
+            fenster->KonfiguriereStich(nr, query.value(QStringLiteral("SKoenigFaktor")).toDouble());
+        });
+        if (!konfiguriert) {
+            delete fenster;
+            continue;
+        }
+        setzeStichFenster(nr, fenster);
+        if (fenster->vorausGeloest())
+            liste->item(liste->count() - 1)->setCheckState(Qt::Checked);
+    }
+}
+
+TSFStich* TSFSchuetzen::stichFenster(int stichNr) const
+{
+    if (stichNr < 1 || stichNr > anzahlStichFenster)
+        return nullptr;
+    return dynamic_cast<TSFStich*>(m_stichFenster.at(stichNr - 1));
+}
+
+void TSFSchuetzen::StichHakenGeaendert(QListWidgetItem* eintrag)
+{
+    CheckListBoxSticheClickCheck(control<QListWidget>("CheckListBoxStiche")->row(eintrag));
+}
+
+void TSFSchuetzen::CheckListBoxSticheClickCheck(int index)
+{
+    TSFStich* fenster = stichFenster(index + 1);
+    QListWidgetItem* eintrag = control<QListWidget>("CheckListBoxStiche")->item(index);
+    if (!fenster || !eintrag)
+        return;
+    fuehreAus([&] {
+        if (eintrag->checkState() != Qt::Checked) {
+            if (!StichBleibtGeloest(*fenster)) {
+                fenster->hide();
+                return;
+            }
+            SetzeStichHaken(index, true);
+        }
+        fenster->Platziere();
+        fenster->show();
+        fenster->raise();
+    });
+}
+
+bool TSFSchuetzen::StichBleibtGeloest(TSFStich& fenster)
+{
+    if (fenster.hatResultatOderDoppel())
+        return true;
+    SqlQuery art(m_datenbank);
+    art.add(QStringLiteral("SELECT * FROM GruppenArten WHERE StichName = ") + sqlText(fenster.stichName())
+            + QStringLiteral(" ;"));
+    art.open();
+    if (!art.next())
+        return false;
+    SqlQuery mitglied(m_datenbank);
+    mitglied.add(QStringLiteral("SELECT * FROM GruppenSchuetzen "));
+    mitglied.add(QStringLiteral("WHERE GruppenArtGS  = ") + sqlText(art.value(QStringLiteral("GruppenArtName")).toString()));
+    mitglied.add(QStringLiteral("AND   SchuetzeNrGS  = ") + sqlText(schuetzeNr()) + QStringLiteral(" ;"));
+    mitglied.open();
+    return mitglied.next();
+}
+
+void TSFSchuetzen::SetzeStichHaken(int index, bool geloest)
+{
+    auto* liste = control<QListWidget>("CheckListBoxStiche");
+    if (QListWidgetItem* eintrag = liste->item(index)) {
+        const QSignalBlocker still(liste);
+        eintrag->setCheckState(geloest ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TSFSchuetzen::setzeStichGeloest(int stichNr, bool geloest)
+{
+    SetzeStichHaken(stichNr - 1, geloest);
+}
+
+void TSFSchuetzen::SetzeWaffe(QChar taste)
+{
+    if (m_optionen.issfModus)
+        return;
+    const auto* liste = control<QListWidget>("CheckListBoxStiche");
+    fuehreAus([&] {
+        for (int nr = 1; nr <= anzahlStichFenster; ++nr) {
+            TSFStich* fenster = stichFenster(nr);
+            const QListWidgetItem* eintrag = liste->item(nr - 1);
+            if (!fenster || !eintrag || eintrag->checkState() != Qt::Checked)
+                continue;
+            const QString waffe = WaffeFuerTaste(fenster->distanz(), taste);
+            if (waffe.isEmpty())
+                continue;
+            fenster->waehleWaffe(waffe);
+            fenster->Speichern();
+        }
+    });
+}
+
+bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
+{
+    if (m_optionen.issfModus) {
+        bool geloest = false;
+        if (m_wettkampf)
+            fuehreAus([&] { geloest = m_wettkampf->NachLoesen(nr); });
+        return geloest;
+    }
+    TSFStich* fenster = stichFenster(stichNr);
+    bool geloest = false;
+    if (fenster)
+        fuehreAus([&] { geloest = fenster->NachLoesen(nr); });
+    return geloest;
+}
+
+void TSFSchuetzen::AlleNeuSpeichern()
+{
+    SchuetzenListeAlfabetisch();
+    // The first error ends the run: the same message would follow for every shooter.
+    fuehreAus([this] {
+        const int anzahl = m_listenModell->anzahlZeilen();
+        // Shooters in batches of one transaction each: far fewer commits to
+        // wait for, while the desks' own saves are held up by a batch at most.
+        constexpr int stapel = 50;
+        for (int anfang = 0; anfang < anzahl; anfang += stapel) {
+            TransactionScope transaktion(m_datenbank);
+            for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
+                LadeZeileInMaske(zeile);
+                SchuetzeSpeichern(false);
+            }
+            transaktion.commit();
+        }
+    });
+}
+
+QString TSFSchuetzen::schuetzeNr() const
+{
+    return feld("SchuetzeNr")->text();
+}
+
+QString TSFSchuetzen::alterskategorie() const
+{
+    return feld("SchuetzeAlterskategorie")->text();
+}
+
+QString TSFSchuetzen::altersrang() const
+{
+    return feld("SchuetzeAltersrang")->text();
+}
+
+TSFSchuetzen::Verein TSFSchuetzen::gewaehlterVerein()
+{
+    return BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
+}
+
+void TSFSchuetzen::SucheInStandblatt(const QString& bedingung)
+{
+    if (bedingung.isEmpty()) {
+        SetzeGridSpalten();
+        control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+        return;
+    }
+    ZeigeImGrid(suchSql(bedingung, QStringLiteral("Standblatt")));
+}
+
+QString TSFSchuetzen::auswahlText() const
+{
+    return control<QComboBox>("AuswahlKriterium")->currentText();
+}
+
+void TSFSchuetzen::WettkampfNameChange()
+{
+    if (!m_wettkampf)
+        return;
+    const QString name = feld("SchuetzeName")->text();
+    const QString vorname = feld("SchuetzeVorname")->text();
+    const auto* box = control<QComboBox>("WettkampfName");
+    m_wettkampf->setWindowTitle(box->currentIndex() >= 0 ? box->currentText() : QString());
+    fuehreAus([&] {
+        m_wettkampf->KonfiguriereStich();
+        // The shooter in the mask shows his entry of this competition, so that
+        // his next save does not overwrite it with an empty one.
+        if (!schuetzeNr().isEmpty())
+            m_wettkampf->HoleResultat(schuetzeNr());
+    });
+    SchuetzenListeAlfabetisch();
+    GeheZuSchuetze(name, vorname);
+}
+
+void TSFSchuetzen::SpeichereWettkampf()
+{
+    if (!m_wettkampf || m_wettkampf->doppelGeloescht() || !m_wettkampf->konfiguriert())
+        return;
+    m_wettkampf->show();
+    m_wettkampf->Speichern();
+    m_summen.resultat = m_wettkampf->beitrag().resultat;
+    m_summen.tiefschuss = m_wettkampf->beitrag().tiefschuss;
+}

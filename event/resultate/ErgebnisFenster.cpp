@@ -1,0 +1,558 @@
+// The part of a result window that does not depend on its competition mode:
+// building blocks of the mask, the pick list of doubles, the award choice,
+// the function keys, the field search and deleting a double.
+#include "resultate/ErgebnisFenster.h"
+
+#include "resultate/EinzelschussAnweisungen.h"
+#include "gruppen/GruppenAnbindung.h"
+#include "resultate/StichSuche.h"
+#include "registrierung/TSFSchuetzen.h"
+
+#include "db/GleitkommaSpalte.h"
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "regeln/DoppelVerwaltung.h"
+#include "regeln/Kranz.h"
+#include "regeln/KranzAbfragen.h"
+#include "regeln/ZahlPruefung.h"
+#include "text/Konverter.h"
+#include "ui/Dialoge.h"
+#include "ui/MaskenBausteine.h"
+#include "ui/SprachAnwendung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The choice buttons by the number of their choice.
+const char* const auszeichnungsWahl[] = {"RadioKK", "RadioKranz", "RadioNatural", nullptr, "RadioNichts"};
+
+} // namespace
+
+QString ErgebnisFenster::zahlOderLeer(const QVariant& wert, int dezimalen)
+{
+    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', dezimalen);
+}
+
+ErgebnisFenster::ErgebnisFenster(TSFSchuetzen& schuetzen, const char* name)
+    : QWidget(&schuetzen, Qt::Tool)
+    , m_schuetzen(schuetzen)
+{
+    setObjectName(QLatin1String(name));
+    setAutoFillBackground(true);
+}
+
+// Building
+
+QLabel* ErgebnisFenster::beschriftung(const char* name, const QString& text, int x, int y, int breite)
+{
+    return mitText<QLabel>(this, name, text, x, y, breite, 16);
+}
+
+QLineEdit* ErgebnisFenster::eingabe(const char* name, int x, int y, int breite, bool nurLesen)
+{
+    return ::eingabe(this, name, x, y, breite, 20, nurLesen);
+}
+
+QTableWidget* ErgebnisFenster::baueRaster(const char* name, int x, int y, int breite, int hoehe, int spalten)
+{
+    auto* grid = platziere<QTableWidget>(this, name, x, y, breite, hoehe);
+    grid->setColumnCount(spalten);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(18);
+    return grid;
+}
+
+QTableWidget* ErgebnisFenster::bauePickliste(int x, int y, int breite, int hoehe, int breiteNr, int breiteResultat)
+{
+    QTableWidget* liste = baueRaster("DBGridSF4", x, y, breite, hoehe, 2);
+    liste->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Res.")});
+    liste->setColumnWidth(0, breiteNr);
+    liste->setColumnWidth(1, breiteResultat);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    return liste;
+}
+
+void ErgebnisFenster::nummeriere(QTableWidget* grid, int zeilen)
+{
+    grid->setRowCount(std::max(zeilen, 0));
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+        auto* nummer = new QTableWidgetItem(QString::number(zeile + 1).rightJustified(3));
+        nummer->setFlags(Qt::ItemIsEnabled);
+        nummer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(zeile, 0, nummer);
+        for (int spalte = 1; spalte < grid->columnCount(); ++spalte) {
+            auto* zelle = new QTableWidgetItem;
+            if (spalte > 1)
+                zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            grid->setItem(zeile, spalte, zelle);
+        }
+    }
+}
+
+void ErgebnisFenster::verbindeSteuerelemente()
+{
+    connect(control<QPushButton>("ButtonLoeschen"), &QPushButton::clicked, this, [this] { ButtonLoeschenClick(); });
+    connect(control<QPushButton>("ButtonGruppen"), &QPushButton::clicked, this, &ErgebnisFenster::ButtonGruppenClick);
+    connect(control<QPushButton>("ButtonEinzelRangliste"), &QPushButton::clicked, this,
+            [this] { ButtonEinzelRanglisteClick(); });
+    connect(pickliste(), &QTableWidget::cellDoubleClicked, this, &ErgebnisFenster::DBGridSF4DblClick);
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (!widget->isWindow() && widget->focusPolicy() != Qt::NoFocus)
+            widget->installEventFilter(this);
+}
+
+// Configuration
+
+bool ErgebnisFenster::ja(const SqlQuery& query, const char* spalte)
+{
+    return query.value(QLatin1String(spalte)).toInt() == 1;
+}
+
+void ErgebnisFenster::zeige(std::initializer_list<const char*> namen, bool sichtbar)
+{
+    for (const char* name : namen)
+        control<QWidget>(name)->setVisible(sichtbar);
+}
+
+void ErgebnisFenster::UebernimmAuszeichnungen(const SqlQuery& query)
+{
+    zeige({"Auszahlung", "LabelAuszahlung", "LabelFrAuszahlung"}, ja(query, "AuszahlungNachRes"));
+    m_gabeName = query.value(QStringLiteral("NaturalGabeName")).toString();
+    m_gabeVorhanden = ja(query, "GabeVorhanden");
+    m_kranzVorhanden = ja(query, "KranzVorhanden");
+    m_karteVorhanden = ja(query, "KarteVorhanden");
+    zeige({"RadioKranz"}, m_kranzVorhanden);
+    zeige({"RadioNatural"}, m_gabeVorhanden);
+    control<QRadioButton>("RadioNatural")->setText(m_gabeName);
+}
+
+void ErgebnisFenster::FuelleWaffen(bool leereWahl)
+{
+    QComboBox* waffen = waffe();
+    waffen->clear();
+    if (!distanz().isEmpty()) {
+        SqlQuery waffenQuery(m_schuetzen.datenbank());
+        waffenQuery.add(QStringLiteral("SELECT * FROM WaffenArten WHERE Distanz = ") + sqlText(distanz())
+                        + QStringLiteral(" ORDER BY WaffenName ;"));
+        waffenQuery.open();
+        while (waffenQuery.next())
+            waffen->addItem(waffenQuery.value(QStringLiteral("WaffenName")).toString());
+        if (leereWahl && waffen->count() > 0)
+            waffen->addItem(QString());
+    }
+    waffen->setCurrentIndex(-1);
+    WaehleVorgabeWaffe();
+}
+
+void ErgebnisFenster::ZeigeGruppenKnopfFallsGruppen()
+{
+    SqlQuery gruppen(m_schuetzen.datenbank());
+    gruppen.add(QStringLiteral("SELECT * FROM GruppenArten WHERE StichName = ") + sqlText(stichName())
+                + QStringLiteral(" ;"));
+    gruppen.open();
+    zeige({"ButtonGruppen"}, gruppen.next());
+}
+
+void ErgebnisFenster::ZeigeFelderInSpracheAn()
+{
+    wendeSpracheAn(this, m_schuetzen.sprache(),
+                   {{389, "LabelWaffe"},
+                    {386, "LabelResultat"},
+                    {316, "LabelTiefschuss"},
+                    {472, "LabelLimite"},
+                    {477, "GroupBoxAuszeichnung"},
+                    {473, "RadioKK"},
+                    {361, "RadioKranz"},
+                    {474, "RadioNichts"},
+                    {476, "LabelWertKK"},
+                    {475, "LabelAuszahlung"},
+                    {478, "LabelND"},
+                    {479, "ButtonGruppen"},
+                    {480, "ButtonEinzelRangliste"}});
+}
+
+void ErgebnisFenster::LeereStich()
+{
+    hide();
+    if (feld("DoppelNr")->text().isEmpty())
+        feld("DoppelNr")->setText(QStringLiteral("1"));
+    waffe()->setCurrentIndex(-1);
+    WaehleVorgabeWaffe();
+    LeereDoppelFelder();
+    VergissDoppel();
+    pickliste()->setRowCount(0);
+}
+
+// Loading
+
+QString ErgebnisFenster::schuetzeNr() const
+{
+    return m_schuetzen.schuetzeNr();
+}
+
+QString ErgebnisFenster::doppelBedingung(const QString& nr) const
+{
+    return QStringLiteral("WHERE SchuetzeNr = ") + sqlText(nr) + QStringLiteral(" AND StichName = ")
+        + sqlText(stichName());
+}
+
+void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
+{
+    QStringList spalten{QStringLiteral("DoppelNr, AuszeichnungArt, WaffenName, Tiefschuss")};
+    spalten << m_zusatzSpalten;
+    QStringList dezimal{QStringLiteral("Resultat"), QStringLiteral("Auszahlung"), QStringLiteral("AuszeichnungStufe"),
+                        QStringLiteral("Limite1")};
+    dezimal << m_zusatzDezimalSpalten;
+    for (const QString& spalte : dezimal)
+        spalten << gleitkommaSpalte(spalte);
+    SqlQuery query(m_schuetzen.datenbank());
+    query.add(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM Resultate"));
+    query.add(doppelBedingung(nr) + QStringLiteral(" ORDER BY DoppelNr ;"));
+    query.open();
+    VergissDoppel();
+    QTableWidget* liste = pickliste();
+    liste->setRowCount(0);
+    while (query.next()) {
+        DoppelKopf d;
+        d.nr = query.value(QStringLiteral("DoppelNr")).toInt();
+        d.resultat = query.value(QStringLiteral("Resultat"));
+        d.art = query.value(QStringLiteral("AuszeichnungArt")).toString();
+        d.waffe = query.value(QStringLiteral("WaffenName")).toString();
+        d.tiefschuss = query.value(QStringLiteral("Tiefschuss"));
+        d.auszahlung = query.value(QStringLiteral("Auszahlung"));
+        d.stufe = query.value(QStringLiteral("AuszeichnungStufe"));
+        d.limite = query.value(QStringLiteral("Limite1"));
+        NimmDoppel(query, d);
+
+        const int zeile = liste->rowCount();
+        liste->insertRow(zeile);
+        liste->setItem(zeile, 0, new QTableWidgetItem(QString::number(d.nr)));
+        liste->setItem(zeile, 1, new QTableWidgetItem(zahlOderLeer(d.resultat, dezimalen())));
+    }
+}
+
+bool ErgebnisFenster::ZeigeErstesDoppel(const QString& nr)
+{
+    ZeigeDoppelPicklisteNeuAn(nr);
+    if (anzahlDoppel() == 0) {
+        LeereStich();
+        return false;
+    }
+    pickliste()->setCurrentCell(0, 0);
+    ZeigeDoppel(0, nr);
+    show();
+    return true;
+}
+
+void ErgebnisFenster::WaehleDoppel(int zeile)
+{
+    if (anzahlDoppel() == 0)
+        return;
+    pickliste()->setCurrentCell(std::clamp(zeile, 1, anzahlDoppel()) - 1, 0);
+    DBGridSF4DblClick();
+}
+
+void ErgebnisFenster::DBGridSF4DblClick()
+{
+    if (anzahlDoppel() == 0)
+        return;
+    ZeigeDoppel(std::max(pickliste()->currentRow(), 0), schuetzeNr());
+}
+
+bool ErgebnisFenster::SortiereDoppelInPickliste()
+{
+    if (!m_doppelSortiert)
+        return false;
+    QList<DoppelRang> raenge;
+    for (int i = 0; i < anzahlDoppel(); ++i) {
+        const DoppelKopf& d = doppelKopf(i);
+        DoppelRang rang;
+        rang.nr = d.nr;
+        if (!d.resultat.isNull())
+            rang.resultat = d.resultat.toDouble();
+        if (!d.tiefschuss.isNull())
+            rang.tiefschuss = d.tiefschuss.toInt();
+        raenge.append(rang);
+    }
+    return SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), raenge);
+}
+
+void ErgebnisFenster::ZeigeDoppelNachSpeichern()
+{
+    // The place of the saved double shows whichever double holds it after renumbering.
+    const int doppelNr = feld("DoppelNr")->text().toInt();
+    ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+    if (SortiereDoppelInPickliste())
+        ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+    WaehleDoppel(doppelNr);
+}
+
+bool ErgebnisFenster::NummeriereNeuesDoppel()
+{
+    if (anzahlDoppel() >= m_maxAnzahlDoppel) {
+        Dialoge::aktuell().fehler(QStringLiteral("Maximale Anzahl Doppel erreicht"));
+        return false;
+    }
+    feld("DoppelNr")->setText(QString::number(anzahlDoppel() + 1));
+    LeereDoppelFelder();
+    return true;
+}
+
+// Checking
+
+Auszeichnung ErgebnisFenster::gewaehlteAuszeichnung() const
+{
+    for (const Auszeichnung wahl : {Auszeichnung::Karte, Auszeichnung::Kranz, Auszeichnung::Gabe})
+        if (control<QRadioButton>(auszeichnungsWahl[int(wahl)])->isChecked())
+            return wahl;
+    return Auszeichnung::Nichts;
+}
+
+void ErgebnisFenster::ZeigeAuszeichnung(Auszeichnung wahl)
+{
+    control<QRadioButton>(auszeichnungsWahl[int(wahl)])->setChecked(true);
+}
+
+bool ErgebnisFenster::Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld)
+{
+    feld->setFocus();
+    Dialoge::aktuell().fehler(m_schuetzen.sprache().text(eintrag, QString::fromUtf8(eingebaut)));
+    return false;
+}
+
+QList<std::optional<double>> ErgebnisFenster::Schusswerte() const
+{
+    QList<std::optional<double>> werte;
+    const QTableWidget* grid = einzelschuesse();
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+        const QString text = grid->item(zeile, 1)->text();
+        werte.append(text.isEmpty() ? std::nullopt
+                                    : std::optional<double>(DezimalAusText(text, m_schuetzen.format())));
+    }
+    return werte;
+}
+
+KranzEingabe ErgebnisFenster::KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const
+{
+    KranzEingabe eingabe;
+    eingabe.limiten = LeseKranzLimiten(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
+                                       m_schuetzen.alterskategorie());
+    eingabe.stufenWerte = m_stufenWerte;
+    eingabe.karteVorhanden = m_karteVorhanden;
+    eingabe.kranzVorhanden = m_kranzVorhanden;
+    eingabe.gabeVorhanden = m_gabeVorhanden;
+    eingabe.wahl = gewaehlteAuszeichnung();
+    eingabe.resultat = resultat;
+    return eingabe;
+}
+
+void ErgebnisFenster::ZeigeKranz(const KranzErgebnis& kranz, const QString& gewaehlteWaffe, double resultat,
+                                 bool auszahlungErlaubt, bool limiteZeigen, QString& code)
+{
+    QLineEdit* auszahlungFeld = feld("Auszahlung");
+    double auszahlung = 0;
+    if (!auszahlungFeld->isHidden())
+        auszahlung = SucheAuszahlung(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
+                                     GerundetesResultat(resultat));
+    if (!auszahlungErlaubt)
+        auszahlung = 0;
+    if (limiteZeigen)
+        feld("Kranzlimite")->setText(QString::number(kranz.limite, 'f', 0));
+    feld("KKWert")->setText(QString::number(kranz.stufenWert, 'f', 2));
+    ZeigeAuszeichnung(kranz.wahl);
+    code = AuszeichnungsCode(kranz.wahl, control<QRadioButton>("RadioNatural")->text());
+    if (auszahlungFeld->isHidden())
+        auszahlungFeld->clear();
+    else
+        auszahlungFeld->setText(QString::number(auszahlung, 'f', 2));
+}
+
+// Saving and deleting
+
+std::pair<QString, QString> ErgebnisFenster::ResultatSql(int stellen) const
+{
+    const QString resultatText = feld("Resultat")->text();
+    if (resultatText.isEmpty())
+        return {QStringLiteral("NULL"), QStringLiteral("NULL")};
+    const double wert = DezimalAusText(resultatText, m_schuetzen.format());
+    return {stellen == 0 ? sqlNumber(GerundetesResultat(wert)) : sqlNumber(wert, stellen),
+            sqlNumber(ZahlAusText(feld("Tiefschuss")->text()))};
+}
+
+QString ErgebnisFenster::dezimalSql(const char* name, int stellen) const
+{
+    return sqlNumber(DezimalAusText(feld(name)->text(), m_schuetzen.format()), stellen);
+}
+
+QStringList ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr) const
+{
+    const QTableWidget* grid = einzelschuesse();
+    if (grid->isHidden() || feld("DoppelNr")->text().isEmpty())
+        return {};
+    QStringList zellen;
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        zellen << grid->item(zeile, 1)->text();
+    return EinzelschussAnweisungen(m_schuetzen.datenbank(), nr, stichName(), doppelNr, zellen);
+}
+
+void ErgebnisFenster::ZeigeGespeichertesDoppel(const QString& nr)
+{
+    if (!feld("DoppelNr")->isHidden())
+        ZeigeDoppelNachSpeichern();
+    if (GruppenAnbindung* gruppen = m_schuetzen.gruppen(); gruppen && !control<QWidget>("ButtonGruppen")->isHidden()) {
+        const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+        gruppen->PasseGruppeAn(stichName(), stichNr(), verein.name, verein.ort, nr);
+    }
+}
+
+void ErgebnisFenster::LoescheGezeigtesDoppel()
+{
+    const QString nr = schuetzeNr();
+    const auto doppelNr = StrengeGanzzahl(feld("DoppelNr")->text());
+    if (!nr.isEmpty() && doppelNr)
+        LoescheDoppel(m_schuetzen.datenbank(), nr, stichName(), *doppelNr);
+}
+
+bool ErgebnisFenster::LoescheDoppelNachFrage()
+{
+    if (schuetzeNr().isEmpty())
+        return false;
+    if (!Dialoge::aktuell().frage(m_schuetzen.sprache().text(
+            350, QStringLiteral("Wollen Sie dieses Doppel samt Einzelschüssen wirklich löschen ?"))))
+        return false;
+    return m_schuetzen.fuehreAus([this] {
+        Loeschen();
+        if (!feld("DoppelNr")->isHidden()) {
+            ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+            if (anzahlDoppel() > 0) {
+                if (SortiereDoppelInPickliste())
+                    ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+                WaehleDoppel(1);
+                return;
+            }
+        }
+        LetztesDoppelGeloescht();
+        LeereStich();
+    });
+}
+
+// Operating
+
+bool ErgebnisFenster::FunktionsTaste(QWidget* widget, QKeyEvent* taste)
+{
+    if (taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (taste->key()) {
+    case Qt::Key_F5:
+        UebernimmEingaben();
+        m_schuetzen.ButtonSpeichernClick();
+        return true;
+    case Qt::Key_F6:
+        m_schuetzen.LeerenMitCursorInBemerkungen();
+        return true;
+    case Qt::Key_F7:
+        if (!pickliste()->isHidden())
+            m_schuetzen.fuehreAus([this] { EroeffneNeuesDoppel(); });
+        return true;
+    case Qt::Key_F8:
+        Suchen(widget, SuchOperator::Gleich);
+        return true;
+    case Qt::Key_F11:
+        m_schuetzen.ButtonLeerenClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ErgebnisFenster::UebernimmZellEingabe(QTableWidget* grid)
+{
+    // An open cell editor is the widget with the focus inside the grid.
+    QWidget* editor = QApplication::focusWidget();
+    if (grid && editor && editor != grid && grid->isAncestorOf(editor))
+        QMetaObject::invokeMethod(grid, "commitData", Q_ARG(QWidget*, editor));
+}
+
+void ErgebnisFenster::Suchen(QWidget* suchFeld, SuchOperator suchOperator)
+{
+    const QString name = suchFeld ? suchFeld->objectName() : QString();
+    const std::tuple<const char*, StichSuchFeld, QString> felder[] = {
+        {"Resultat", StichSuchFeld::Resultat, feld("Resultat")->text()},
+        {"Tiefschuss", StichSuchFeld::Tiefschuss, feld("Tiefschuss")->text()},
+        {"Auszahlung", StichSuchFeld::Auszahlung, feld("Auszahlung")->text()},
+        {"Waffe", StichSuchFeld::Waffe, waffe()->currentText()},
+        {"RadioKK", StichSuchFeld::Auszeichnung, QStringLiteral("KK")},
+        {"RadioKranz", StichSuchFeld::Auszeichnung, QStringLiteral("KA")},
+        {"RadioNatural", StichSuchFeld::Auszeichnung, m_gabeName},
+        {"RadioNichts", StichSuchFeld::Auszeichnung, QString()},
+    };
+    m_schuetzen.fuehreAus([&] {
+        QString bedingung;
+        for (const auto& [feldName, suchFeldArt, wert] : felder)
+            if (name == QLatin1String(feldName))
+                bedingung = stichSuchBedingung(suchFeldArt, stichNr(), suchOperator, wert);
+        m_schuetzen.SucheInStandblatt(bedingung);
+    });
+}
+
+void ErgebnisFenster::ButtonGruppenClick()
+{
+    // The groups window shows results with the competition's decimals.
+    if (GruppenAnbindung* gruppen = m_schuetzen.gruppen())
+        gruppen->OeffneFuerStich(stichName(), stichNr(), distanz(), dezimalen());
+    if (auto* fenster = m_schuetzen.findChild<QWidget*>(QStringLiteral("TSFGruppen"))) {
+        fenster->move(m_schuetzen.x(), m_schuetzen.y() + 145);
+        fenster->show();
+        fenster->raise();
+    }
+}
+
+// Controls
+
+QString ErgebnisFenster::distanz() const
+{
+    return control<QLabel>("LabelDistanz")->text();
+}
+
+bool ErgebnisFenster::WaffeGewaehlt() const
+{
+    return waffe()->currentIndex() >= 0 && !waffe()->currentText().isEmpty();
+}
+
+void ErgebnisFenster::waehleWaffe(const QString& text)
+{
+    waffe()->setCurrentIndex(waffe()->findText(text, Qt::MatchExactly));
+}
+
+QLineEdit* ErgebnisFenster::feld(const char* name) const
+{
+    return control<QLineEdit>(name);
+}
+
+QComboBox* ErgebnisFenster::waffe() const
+{
+    return control<QComboBox>("Waffe");
+}
+
+QTableWidget* ErgebnisFenster::einzelschuesse() const
+{
+    return control<QTableWidget>("Einzelschuesse");
+}
+
+QTableWidget* ErgebnisFenster::pickliste() const
+{
+    return control<QTableWidget>("DBGridSF4");
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "registrierung/SchuetzenSuche.h"
+#include "resultate/StichEintrag.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class SqlQuery;
+class TSFSchuetzen;
+struct KranzEingabe;
+struct KranzErgebnis;
+enum class Auszeichnung;
+
+// What the result windows of a competition share: the weapon box, the award
+// choice, the pick list of the shooter's doubles, the single-shot grid, the
+// function keys and the search of a field. A window adds its own fields, the
+// columns it stores and its rules for checking and saving.
+class ErgebnisFenster : public QWidget
+{
+    Q_OBJECT
+public:
+    // Hides the window and empties the double shown; the double number stays.
+    void LeereStich();
+    // The captions from the language table.
+    virtual void ZeigeFelderInSpracheAn();
+    // Deletes the double shown. Throws DatabaseError.
+    virtual bool Loeschen() = 0;
+    // A new double (F7); a window refuses beyond its number of doubles.
+    virtual void EroeffneNeuesDoppel() = 0;
+    // Renumbers the doubles of the pick list as last read best first; true
+    // when numbers changed.
+    bool SortiereDoppelInPickliste();
+    // Loads the pick list's current row.
+    void DBGridSF4DblClick();
+    // The double in row `zeile` (from 1; beyond the last: the last) loaded.
+    void WaehleDoppel(int zeile);
+    void ButtonGruppenClick();
+    // Lists the shooters whose entry in this competition compares with a
+    // field of the window.
+    void Suchen(QWidget* feld, SuchOperator suchOperator);
+
+    // The competition's number in the shooter's programme.
+    virtual int stichNr() const = 0;
+    QString stichName() const { return windowTitle(); }
+    QString distanz() const;
+    virtual int dezimalen() const = 0;
+    bool WaffeGewaehlt() const;
+    // Selects the weapon of exactly this text; none when the list has no such item.
+    void waehleWaffe(const QString& text);
+
+protected:
+    // What both windows read of a stored double.
+    struct DoppelKopf
+    {
+        int nr = 0;
+        QVariant resultat, tiefschuss, auszahlung, stufe, limite;
+        QString waffe, art;
+    };
+
+    ErgebnisFenster(TSFSchuetzen& schuetzen, const char* name);
+
+    // What each window adds.
+    virtual void WaehleVorgabeWaffe() = 0;
+    virtual void LeereDoppelFelder() = 0;
+    // Keeps a double read into the pick list; forgets all of them.
+    virtual void NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf) = 0;
+    virtual void VergissDoppel() = 0;
+    virtual int anzahlDoppel() const = 0;
+    virtual const DoppelKopf& doppelKopf(int index) const = 0;
+    // Shows the double at `index` of the pick list with its shots.
+    virtual void ZeigeDoppel(int index, const QString& nr) = 0;
+    // The cells being edited count as typed (before F5 saves).
+    virtual void UebernimmEingaben() = 0;
+    // The last double was deleted: the window is emptied next.
+    virtual void LetztesDoppelGeloescht() {}
+
+    // Building
+    QLabel* beschriftung(const char* name, const QString& text, int x, int y, int breite = 56);
+    QLineEdit* eingabe(const char* name, int x, int y, int breite = 50, bool nurLesen = false);
+    QTableWidget* baueRaster(const char* name, int x, int y, int breite, int hoehe, int spalten);
+    QTableWidget* bauePickliste(int x, int y, int breite, int hoehe, int breiteNr, int breiteResultat);
+    // Rows with their numbers in column 0 and empty cells in the others; cells
+    // beyond column 1 are filled by the scoring side and cannot be edited.
+    static void nummeriere(QTableWidget* grid, int zeilen);
+    void verbindeSteuerelemente();
+
+    // Configuration
+    static bool ja(const SqlQuery& query, const char* spalte);
+    void zeige(std::initializer_list<const char*> namen, bool sichtbar);
+    // Payout field and award choices as the definition offers them.
+    void UebernimmAuszeichnungen(const SqlQuery& query);
+    // The weapons of the distance, with an empty choice after them where wanted.
+    void FuelleWaffen(bool leereWahl);
+    void ZeigeGruppenKnopfFallsGruppen();
+
+    // Loading
+    void ZeigeDoppelPicklisteNeuAn(const QString& nr);
+    // The shooter's first double shown; false (window emptied) when he has none.
+    bool ZeigeErstesDoppel(const QString& nr);
+    void ZeigeDoppelNachSpeichern();
+    // Numbers a new double after the last and empties its fields; false (the
+    // user told) when the competition allows no further double.
+    bool NummeriereNeuesDoppel();
+
+    // Checking
+    Auszeichnung gewaehlteAuszeichnung() const;
+    void ZeigeAuszeichnung(Auszeichnung wahl);
+    bool Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld);
+    QList<std::optional<double>> Schusswerte() const;
+    KranzEingabe KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const;
+    // Limit, stage value, award and payout of the award found.
+    void ZeigeKranz(const KranzErgebnis& kranz, const QString& gewaehlteWaffe, double resultat, bool auszahlungErlaubt,
+                    bool limiteZeigen, QString& code);
+
+    // Saving and deleting
+    // Result and deep shot typed, as SQL values in `stellen` decimals (0: the
+    // rounded result); both NULL while no result is typed. Throw KonvertierungsFehler.
+    std::pair<QString, QString> ResultatSql(int stellen) const;
+    QString dezimalSql(const char* name, int stellen) const;
+    // The statements that store the single shots of the double shown; none
+    // while the grid is hidden or no double is numbered.
+    QStringList SchussAnweisungen(const QString& nr, int doppelNr) const;
+    // After a save: the pick list renumbered and the groups told.
+    void ZeigeGespeichertesDoppel(const QString& nr);
+    void LoescheGezeigtesDoppel();
+    // Asks, deletes the double shown and shows the next; true when deleted.
+    bool LoescheDoppelNachFrage();
+
+    // Operating
+    bool FunktionsTaste(QWidget* feld, QKeyEvent* taste);
+    static void UebernimmZellEingabe(QTableWidget* grid);
+    virtual void ButtonLoeschenClick() = 0;
+    virtual void ButtonEinzelRanglisteClick() = 0;
+
+    // A stored number as the window shows it; empty for none.
+    static QString zahlOderLeer(const QVariant& wert, int dezimalen);
+    QString schuetzeNr() const;
+    QString doppelBedingung(const QString& nr) const;
+    template<class W>
+    W* control(const char* name) const
+    {
+        return findChild<W*>(QLatin1String(name));
+    }
+    QLineEdit* feld(const char* name) const;
+    QComboBox* waffe() const;
+    QTableWidget* einzelschuesse() const;
+    QTableWidget* pickliste() const;
+
+    TSFSchuetzen& m_schuetzen;
+    std::array<double, 4> m_stufenWerte{};
+    QString m_gabeName;
+    double m_maxSchussWert = 10.0;
+    int m_maxAnzahlDoppel = 1;
+    bool m_schuesseObligatorisch = false;
+    bool m_karteVorhanden = false;
+    bool m_kranzVorhanden = false;
+    bool m_gabeVorhanden = false;
+    bool m_doppelSortiert = false;
+    WettkampfSummen m_beitrag;
+    // The window's own columns of Resultate that the pick list reads; decimal
+    // ones are read as such.
+    QStringList m_zusatzSpalten;
+    QStringList m_zusatzDezimalSpalten;
+};

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "resultate/ErgebnisFenster.h"
+#include "resultate/StichEintrag.h"
+
+#include "regeln/Kumulierung.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QKeyEvent;
+class QMenu;
+class TSFSchuetzen;
+
+// The result window of one competition: weapon, result, single shots, award
+// and prices of one double of the shooter loaded in the registration window,
+// with the pick list of his doubles where the competition can be bought more
+// than once. Created hidden by the registration window, which shows it while
+// the competition is ticked and lets it save, load and clear its entry.
+class TSFStich : public ErgebnisFenster, public StichEintrag
+{
+    Q_OBJECT
+public:
+    explicit TSFStich(TSFSchuetzen& schuetzen);
+
+    // Set-up from the competition's definition, once at start-up; the factor
+    // weighs the result in the shooter's total. Throws DatabaseError, and
+    // KonvertierungsFehler for a definition whose number of doubles, shots or
+    // stage values is empty.
+    void KonfiguriereStich(int stichNr, double faktor);
+    void ZeigeFelderInSpracheAn() override;
+
+    // The registration desk's view; each throws DatabaseError.
+    bool Speichern() override;
+    bool Loeschen() override;
+    WettkampfSummen beitrag() const override { return m_beitrag; }
+    bool WaffeGewaehlt() const override { return ErgebnisFenster::WaffeGewaehlt(); }
+    bool LadeSchuetze(const QString& nr) override { return HoleResultat(nr); }
+    void Leeren() override { LeereStich(); }
+    void FokusNachSuche() override;
+
+    // Loads the shooter's first double and shows the window; false (window
+    // hidden) when he has none.
+    bool HoleResultat(const QString& nr);
+    // Writes double 1 for a shooter with empty result values: the groups
+    // window buys the competition for him.
+    bool NachLoesen(const QString& nr);
+
+    // A new double (F7, Ctrl+digit).
+    void EroeffneNeuesDoppel() override;
+    // The N best doubles of this competition for the shooter in the mask.
+    Kumulierung KumuliereDoppel(int n, StichwertModus modus);
+
+    // Checks the fields and completes them before a save: result from the
+    // shots, sorted shots, weapon preset, award, payout. False after the
+    // user was shown the first problem. Throws DatabaseError and KonvertierungsFehler.
+    bool DatenOk(QString& code, bool auszahlungErlaubt);
+    void WaffeChange();
+    void ButtonLoeschenClick() override;
+    // The ranking of this competition through the list engine.
+    void ButtonEinzelRanglisteClick() override;
+
+    // What the registration window and the other result windows read.
+    int stichNr() const override { return m_stichNr; }
+    int dezimalen() const override;
+    bool vorausGeloest() const { return m_vorausGeloest; }
+    // The entry shown has a result above 0 or further doubles exist.
+    bool hatResultatOderDoppel() const;
+    // The cursor into the result when a weapon is chosen, else into the weapon.
+    void FokusEingabe();
+    // In the row of competition windows below the registration window, by
+    // its current place; every showing places the window.
+    void Platziere();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    // One row of the pick list: a stored double.
+    struct Doppel : DoppelKopf
+    {
+        QVariant doppelGeld, munition, wiederholungen, nuller;
+        bool ak = false, akGedruckt = false, akSchicken = false, kaSchicken = false, figTreffer = false;
+    };
+    // The special saves of competitions 2 to 4 that the general parameters
+    // make totals, accumulations or copies.
+    enum class Sonderfall { Normal, Gesamt, KumuliertNaechster, KumuliertBester, KopieResultat, KopieTiefschuss };
+
+    void baueMaske();
+    void baueSuchMenue();
+
+    // Loading
+    void NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf) override;
+    void VergissDoppel() override { m_doppel.clear(); }
+    int anzahlDoppel() const override { return int(m_doppel.size()); }
+    const DoppelKopf& doppelKopf(int index) const override { return m_doppel.at(index); }
+    void ZeigeDoppel(int index, const QString& nr) override;
+    void LadeDoppel(const Doppel& doppel);
+    void LadeEinzelschuesse(const QString& nr, int doppelNr);
+    void LeereDoppelFelder() override;
+    void WaehleVorgabeWaffe() override;
+
+    // Checking
+    void BestimmeKranz(const QString& waffe, double resultat, bool auszahlungErlaubt, QString& code);
+    bool KumulierenderStich() const;
+
+    // Saving
+    Sonderfall BestimmeSonderfall() const;
+    TSFStich* QuellFenster(Sonderfall fall) const;
+    bool SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt);
+    void BerechneBeitrag();
+    void BerechneGebuehr();
+    bool ZahlenDerFelderOk();
+    void SpeichereDoppel(const QString& code);
+    void LetztesDoppelGeloescht() override;
+
+    // Operating
+    bool TasteGedrueckt(QWidget* feld, QKeyEvent* taste);
+    void FeldVerlassen(QWidget* feld);
+    void GeheZumNaechstenStich();
+    // The cell being edited in the single-shot grid counts as typed.
+    void UebernimmEingaben() override;
+    void SuchMenueAusloesen(SuchOperator suchOperator);
+
+    int m_stichNr = 0;
+    double m_faktor = 1.0;
+    bool m_vorausGeloest = false;
+
+    QList<Doppel> m_doppel;
+    // The field in which the mouse was last pressed: the field of a menu search.
+    QWidget* m_suchFeld = nullptr;
+    QMenu* m_suchMenue = nullptr;
+};

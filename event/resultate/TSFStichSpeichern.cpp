@@ -1,0 +1,277 @@
+// Saving a double with its single shots, the special competitions that the
+// general parameters make totals, accumulations or copies, the contributions
+// to the shooter's totals, deleting a double and buying a competition.
+#include "resultate/TSFStich.h"
+#include "registrierung/TSFSchuetzen.h"
+
+#include "db/Database.h"
+#include "db/SqlLiteral.h"
+#include "db/SqlQuery.h"
+#include "regeln/Kranz.h"
+#include "regeln/StichBeitrag.h"
+#include "regeln/ZahlPruefung.h"
+#include "text/Konverter.h"
+#include "ui/Dialoge.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace {
+
+const QString saustichTotal = QStringLiteral("Saustich Total");
+
+QString janein(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A number that goes into a statement as typed must be one; else the user is
+// told which field holds what.
+bool istZahl(const QString& text, bool ganzzahl, QWidget* feld, const QString& feldName)
+{
+    const bool ok = ganzzahl ? StrengeGanzzahl(text).has_value() : StrengeZahl(text).has_value();
+    if (!ok) {
+        feld->setFocus();
+        Dialoge::aktuell().fehler(QStringLiteral("%1: \"%2\" ist keine Zahl. Es wurde nichts gespeichert.")
+                                      .arg(feldName, text));
+    }
+    return ok;
+}
+
+} // namespace
+
+TSFStich::Sonderfall TSFStich::BestimmeSonderfall() const
+{
+    if (!WaffeGewaehlt())
+        return Sonderfall::Normal;
+    const AllgEinstellungen& o = m_schuetzen.optionen();
+    const bool kumulieren = o.anzahlKumulierteDoppel > 0;
+    const std::pair<bool, Sonderfall> faelle[] = {
+        {m_stichNr == 4 && o.stich4Gesamtresultat, Sonderfall::Gesamt},
+        {m_stichNr == 3 && o.stich3Gesamtresultat, Sonderfall::Gesamt},
+        {m_stichNr == 3 && o.stich3KumuliertStich2 && kumulieren, Sonderfall::KumuliertNaechster},
+        {m_stichNr == 2 && o.stich2KumuliertStich1 && kumulieren, Sonderfall::KumuliertBester},
+        {m_stichNr == 2 && o.stich2KopiertStich1Variante1, Sonderfall::KopieResultat},
+        {m_stichNr == 2 && o.stich2KopiertStich1Variante2, Sonderfall::KopieTiefschuss},
+        {m_stichNr == 3 && o.stich3KopiertStich1, Sonderfall::KopieTiefschuss},
+        {m_stichNr == 4 && o.stich4KopiertStich1, Sonderfall::KopieTiefschuss},
+    };
+    // A case that reads another competition applies only when that one exists.
+    for (const auto& [gilt, fall] : faelle)
+        if (gilt && (fall == Sonderfall::Gesamt || QuellFenster(fall)))
+            return fall;
+    return Sonderfall::Normal;
+}
+
+TSFStich* TSFStich::QuellFenster(Sonderfall fall) const
+{
+    switch (fall) {
+    case Sonderfall::KumuliertNaechster: return m_schuetzen.stichFenster(2);
+    case Sonderfall::KumuliertBester:
+    case Sonderfall::KopieResultat:
+    case Sonderfall::KopieTiefschuss: return m_schuetzen.stichFenster(1);
+    case Sonderfall::Normal:
+    case Sonderfall::Gesamt: break;
+    }
+    return nullptr;
+}
+
+bool TSFStich::SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt)
+{
+    TSFStich* quelle = QuellFenster(fall);
+    switch (fall) {
+    case Sonderfall::Normal:
+        return false;
+    case Sonderfall::Gesamt:
+        feld("Resultat")->setText(QString::number(GerundetesResultat(m_schuetzen.summen().resultat)));
+        feld("Tiefschuss")->setText(QString::number(m_schuetzen.summen().tiefschuss));
+        BerechneGebuehr();
+        return true;
+    case Sonderfall::KumuliertNaechster:
+    case Sonderfall::KumuliertBester: {
+        const int n = m_schuetzen.optionen().anzahlKumulierteDoppel;
+        const Kumulierung k = quelle->KumuliereDoppel(
+            n, fall == Sonderfall::KumuliertBester ? StichwertModus::Bester : StichwertModus::Naechster);
+        feld("SchuesseSortiert")->setText(k.text);
+        feld("Resultat")->setText(QString::number(k.summe, 'f', dezimalen()));
+        feld("Tiefschuss")->setText(QString::number(GerundetesResultat(k.stichwert)));
+        if (stichName() == saustichTotal)
+            feld("Kranzlimite")->setText(QString::number(k.stichwert2, 'f', dezimalen()));
+        m_beitrag.resultat = k.summe * m_faktor;
+        auszahlungErlaubt = k.anzahlDoppel >= n;
+        return true;
+    }
+    case Sonderfall::KopieResultat:
+        feld("Resultat")->setText(QString::number(GerundetesResultat(quelle->beitrag().resultat)));
+        BerechneGebuehr();
+        return true;
+    case Sonderfall::KopieTiefschuss:
+        feld("Resultat")->setText(QString::number(quelle->beitrag().tiefschuss));
+        BerechneGebuehr();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+StichPreise preise(const TSFStich& fenster)
+{
+    auto zahl = [&fenster](const char* name) {
+        return StrengeZahl(fenster.findChild<QLineEdit*>(QLatin1String(name))->text()).value_or(0.0);
+    };
+    StichPreise p;
+    p.doppelGeld = zahl("DoppelGeld");
+    p.ohneMunition = zahl("DoppelOhneMun");
+    p.reduktionJunioren = zahl("ReduktionJunioren");
+    p.munition = StrengeGanzzahl(fenster.findChild<QLineEdit*>(QStringLiteral("Munition"))->text()).value_or(0);
+    return p;
+}
+
+} // namespace
+
+void TSFStich::BerechneGebuehr()
+{
+    m_beitrag.resultat = 0;
+    m_beitrag.tiefschuss = 0;
+    m_beitrag.munition = 0;
+    m_beitrag.doppelGeld = GebuehrBeitrag(preise(*this), m_schuetzen.altersrang());
+}
+
+void TSFStich::BerechneBeitrag()
+{
+    const QString resultat = feld("Resultat")->text();
+    m_beitrag.resultat = resultat.isEmpty() ? 0.0 : DezimalAusText(resultat, m_schuetzen.format()) * m_faktor;
+    m_beitrag.tiefschuss = ZahlAusText(feld("Tiefschuss")->text());
+    const StichPreise p = preise(*this);
+    const QString gewaehlt = waffe()->currentText();
+    m_beitrag.doppelGeld = DoppelGeldBeitrag(p, distanz(), gewaehlt, m_schuetzen.altersrang());
+    m_beitrag.munition = MunitionBeitrag(p, distanz(), gewaehlt);
+}
+
+bool TSFStich::ZahlenDerFelderOk()
+{
+    const std::tuple<const char*, const char*, bool> felder[] = {
+        {"DoppelGeld", "Fr. Doppel", false},        {"Munition", "Patronen", true},
+        {"ReduktionJunioren", "Fr. Redukt. J+JJ", false}, {"DoppelOhneMun", "Fr. ohne Mun.", false},
+        {"Wiederholungen", "x wiederholt", true},   {"AnzahlNuller", "Nuller (OP)", true}};
+    for (const auto& [name, titel, ganzzahl] : felder)
+        if (!istZahl(feld(name)->text(), ganzzahl, feld(name), QString::fromUtf8(titel)))
+            return false;
+    QTableWidget* grid = einzelschuesse();
+    if (grid->isHidden())
+        return true;
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+        const QString text = grid->item(zeile, 1)->text();
+        if (!text.isEmpty() && !istZahl(text, false, grid, QStringLiteral("Einzelschuss %1").arg(zeile + 1)))
+            return false;
+    }
+    return true;
+}
+
+bool TSFStich::Speichern()
+{
+    m_beitrag = {};
+    const QString nr = schuetzeNr();
+    if (nr.isEmpty())
+        return true;
+    if (!ZahlenDerFelderOk())
+        return false;
+
+    bool auszahlungErlaubt = true;
+    const bool sonderfall = SetzeSonderfall(BestimmeSonderfall(), auszahlungErlaubt);
+    QString code;
+    if (!DatenOk(code, auszahlungErlaubt))
+        return false;
+    if (!sonderfall)
+        BerechneBeitrag();
+    m_beitrag.karte = code == QLatin1String("KK") || control<QCheckBox>("BoxKarte")->isChecked();
+
+    SpeichereDoppel(code);
+    ZeigeGespeichertesDoppel(nr);
+    return true;
+}
+
+void TSFStich::SpeichereDoppel(const QString& code)
+{
+    const QString nr = schuetzeNr();
+    const int doppelNr = feld("DoppelNr")->text().toInt();
+    const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
+    auto ganz = [this](const char* name) { return sqlNumber(feld(name)->text().trimmed().toInt()); };
+    const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
+
+    QStringList anweisungen;
+    anweisungen << QStringLiteral(
+                       "UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
+                       "StichNr, StichNrProgramm, Resultat, Tiefschuss, SchuesseSortiert, AK, AKGedruckt, AKSchicken, "
+                       "KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Auszahlung, AuszeichnungStufe, "
+                       "AuszeichnungArt, DoppelGeld, Munition, Limite1) VALUES (")
+            + QStringList{sqlText(nr),
+                          sqlText(stichName()),
+                          sqlNumber(doppelNr),
+                          sqlText(distanz()),
+                          sqlText(gewaehlt),
+                          sqlNumber(m_stichNr),
+                          QStringLiteral("0"),
+                          resultat,
+                          tiefschuss,
+                          sqlText(feld("SchuesseSortiert")->text()),
+                          janein(control<QCheckBox>("BoxKarte")),
+                          janein(control<QCheckBox>("BoxAKGedruckt")),
+                          janein(control<QCheckBox>("BoxAKSchicken")),
+                          janein(control<QCheckBox>("BoxKranzSchicken")),
+                          janein(control<QCheckBox>("BoxFigTreffer")),
+                          ganz("Wiederholungen"),
+                          ganz("AnzahlNuller"),
+                          dezimalSql("Auszahlung", 2),
+                          dezimalSql("KKWert", 2),
+                          sqlText(code),
+                          sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
+                          ganz("Munition"),
+                          dezimalSql("Kranzlimite", 1)}
+                  .join(QStringLiteral(", "))
+            + QStringLiteral(") ;");
+    if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt())
+        anweisungen << QStringLiteral("UPDATE Resultate SET Distanz = ") + sqlText(distanz())
+                + QStringLiteral(", WaffenName = ") + sqlText(gewaehlt) + QLatin1Char(' ') + doppelBedingung(nr)
+                + QStringLiteral(" ;");
+    anweisungen << SchussAnweisungen(nr, doppelNr);
+    m_schuetzen.datenbank().executeAll(anweisungen);
+}
+
+bool TSFStich::Loeschen()
+{
+    m_beitrag = {};
+    LoescheGezeigtesDoppel();
+    return true;
+}
+
+void TSFStich::LetztesDoppelGeloescht()
+{
+    m_schuetzen.setzeStichGeloest(m_stichNr, false);
+}
+
+void TSFStich::ButtonLoeschenClick()
+{
+    if (LoescheDoppelNachFrage())
+        m_schuetzen.ButtonSpeichernClick();
+}
+
+bool TSFStich::NachLoesen(const QString& nr)
+{
+    if (!istZahl(feld("DoppelGeld")->text(), false, feld("DoppelGeld"), QStringLiteral("Fr. Doppel"))
+        || !istZahl(feld("Munition")->text(), true, feld("Munition"), QStringLiteral("Patronen")))
+        return false;
+    m_schuetzen.datenbank().execute(
+        QStringLiteral("UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
+                       "StichNr, StichNrProgramm, Resultat, Tiefschuss, SchuesseSortiert, AK, AKGedruckt, "
+                       "FS18FigTreffer, Wiederholungen, Nuller, Auszahlung, AuszeichnungStufe, AuszeichnungArt, "
+                       "DoppelGeld, Munition, Limite1) VALUES (%1, %2, 1, %3, '', %4, 0, NULL, NULL, '', 0, 0, 0, 0, "
+                       "0, 0, 0, '', %5, %6, 0 ) ;")
+            .arg(sqlText(nr), sqlText(stichName()), sqlText(distanz()), sqlNumber(m_stichNr),
+                 sqlNumber(*StrengeZahl(feld("DoppelGeld")->text()), 2),
+                 sqlNumber(*StrengeGanzzahl(feld("Munition")->text()))));
+    return true;
+}
