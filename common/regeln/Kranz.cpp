@@ -32,6 +32,9 @@ int GerundetesResultat(double resultat)
 
 double AngezeigteLimite(const KranzLimiten& limiten)
 {
+    // A first limit of 0 or below (derived for juniors from a low one) is no stage.
+    if (limiten[0] <= 0)
+        return 0.0;
     double limite = limiten[0];
     for (int i = 1; i < 4; ++i)
         if (limiten[i] > 0 && limiten[i] < limite)

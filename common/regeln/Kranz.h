@@ -20,7 +20,7 @@ int GerundetesResultat(double resultat);
 using KranzLimiten = std::array<double, 4>;
 
 // The limit shown: the smallest limit above 0, scanning from stage 1; 0 when
-// the first limit is 0.
+// the first limit is not above 0.
 double AngezeigteLimite(const KranzLimiten& limiten);
 
 struct KranzEingabe

@@ -128,6 +128,7 @@ void TstDruckGeometrie::uhrzeit_data()
     QTest::newRow("unten ist 6") << 0.0 << -2.5 << false << "  6";
     QTest::newRow("halb zwischen 1 und 2 zur geraden Stunde") << 1.0 << 1.0 << false << "  1";
     QTest::newRow("oben links") << -1.0 << 1.0 << false << "11";
+    QTest::newRow("zehn Uhr ohne Blanks") << -0.866 << 0.5 << false << "10";
     QTest::newRow("knapp unter rechts") << 1.0 << -0.1 << false << "  3";
     QTest::newRow("Zentrum 300 m") << 0.0 << 0.0 << true << "Zentrum";
     QTest::newRow("Zentrum 10 m") << 0.0 << 0.0 << false << "  +";
@@ -183,6 +184,10 @@ void TstDruckGeometrie::ringe_data()
     QTest::newRow("300 m normal, Faktor 0 zählt als 1")
         << 6 << false << 0.0 << QList<int>{800, 720, 640, 560, 480, 400, 320, 240, 160, 80} << QList<int>{40};
     QTest::newRow("300 m vergrössert") << 6 << true << 1.0 << QList<int>{720, 480, 240} << QList<int>{120};
+    QTest::newRow("300 m Faktor 0.1 gilt") << 6 << false << 0.1 << QList<int>{80, 72, 64, 56, 48, 40, 32, 24, 16, 8}
+                                           << QList<int>{4};
+    QTest::newRow("300 m Faktor 0.09 zählt als 1")
+        << 6 << false << 0.09 << QList<int>{800, 720, 640, 560, 480, 400, 320, 240, 160, 80} << QList<int>{40};
     QTest::newRow("25 m ohne Ringe") << 3 << false << 1.0 << QList<int>{} << QList<int>{};
     QTest::newRow("50 m ohne Ringe") << 4 << true << 1.0 << QList<int>{} << QList<int>{};
 }
@@ -249,6 +254,8 @@ void TstDruckGeometrie::treffer300m_data()
     QTest::newRow("normal aussen: 9 weiter hinaus") << false << 0.01 << 0.0 << Kreis{QPoint(1025, 1000), 14, 8};
     QTest::newRow("normal schräg") << false << -0.006 << -0.008 << Kreis{QPoint(985, 1020), 14, 8};
     QTest::newRow("normal nah der Mitte bleibt") << false << 0.005 << 0.0 << Kreis{QPoint(1008, 1000), 14, 8};
+    QTest::newRow("normal Abstand 10 bleibt") << false << 0.00625 << 0.0 << Kreis{QPoint(1010, 1000), 14, 8};
+    QTest::newRow("normal Abstand 11 rückt hinaus") << false << 0.006875 << 0.0 << Kreis{QPoint(1020, 1000), 14, 8};
     QTest::newRow("Mitte") << false << 0.0 << 0.0 << Kreis{QPoint(1000, 1000), 14, 8};
 }
 

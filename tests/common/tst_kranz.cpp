@@ -64,7 +64,11 @@ void TstKranz::stufen_data()
     const auto kk = Auszeichnung::Karte;
     const auto ka = Auszeichnung::Kranz;
     QTest::newRow("92 Karte zuerst") << 92.0 << nichts << true << true << 1 << 20.0 << kk;
+    QTest::newRow("90 auf der Limite 1") << 90.0 << nichts << true << true << 1 << 20.0 << kk;
+    QTest::newRow("89.5 ungerundet unter Limite 1") << 89.5 << nichts << true << true << 2 << 15.0 << kk;
     QTest::newRow("86") << 86.0 << nichts << true << true << 2 << 15.0 << kk;
+    QTest::newRow("85 auf der Limite 2") << 85.0 << nichts << true << true << 2 << 15.0 << kk;
+    QTest::newRow("84") << 84.0 << nichts << true << true << 3 << 10.0 << kk;
     QTest::newRow("80") << 80.0 << nichts << true << true << 3 << 10.0 << kk;
     QTest::newRow("79 nichts") << 79.0 << nichts << true << true << 0 << 0.0 << nichts;
     QTest::newRow("nur Kranz, 92") << 92.0 << nichts << false << true << 1 << 20.0 << ka;
@@ -112,6 +116,15 @@ void TstKranz::limiteAngezeigt_data()
     QTest::newRow("kleinste über 0") << KranzLimiten{90, 85, 80, 0} << 80.0 << 85.0 << 2;
     QTest::newRow("erste 0") << KranzLimiten{0, 85, 0, 0} << 0.0 << 90.0 << 2;
     QTest::newRow("nur erste") << KranzLimiten{57, 0, 0, 0} << 57.0 << 57.0 << 1;
+    QTest::newRow("nur erste, knapp darunter") << KranzLimiten{57, 0, 0, 0} << 57.0 << 56.9 << 0;
+    QTest::newRow("zweite ist die kleinste") << KranzLimiten{90, 85, 0, 0} << 85.0 << 90.0 << 1;
+    QTest::newRow("vierte ist die kleinste") << KranzLimiten{90, 85, 80, 75} << 75.0 << 75.0 << 4;
+    QTest::newRow("vierte knapp verfehlt") << KranzLimiten{90, 85, 80, 75} << 75.0 << 74.0 << 0;
+    QTest::newRow("Lücke bei der dritten") << KranzLimiten{90, 0, 80, 0} << 80.0 << 85.0 << 3;
+    // A derived limit below 1 means that the stage does not exist.
+    QTest::newRow("abgeleitete erste unter 1") << KranzLimiten{-1, 0, 0, 0} << 0.0 << 0.0 << 0;
+    QTest::newRow("abgeleitete erste 1") << KranzLimiten{1, 0, 0, 0} << 1.0 << 1.0 << 1;
+    QTest::newRow("abgeleitete zweite unter 1") << KranzLimiten{88, -1, 0, 0} << 88.0 << 0.0 << 0;
 }
 
 void TstKranz::limiteAngezeigt()
@@ -145,9 +158,19 @@ void TstKranz::obligatorischFeldschiessen_data()
     QTest::newRow("FS 55 mit 18 Figuren") << 2 << "300 m" << fs << 55.0 << true << true << true << true << ka;
     QTest::newRow("FS 55 ohne 18 Figuren") << 2 << "300 m" << fs << 55.0 << false << false << false << false
                                            << nichts;
+    QTest::newRow("FS 54 mit 18 Figuren") << 2 << "300 m" << fs << 54.0 << true << true << true << true << ka;
+    QTest::newRow("FS 53.9 mit 18 Figuren") << 2 << "300 m" << fs << 53.9 << true << false << false << false
+                                            << nichts;
     QTest::newRow("FS 53 mit 18 Figuren") << 2 << "300 m" << fs << 53.0 << true << false << false << false
                                           << nichts;
     QTest::newRow("FS Limite erreicht") << 2 << "300 m" << fs << 58.0 << true << true << true << false << ka;
+    QTest::newRow("FS auf der Limite") << 2 << "300 m" << fs << 57.0 << false << true << true << false << ka;
+    QTest::newRow("FS knapp unter der Limite") << 2 << "300 m" << fs << 56.0 << false << false << false << false
+                                               << nichts;
+    QTest::newRow("FS Stufe 2 mit Figuren, 54") << 2 << "300 m" << KranzLimiten{60, 50, 0, 0} << 54.0 << true
+                                                << true << true << true << ka;
+    QTest::newRow("FS Stufe 2 mit Figuren, 53") << 2 << "300 m" << KranzLimiten{60, 50, 0, 0} << 53.0 << true
+                                                << true << false << false << nichts;
     QTest::newRow("FS Stufe 2 mit Figuren") << 2 << "300 m" << KranzLimiten{60, 50, 0, 0} << 55.0 << true << true
                                             << true << true << ka;
     QTest::newRow("FS Stufe 2 ohne Figuren") << 2 << "300 m" << KranzLimiten{60, 50, 0, 0} << 55.0 << false << true
@@ -156,6 +179,10 @@ void TstKranz::obligatorischFeldschiessen_data()
                                      << true << nichts;
     QTest::newRow("OP Limite") << 1 << "300 m" << KranzLimiten{45, 0, 0, 0} << 50.0 << true << true << false << true
                                << nichts;
+    QTest::newRow("OP auf der Limite") << 1 << "300 m" << KranzLimiten{45, 0, 0, 0} << 45.0 << false << true
+                                       << false << false << nichts;
+    QTest::newRow("OP knapp darunter") << 1 << "300 m" << KranzLimiten{45, 0, 0, 0} << 44.0 << false << false
+                                       << false << false << nichts;
     QTest::newRow("OP darunter") << 1 << "300 m" << KranzLimiten{45, 0, 0, 0} << 40.0 << true << false << false
                                  << false << nichts;
     QTest::newRow("anderer Stich Stufe 2") << 3 << "300 m" << KranzLimiten{60, 50, 0, 0} << 55.0 << true << false
@@ -250,8 +277,14 @@ void TstKranz::auszahlung_data()
     QTest::newRow("90.5 zählt als 90") << 90.5 << 12.0;
     QTest::newRow("91.5 zählt als 92") << 91.5 << 12.0;
     QTest::newRow("89.4 nicht") << 89.4 << 0.0;
-    QTest::newRow("umgekehrter Bereich") << 80.0 << 5.0;
+    QTest::newRow("100 auf dem Rand") << 100.0 << 12.0;
+    QTest::newRow("100.5 zählt als 100") << 100.5 << 12.0;
     QTest::newRow("101") << 101.0 << 0.0;
+    QTest::newRow("umgekehrter Bereich") << 80.0 << 5.0;
+    QTest::newRow("umgekehrt, oberer Rand 85") << 85.0 << 5.0;
+    QTest::newRow("umgekehrt, 86 darüber") << 86.0 << 0.0;
+    QTest::newRow("umgekehrt, unterer Rand 75") << 75.0 << 5.0;
+    QTest::newRow("umgekehrt, 74 darunter") << 74.0 << 0.0;
 }
 
 void TstKranz::auszahlung()

@@ -38,6 +38,13 @@ void TstKumulierung::kumuliere_data()
                                           << StichwertModus::Naechster << 92.0 << " 92 " << 0.0 << 0.0 << 3;
     QTest::newRow("ab 100 und unter 10") << Resultate{100.0, 8.0} << 2 << StichwertModus::Bester << 108.0
                                          << "100   8 " << 100.0 << 8.0 << 2;
+    QTest::newRow("Blanks bis 99 und unter 10") << Resultate{100.0, 99.0, 10.0, 9.0} << 4 << StichwertModus::Bester
+                                                << 218.0 << "100  99  10   9 " << 100.0 << 99.0 << 4;
+    // N + 2 rows are read, no further: the tie values of "next" lie at N + 1 and N + 2.
+    QTest::newRow("N 1, nächster bis N + 2") << vier << 1 << StichwertModus::Naechster << 95.0 << " 95 " << 91.0
+                                             << 88.0 << 4;
+    QTest::newRow("N 3, nächster bis zum letzten") << vier << 3 << StichwertModus::Naechster << 274.0
+                                                   << " 95  91  88 " << 70.0 << 0.0 << 4;
     QTest::newRow("keine Doppel") << Resultate{} << 2 << StichwertModus::Bester << 0.0 << "" << 0.0 << 0.0 << 0;
 }
 

@@ -26,11 +26,11 @@ QVector<int> resultate(int anzahl, int wert)
 
 // The defined table of the second worked example: category 1, minimum 6,
 // one further result per 5 participants, 1 %, bands 6-15 -> 6 and 16-30 -> 8.
-PflichtTabelle beispielTabelle()
+PflichtTabelle beispielTabelle(int proWeitere = 5)
 {
     PflichtKategorie k;
     k.minPflichtRes = 6;
-    k.einResProWeitereA = 5;
+    k.einResProWeitereA = proWeitere;
     k.prozNichtPflicht = 1.0;
     k.baender = {{6, 15, 6}, {16, 30, 8}};
     return {{1, k}};
@@ -137,30 +137,43 @@ private slots:
     void beispielDefinierteTabelle_data()
     {
         QTest::addColumn<int>("teilnehmer");
+        QTest::addColumn<int>("proWeitere");
         QTest::addColumn<bool>("ausTabelle");
         QTest::addColumn<int>("pflicht");
-        QTest::newRow("T=20") << 20 << true << 8;
-        QTest::newRow("T=31") << 31 << true << 9;
-        QTest::newRow("T=36") << 36 << true << 10;
-        QTest::newRow("T=10") << 10 << true << 6;
-        QTest::newRow("T=5 nicht gewertet") << 5 << false << 0;
+        QTest::newRow("T=20") << 20 << 5 << true << 8;
+        QTest::newRow("T=31") << 31 << 5 << true << 9;
+        QTest::newRow("T=36") << 36 << 5 << true << 10;
+        QTest::newRow("T=35") << 35 << 5 << true << 9;
+        QTest::newRow("T=10") << 10 << 5 << true << 6;
+        QTest::newRow("T=5 nicht gewertet") << 5 << 5 << false << 0;
+        QTest::newRow("T=6 auf dem Minimum") << 6 << 5 << true << 6;
+        // Without the rule beyond the last band (0 or less per further participant), a
+        // count outside the bands takes the largest band's number, 8.
+        QTest::newRow("T=15 Ende des ersten Bands") << 15 << 0 << true << 6;
+        QTest::newRow("T=16 Anfang des zweiten Bands") << 16 << 5 << true << 8;
+        QTest::newRow("T=30 Ende des letzten Bands") << 30 << 1 << true << 8;
+        QTest::newRow("T=31, 1 pro weiteren") << 31 << 1 << true << 9;
+        QTest::newRow("T=31, ohne Regel nach den Bändern") << 31 << 0 << true << 8;
+        QTest::newRow("T=31, negative Regel gilt nicht") << 31 << -1 << true << 8;
     }
     void beispielDefinierteTabelle()
     {
         QFETCH(int, teilnehmer);
+        QFETCH(int, proWeitere);
         QFETCH(bool, ausTabelle);
         QFETCH(int, pflicht);
         std::array<int, anzahlKategorien> minimum{};
         minimum.fill(nichtZugelassen);
         double anteil = 0.5;
         int m = -1;
-        QCOMPARE(BestimmePflichtResultate(beispielTabelle(), teilnehmer, anteil, m, minimum, 1), ausTabelle);
+        QCOMPARE(BestimmePflichtResultate(beispielTabelle(proWeitere), teilnehmer, anteil, m, minimum, 1),
+                 ausTabelle);
         QCOMPARE(m, pflicht);
         QCOMPARE(minimum[1], 6);
         QCOMPARE(anteil, 0.01);
 
         const Regelwerk r = EingebautesRegelwerk(QStringLiteral("SSV 300m 2011"), {});
-        const PflichtTabelle tabelle = beispielTabelle();
+        const PflichtTabelle tabelle = beispielTabelle(proWeitere);
         const VereinsWertung w = WerteVerein(r, &tabelle, 1, resultate(teilnehmer, 90));
         QCOMPARE(w.pflichtresultate, pflicht);
         QCOMPARE(w.resultat, pflicht ? 90.0 + 0.01 * 90 * (teilnehmer - pflicht) / pflicht : 0.0);
@@ -201,13 +214,27 @@ private slots:
         QTest::addColumn<int>("teilnehmer");
         QTest::addColumn<int>("pflicht");
         QTest::newRow("Rothenturm T=14") << "Rothenturmschiessen 50m" << 1 << 14 << 10;
+        QTest::newRow("Rothenturm T=10") << "Rothenturmschiessen 50m" << 4 << 10 << 8;
+        QTest::newRow("Rothenturm T=11") << "Rothenturmschiessen 50m" << 4 << 11 << 9;
+        QTest::newRow("Rothenturm T=8 auf dem Minimum") << "Rothenturmschiessen 50m" << 2 << 8 << 8;
+        QTest::newRow("Rothenturm T=7 nicht gewertet") << "Rothenturmschiessen 50m" << 3 << 7 << 0;
         QTest::newRow("50m Gewehr T=10") << "SSV 50m Gewehr 2011" << 0 << 10 << 7;
+        QTest::newRow("50m Gewehr T=11 aufgerundet") << "SSV 50m Gewehr 2011" << 4 << 11 << 8;
         QTest::newRow("50m Gewehr T=6 auf Minimum") << "SSV 50m Gewehr 2011" << 9 << 6 << 6;
         QTest::newRow("50m Gewehr T=5 nicht gewertet") << "SSV 50m Gewehr 2011" << 2 << 5 << 0;
         QTest::newRow("Kategorie 0 unter SSV 300m") << "SSV 300m 2011" << 0 << 30 << 0;
+        QTest::newRow("SSV 300m Kategorie 2, T=12 auf dem Minimum") << "SSV 300m 2011" << 2 << 12 << 12;
+        QTest::newRow("SSV 300m Kategorie 2, T=26 über dem Minimum") << "SSV 300m 2011" << 2 << 26 << 13;
+        QTest::newRow("SSV 25m Kategorie 2, T=5") << "SSV 25m Pistolen 2011" << 2 << 5 << 5;
+        QTest::newRow("SSV 25m Kategorie 3 nicht gewertet") << "SSV 25m Pistolen 2011" << 3 << 20 << 0;
         QTest::newRow("leer, Kategorie 9: alle") << "" << 9 << 3 << 3;
         QTest::newRow("leer, Kategorie 5 nicht gewertet") << "" << 5 << 3 << 0;
         QTest::newRow("Kategorie ausserhalb wird 0") << "" << 25 << 4 << 4;
+        QTest::newRow("leer, Kategorie 4: alle") << "" << 4 << 3 << 3;
+        QTest::newRow("leer, Kategorie 10 nicht gewertet") << "" << 10 << 3 << 0;
+        QTest::newRow("leer, Kategorie 19 nicht gewertet") << "" << 19 << 3 << 0;
+        QTest::newRow("Kategorie 20 wird 0") << "" << 20 << 3 << 3;
+        QTest::newRow("Kategorie -1 wird 0") << "" << -1 << 3 << 3;
     }
     void standardRegeln()
     {
@@ -331,16 +358,37 @@ private slots:
         QCOMPARE(s.zelle(10, 6).eintraege, 12);
     }
 
+    // Fee 30, without ammunition 20, juniors' reduction 5; entries as
+    // "weapon/age category".
+    void doppelgelder_data()
+    {
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::addColumn<double>("total");
+        QStringList beispiel;
+        for (int i = 0; i < 10; ++i)
+            beispiel << "FP/E";
+        beispiel << "FP/J" << "FP/J";
+        QTest::newRow("10 FP E/S und 2 FP J") << beispiel << 230.0;
+        QTest::newRow("dazu ein Stgw 90 U12") << beispiel + QStringList{"Stgw 90/U12"} << 255.0;
+        for (const char* ohneMunition : {"RF", "CF", "FP", "PL", "SPK"})
+            QTest::addRow("%s ohne Munition", ohneMunition) << QStringList{QString::fromLatin1(ohneMunition) + "/E"}
+                                                            << 20.0;
+        QTest::newRow("OP mit Munition") << QStringList{"OP/E"} << 30.0;
+        QTest::newRow("JJ reduziert") << QStringList{"Stgw 90/JJ"} << 25.0;
+        QTest::newRow("U20 reduziert") << QStringList{"Stgw 90/U20"} << 25.0;
+        QTest::newRow("E/S nicht reduziert") << QStringList{"Stgw 90/S"} << 30.0;
+        QTest::newRow("V nicht reduziert") << QStringList{"Stgw 90/V"} << 30.0;
+        QTest::newRow("SV zählt mit") << QStringList{"Stgw 90/SV"} << 30.0;
+        QTest::newRow("Junior ohne Munition") << QStringList{"SPK/J"} << 15.0;
+    }
     void doppelgelder()
     {
+        QFETCH(QStringList, eintraege);
+        QFETCH(double, total);
         StatistikRaster s;
-        for (int i = 0; i < 10; ++i)
-            s.zaehle(QStringLiteral("FP"), QStringLiteral("E"));
-        for (int i = 0; i < 2; ++i)
-            s.zaehle(QStringLiteral("FP"), QStringLiteral("J"));
-        QCOMPARE(s.doppelgelder(30, 20, 5), 230.0);
-        s.zaehle(QStringLiteral("Stgw 90"), QStringLiteral("U12"));
-        QCOMPARE(s.doppelgelder(30, 20, 5), 255.0);
+        for (const QString& eintrag : eintraege)
+            s.zaehle(eintrag.section(QLatin1Char('/'), 0, 0), eintrag.section(QLatin1Char('/'), 1));
+        QCOMPARE(s.doppelgelder(30, 20, 5), total);
     }
 
     void presseRangliste()
