@@ -1,6 +1,7 @@
 #include "PlanwerkHauptfenster.h"
 
 #include "db/FirebirdEnvironment.h"
+#include "ui/Schriften.h"
 #include "ui/SignalBeenden.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
+    richteSchriftenEin();
     QApplication::setApplicationName(QStringLiteral("Planwerk"));
     PlanwerkHauptfenster hauptfenster(QDir::currentPath());
     // Before the first connection: an engine that finds the signals taken

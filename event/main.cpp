@@ -1,6 +1,7 @@
 #include "registrierung/TSFSchuetzen.h"
 
 #include "db/FirebirdEnvironment.h"
+#include "ui/Schriften.h"
 #include "ui/SignalBeenden.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
+    richteSchriftenEin();
     QApplication::setApplicationName(QStringLiteral("Vovazidurarad"));
     TSFSchuetzen hauptfenster(QDir::currentPath());
     // Before the first connection, so the engine's own handlers do not win.

@@ -8,6 +8,7 @@ PACKAGES=(
   firebird3.0-server-core libfbclient2 firebird-dev
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools
+  fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Lists on paper through a real print job: a ranking in a PDF file whose text
 // a PDF text extractor reads back in order and whose barcodes a barcode
 // reader decodes, page breaks of a long list, and the display's print button.
+// The formats' Windows fonts keep their widths whatever else is installed.
 #include "ListenTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "TestDatenbank.h"
@@ -9,6 +10,8 @@
 #include "liste/TSFList.h"
 #include "settings/AllgEinstellungen.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -61,6 +64,8 @@ class TstListenDruck : public QObject
 
 private slots:
     void initTestCase();
+    void schriftenMitGleichenBreiten_data();
+    void schriftenMitGleichenBreiten();
     void ranglisteAlsPdf();
     void langeListeAufZweiSeiten_data();
     void langeListeAufZweiSeiten();
@@ -118,6 +123,29 @@ void TstListenDruck::initTestCase()
     element(db, "Schuetzen", lang, "4", "Listenfuss", "Fixer Text", {{"Fixtext", "Schluss"}});
 }
 
+void TstListenDruck::schriftenMitGleichenBreiten_data()
+{
+    QTest::addColumn<QFont>("schrift");
+    QTest::addColumn<QStringList>("gleicheBreiten");
+    const QStringList arial{"Arial", "Liberation Sans"};
+    QTest::newRow("Arial") << QFont(QStringLiteral("Arial")) << arial;
+    QTest::newRow("Times New Roman") << QFont(QStringLiteral("Times New Roman"))
+                                     << QStringList{"Times New Roman", "Liberation Serif"};
+    QTest::newRow("Courier New") << QFont(QStringLiteral("Courier New"))
+                                 << QStringList{"Courier New", "Liberation Mono"};
+    QTest::newRow("Fenster") << QApplication::font() << arial;
+}
+
+// The original where it is installed, else its free twin of the same widths;
+// never what the font configuration would offer in its place.
+void TstListenDruck::schriftenMitGleichenBreiten()
+{
+    QFETCH(QFont, schrift);
+    QFETCH(QStringList, gleicheBreiten);
+    const QString gewaehlt = QFontInfo(schrift).family();
+    QVERIFY2(gleicheBreiten.contains(gewaehlt), qPrintable(gewaehlt));
+}
+
 std::unique_ptr<TSFList> TstListenDruck::rangliste(const QStringList& sql)
 {
     auto liste = std::make_unique<TSFList>(m_db.db(), m_optionen, m_db.ordner());
@@ -137,6 +165,9 @@ void TstListenDruck::ranglisteAlsPdf()
     liste->ListeDrucken(QStringLiteral("Schuetzen"), QString(), 999, QStringLiteral("Rangliste Stich 1"));
     QVERIFY(m_dialoge.fehlerTexte.isEmpty());
     QCOMPARE(pdfSeiten(pdf), 1);
+    const QString schriften = ausgabe(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY2(schriften.contains(QStringLiteral("LiberationSans")) || schriften.contains(QStringLiteral("Arial")),
+             qPrintable(schriften));
 
     const QString text = pdfText(pdf);
     QCOMPARE(gelesen(text, {"Feldschiessen", "Rang", "Schütze", "Ammann", "Caflisch", "Brunner", "71", "68", "65",
