@@ -2,8 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
-#include "db/SqlScript.h"
-#include "text/AchtBitText.h"
+#include "db/SicherungsDatei.h"
 #include "ui/Dialoge.h"
 
 #include <QDir>
@@ -41,18 +40,24 @@ QString stand(const QList<int>& zeilen, const QString& datei)
     return QStringLiteral("Vollständig wiederhergestellt: %1.\n%2").arg(fertig.join(QStringLiteral(", ")), rest);
 }
 
-QStringList leseAnweisungen(const QString& pfad, const QString& datei, const QList<int>& zeilen)
+const QString nichtsUebernommen = QStringLiteral("Es wurde keine Zeile übernommen.");
+
+QStringList leseAnweisungen(const QString& pfad, const QString& datei)
 {
     QFile file(pfad);
     if (!file.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("Die Sicherungsdatei %1 kann nicht gelesen werden: %2\n\n%3")
-                                .arg(pfad, file.errorString(), stand(zeilen, datei)));
-    return SqlScript::statements(AchtBitText::dekodiere(file.readAll()));
+                                .arg(pfad, file.errorString(), nichtsUebernommen));
+    try {
+        return SicherungsDatei::anweisungen(file.readAll(), datei);
+    } catch (const DatabaseError& fehler) {
+        throw DatabaseError(fehler.message() + QStringLiteral("\n\n") + nichtsUebernommen);
+    }
 }
 
 // A backup file inserts rows into its own table and does nothing else; a
 // file renamed by mistake is turned away before it changes anything.
-void pruefeAnweisungen(const QStringList& anweisungen, const QString& datei, const QList<int>& zeilen)
+void pruefeAnweisungen(const QStringList& anweisungen, const QString& datei)
 {
     const QRegularExpression einfuegen(
         QStringLiteral("^INSERT\\s+INTO\\s+%1\\b").arg(QRegularExpression::escape(tabelle(datei))),
@@ -61,35 +66,58 @@ void pruefeAnweisungen(const QStringList& anweisungen, const QString& datei, con
         if (!einfuegen.match(anweisungen.at(i)).hasMatch())
             throw DatabaseError(QStringLiteral("Die Sicherungsdatei %1 enthält in Anweisung %2 keine Zeile der "
                                                "Tabelle %3:\n%4\n\n%5")
-                                    .arg(datei)
-                                    .arg(i + 1)
-                                    .arg(tabelle(datei), anweisungen.at(i), stand(zeilen, datei)),
+                                    .arg(datei, QString::number(i + 1), tabelle(datei), anweisungen.at(i),
+                                         nichtsUebernommen),
                                 anweisungen.at(i));
+}
+
+// The rows of one file, all or none. Run one by one, so that a rejected
+// statement is known by its place even when an identical one went before.
+void stelleDateiWiederHer(Database& datenbank, const QStringList& anweisungen, const QString& datei,
+                          const QList<int>& zeilen)
+{
+    TransactionScope transaktion(datenbank);
+    datenbank.execute(QStringLiteral("SAVEPOINT SICHERUNGSDATEI"));
+    for (qsizetype i = 0; i < anweisungen.size(); ++i) {
+        try {
+            datenbank.execute(anweisungen.at(i));
+        } catch (const DatabaseError& fehler) {
+            datenbank.execute(QStringLiteral("ROLLBACK TO SAVEPOINT SICHERUNGSDATEI"));
+            throw DatabaseError(QStringLiteral("Die Datenbank hat Anweisung %1 der Sicherungsdatei %2 abgelehnt:\n"
+                                               "%3\n%4\n\n%5")
+                                    .arg(QString::number(i + 1), datei, anweisungen.at(i), fehler.message(),
+                                         stand(zeilen, datei)),
+                                anweisungen.at(i));
+        }
+    }
+    transaktion.commit();
 }
 
 } // namespace
 
 QList<int> stelleWiederHer(Database& datenbank, const QString& ordner)
 {
-    QList<int> zeilen;
+    // Every file present is read and checked before the first row goes in:
+    // a damaged or shortened file leaves the database as it was.
+    QList<QStringList> skripte;
+    QString fehlend;
     for (const QString& datei : dateien()) {
         const QString pfad = QDir(ordner).filePath(datei);
-        if (!QFile::exists(pfad))
-            throw DatabaseError(
-                QStringLiteral("Die Sicherungsdatei %1 fehlt.\n\n%2").arg(pfad, stand(zeilen, datei)));
-        const QStringList anweisungen = leseAnweisungen(pfad, datei, zeilen);
-        pruefeAnweisungen(anweisungen, datei, zeilen);
-        try {
-            datenbank.executeAll(anweisungen);
-        } catch (const DatabaseError& fehler) {
-            throw DatabaseError(QStringLiteral("Die Datenbank hat Anweisung %1 der Sicherungsdatei %2 abgelehnt:\n"
-                                               "%3\n%4\n\n%5")
-                                    .arg(anweisungen.indexOf(fehler.statement()) + 1)
-                                    .arg(datei, fehler.statement(), fehler.message(), stand(zeilen, datei)),
-                                fehler.statement());
+        if (!QFile::exists(pfad)) {
+            fehlend = pfad;
+            break;
         }
-        zeilen.append(anweisungen.size());
+        skripte.append(leseAnweisungen(pfad, datei));
+        pruefeAnweisungen(skripte.last(), datei);
     }
+    QList<int> zeilen;
+    for (qsizetype i = 0; i < skripte.size(); ++i) {
+        stelleDateiWiederHer(datenbank, skripte.at(i), dateien().at(i), zeilen);
+        zeilen.append(skripte.at(i).size());
+    }
+    if (!fehlend.isEmpty())
+        throw DatabaseError(QStringLiteral("Die Sicherungsdatei %1 fehlt.\n\n%2")
+                                .arg(fehlend, stand(zeilen, dateien().at(zeilen.size()))));
     return zeilen;
 }
 

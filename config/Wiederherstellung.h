@@ -22,9 +22,11 @@ QString tabelle(const QString& datei);
 // Restores the files of the folder in order and answers the rows restored
 // per file. Each file is restored whole or not at all, so a table is never
 // left with part of its backup; the rows go in beside those the table holds.
-// A missing file, a statement that is not an INSERT into its table, or a row
-// the database rejects ends the recovery with DatabaseError naming the file,
-// the statement and the files restored before it.
+// Every file is read and checked first: a damaged or shortened file, or a
+// statement that is not an INSERT into its table, ends the recovery before
+// any row goes in. A missing file ends it after the files before it; a row
+// the database rejects ends it with that file left out. The DatabaseError
+// names the file, the line or statement, and the files restored before it.
 QList<int> stelleWiederHer(Database& datenbank, const QString& ordner);
 
 // The hub's button: the instruction, the question, the recovery and its

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/SicherungsDatei.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -195,8 +196,9 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
     const QString anfang =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(tabelle, namen.join(QStringLiteral(", ")));
 
-    QString text = QStringLiteral("-- %1, Sicherung vom %2\n")
-                       .arg(tabelle, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    QString text = SicherungsDatei::kopfZeile() + QLatin1Char('\n')
+                   + QStringLiteral("-- %1, Sicherung vom %2\n")
+                         .arg(tabelle, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
     auto schreibeText = [&] {
         const QByteArray bytes = text.toUtf8();
         if (datei.write(bytes) != bytes.size())
@@ -204,7 +206,9 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
                                        .arg(datei.fileName(), datei.errorString()));
         text.clear();
     };
+    qsizetype zeilen = 0;
     while (abfrage.next()) {
+        ++zeilen;
         text += anfang;
         for (int i = 0; i < namen.size(); ++i) {
             if (i > 0)
@@ -217,6 +221,7 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
     }
     if (abfrage.lastError().isValid())
         throw DatabaseError(abfrage.lastError().text(), sql);
+    text += SicherungsDatei::endZeile(zeilen) + QLatin1Char('\n');
     schreibeText();
 }
 

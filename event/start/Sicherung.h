@@ -20,7 +20,8 @@ public:
 // The autosave of the festival office: the main tables, each into a script of
 // one INSERT per row that re-creates the row exactly (every column, NULLs,
 // decimals, quotes, umlauts and line breaks) when its statements are run one
-// by one against the same table. The recovery reads these scripts.
+// by one against the same table. The first line declares the encoding and the
+// last one the number of rows. The recovery reads these scripts.
 namespace Sicherung {
 
 // The tables of a backup in the order they are written.

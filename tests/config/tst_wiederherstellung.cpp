@@ -1,7 +1,8 @@
 // Recovery from a backup: the seven scripts in order, the question, the stops
 // at a missing file, a rejected row or a foreign statement, each table whole
-// or not at all, and the hub's button, with backup files written here as one
-// INSERT per row.
+// or not at all, damaged or shortened files refused before anything is
+// restored, backups from before the encoding line, and the hub's button, with
+// backup files written here as one INSERT per row.
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
@@ -10,6 +11,7 @@
 #include "WartungTestHilfen.h"
 #include "Wiederherstellung.h"
 
+#include "db/SicherungsDatei.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlScript.h"
 #include "text/AchtBitText.h"
@@ -23,8 +25,9 @@ const QString anleitung =
     "Bitte gewünschte 7 Sicherungsdateien von z.B. .BK3 auf .BK umbenennen und in den ZIELRAD-Ordner kopieren !";
 const QString frage = "Wollen Sie wirklich Die Datenbank aus der Sicherungskopie neu erstellen ?";
 
-// One INSERT per row; a text with a line break spans lines of the script.
-QString sicherungsSkript(Database& db, const QString& tabelle)
+// One INSERT per row, as backups were written before they declared their
+// encoding; a text with a line break spans lines of the script.
+QString alteSicherung(Database& db, const QString& tabelle)
 {
     SqlQuery abfrage(db);
     abfrage.add("SELECT * FROM " + tabelle);
@@ -50,6 +53,26 @@ QString sicherungsSkript(Database& db, const QString& tabelle)
     return skript;
 }
 
+// The same rows between the encoding line and the end line.
+QString sicherungsSkript(Database& db, const QString& tabelle)
+{
+    const QString alt = alteSicherung(db, tabelle);
+    return SicherungsDatei::kopfZeile() + "\r\n" + alt
+           + SicherungsDatei::endZeile(SqlScript::statements(alt).size()) + "\r\n";
+}
+
+// The file's lines, each with its line end.
+QList<QByteArray> zeilenMitEnde(const QByteArray& text)
+{
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype ende = text.indexOf('\n'); ende >= 0; ende = text.indexOf('\n', anfang)) {
+        zeilen.append(text.mid(anfang, ende + 1 - anfang));
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
 } // namespace
 
 class TstWiederherstellung : public QObject
@@ -68,6 +91,9 @@ private slots:
     void abgelehnteZeileLaesstTabelleUnberuehrt();
     void fremdeAnweisungWirdAbgewiesen_data();
     void fremdeAnweisungWirdAbgewiesen();
+    void beschaedigteDateiWirdAbgewiesen_data();
+    void beschaedigteDateiWirdAbgewiesen();
+    void doppelteZeileAmEndeMitIhrerNummer();
     void hubKnopf();
 
 private:
@@ -77,6 +103,7 @@ private:
     std::unique_ptr<TestDatenbank> m_quelle;
     QMap<QString, QStringList> m_quellInhalt;
     QMap<QString, QString> m_skripte;
+    QMap<QString, QString> m_alteSkripte;
     std::unique_ptr<TestDatenbank> m_ziel;
     std::unique_ptr<SkriptDialoge> m_dialoge;
 };
@@ -87,6 +114,7 @@ void TstWiederherstellung::initTestCase()
     fuelleFest(m_quelle->db());
     for (const QString& tabelle : sicherungsTabellen) {
         m_skripte.insert(tabelle, sicherungsSkript(m_quelle->db(), tabelle));
+        m_alteSkripte.insert(tabelle, alteSicherung(m_quelle->db(), tabelle));
         m_quellInhalt.insert(tabelle, tabellenInhalt(m_quelle->db(), tabelle));
         QVERIFY(!m_quellInhalt.value(tabelle).isEmpty());
     }
@@ -121,19 +149,23 @@ QMap<QString, QStringList> TstWiederherstellung::zielInhalt()
 
 void TstWiederherstellung::alleSiebenKommenZurueck_data()
 {
-    QTest::addColumn<bool>("windows1252");
-    QTest::newRow("UTF-8") << false;
-    QTest::newRow("Windows-1252") << true;
+    QTest::addColumn<QString>("art");
+    QTest::newRow("mit Zeichensatz und Endmarke") << "neu";
+    QTest::newRow("alt in UTF-8") << "UTF-8";
+    QTest::newRow("alt in Windows-1252") << "Windows-1252";
 }
 
 void TstWiederherstellung::alleSiebenKommenZurueck()
 {
-    QFETCH(bool, windows1252);
+    QFETCH(QString, art);
     schreibeSicherung(m_ziel->ordner());
-    if (windows1252)
-        for (const QString& tabelle : sicherungsTabellen)
-            schreibeDatei(QDir(m_ziel->ordner()).filePath(tabelle + ".BK"),
-                          AchtBitText::kodiere(m_skripte.value(tabelle)));
+    for (const QString& tabelle : sicherungsTabellen) {
+        const QString datei = QDir(m_ziel->ordner()).filePath(tabelle + ".BK");
+        if (art == "UTF-8")
+            schreibeDatei(datei, m_alteSkripte.value(tabelle).toUtf8());
+        else if (art == "Windows-1252")
+            schreibeDatei(datei, AchtBitText::kodiere(m_alteSkripte.value(tabelle)));
+    }
     m_dialoge->antworten.enqueue(true);
 
     Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
@@ -234,7 +266,7 @@ void TstWiederherstellung::fremdeAnweisungWirdAbgewiesen()
 {
     QFETCH(QString, anhang);
     schreibeSicherung(m_ziel->ordner());
-    schreibeDatei(QDir(m_ziel->ordner()).filePath("SFSchuetzen.BK"), (m_skripte.value("SFSchuetzen") + anhang).toUtf8());
+    schreibeDatei(QDir(m_ziel->ordner()).filePath("SFSchuetzen.BK"), (m_alteSkripte.value("SFSchuetzen") + anhang).toUtf8());
     m_dialoge->antworten.enqueue(true);
 
     Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
@@ -243,10 +275,79 @@ void TstWiederherstellung::fremdeAnweisungWirdAbgewiesen()
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("SFSchuetzen.BK enthält in Anweisung 5 keine Zeile der Tabelle "
                                                      "SFSchuetzen"),
              qPrintable(m_dialoge->fehlerTexte.first()));
-    QCOMPARE(tabellenInhalt(m_ziel->db(), "SFVereine"), m_quellInhalt.value("SFVereine"));
+    // Every file is checked before the first row goes in.
     QVERIFY(m_ziel->db().exists("SFVereinsWettkampf"));
-    for (const QString& tabelle : sicherungsTabellen.mid(1))
+    for (const QString& tabelle : sicherungsTabellen)
         QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
+}
+
+void TstWiederherstellung::beschaedigteDateiWirdAbgewiesen_data()
+{
+    QTest::addColumn<QString>("tabelle");
+    QTest::addColumn<QString>("schaden");
+    QTest::addColumn<QString>("meldung");
+    // Line 3 of SFVereine.BK is the first club, "Schützen Ämmital".
+    QTest::newRow("fremdes Byte") << "SFVereine" << "Byte" << "SFVereine.BK ist in Zeile 3 kein gültiges UTF-8";
+    QTest::newRow("am Zeilenende abgeschnitten") << "Resultate" << "abgeschnitten"
+                                                  << "Resultate.BK ist unvollständig: die Endmarke fehlt";
+    QTest::newRow("Endmarke mit anderer Zahl") << "Gruppen" << "Zahl"
+                                                << "Gruppen.BK ist unvollständig: die Endmarke nennt 2 Zeilen, "
+                                                   "die Datei enthält 1";
+    QTest::newRow("alte Datei mit gemischten Zeichensätzen") << "SFSchuetzen" << "gemischt"
+                                                              << "SFSchuetzen.BK ist in Zeile 2 kein gültiges UTF-8";
+    QTest::newRow("alte Datei ohne Inhalt") << "GruppenSchuetzen" << "leer" << "GruppenSchuetzen.BK ist leer";
+}
+
+void TstWiederherstellung::beschaedigteDateiWirdAbgewiesen()
+{
+    QFETCH(QString, tabelle);
+    QFETCH(QString, schaden);
+    QFETCH(QString, meldung);
+    schreibeSicherung(m_ziel->ordner());
+    QByteArray text = m_skripte.value(tabelle).toUtf8();
+    QList<QByteArray> zeilen = zeilenMitEnde(text);
+    if (schaden == "Byte") {
+        // "Ä" turned into its Windows-1252 byte: "Schützen \xC4mmital".
+        zeilen[2].replace("\xC3\x84", "\xC4");
+    } else if (schaden == "abgeschnitten") {
+        zeilen = zeilen.mid(0, zeilen.size() - 2);
+    } else if (schaden == "Zahl") {
+        zeilen.last() = SicherungsDatei::endZeile(2).toUtf8() + "\r\n";
+    } else if (schaden == "gemischt") {
+        zeilen = zeilenMitEnde(m_alteSkripte.value(tabelle).toUtf8());
+        zeilen[1].replace("\xC3\xBC", "\xFC");
+    } else {
+        zeilen.clear();
+    }
+    schreibeDatei(QDir(m_ziel->ordner()).filePath(tabelle + ".BK"), zeilen.join());
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(meldung), qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(m_dialoge->informationsTexte, QStringList{anleitung});
+    // Nothing restored, not even the files before the damaged one.
+    for (const QString& name : sicherungsTabellen)
+        QCOMPARE(anzahl(m_ziel->db(), name), 0);
+}
+
+void TstWiederherstellung::doppelteZeileAmEndeMitIhrerNummer()
+{
+    schreibeSicherung(m_ziel->ordner());
+    const QStringList alt = SqlScript::statements(m_alteSkripte.value("SFSchuetzen"));
+    QString text = m_alteSkripte.value("SFSchuetzen") + alt.last() + " ;\r\n";
+    text = SicherungsDatei::kopfZeile() + "\r\n" + text + SicherungsDatei::endZeile(alt.size() + 1) + "\r\n";
+    schreibeDatei(QDir(m_ziel->ordner()).filePath("SFSchuetzen.BK"), text.toUtf8());
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(
+                 QStringLiteral("Anweisung %1 der Sicherungsdatei SFSchuetzen.BK").arg(alt.size() + 1)),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(anzahl(m_ziel->db(), "SFSchuetzen"), 0);
 }
 
 void TstWiederherstellung::hubKnopf()

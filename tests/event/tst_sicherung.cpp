@@ -8,6 +8,7 @@
 #include "SkriptDialoge.h"
 #include "start/TFSEinstellungen.h"
 
+#include "db/SicherungsDatei.h"
 #include "db/SqlScript.h"
 
 #include <QDir>
@@ -188,6 +189,10 @@ void TstSicherung::rundreiseStelltJedeZeileWiederHer()
     const QString schuetzen = SqlScript::load(Sicherung::dateiName(ordner.path(), "SFSchuetzen", 4));
     QCOMPARE(schuetzen.count(QStringLiteral("INSERT INTO SFSchuetzen (")), 2);
     QCOMPARE(SqlScript::statements(schuetzen).size(), 2);
+    // The encoding first and the row count last, so that the recovery knows a damaged or shortened copy.
+    const QStringList zeilen = schuetzen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(zeilen.first(), SicherungsDatei::kopfZeile());
+    QCOMPARE(zeilen.last(), SicherungsDatei::endZeile(2));
 }
 
 std::unique_ptr<TSFSchuetzen> TstSicherung::starte(const QString& ordner, int nummer)
