@@ -109,13 +109,47 @@ bool Database::isOpen() const
 
 void Database::execute(const QString& sql)
 {
-    executeAll({sql});
+    run({{sql, {}}});
+}
+
+void Database::execute(const QString& sql, const QVariantList& values)
+{
+    run({{sql, values}});
 }
 
 void Database::executeAll(const QStringList& statements)
 {
+    QList<Statement> liste;
+    for (const QString& sql : statements)
+        liste.append({sql, {}});
+    run(liste);
+}
+
+namespace {
+
+// Runs one statement, its values bound when it has any; the database's
+// message when it is rejected, otherwise empty.
+QString runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = query.exec(sql);
+    } else if ((ok = query.prepare(sql))) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    const QString message = ok ? QString() : query.lastError().text();
+    query.finish();
+    return message;
+}
+
+} // namespace
+
+void Database::run(const QList<Statement>& statements)
+{
     if (inTransactionScope()) {
-        executeInScope(statements);
+        runInScope(statements);
         return;
     }
     QSqlDatabase db = connection();
@@ -123,48 +157,40 @@ void Database::executeAll(const QStringList& statements)
     // exec, so the statements run in a transaction that is committed, and
     // checked, here.
     if (!db.transaction())
-        throw DatabaseError(db.lastError().text(), statements.value(0));
+        throw DatabaseError(db.lastError().text(), statements.value(0).sql);
     QSqlQuery query(db);
-    for (const QString& sql : statements) {
-        if (!query.exec(sql)) {
-            const QString message = query.lastError().text();
-            query.finish();
+    for (const Statement& statement : statements) {
+        if (const QString message = runStatement(query, statement.sql, statement.values); !message.isEmpty()) {
             db.rollback();
-            throw DatabaseError(message, sql);
+            throw DatabaseError(message, statement.sql);
         }
-        query.finish();
     }
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
-        throw DatabaseError(message, statements.size() == 1 ? statements.first() : QString());
+        throw DatabaseError(message, statements.size() == 1 ? statements.first().sql : QString());
     }
 }
 
-void Database::executeInScope(const QStringList& statements)
+void Database::runInScope(const QList<Statement>& statements)
 {
     // A rejected statement undoes only itself; a savepoint makes a list all or nothing.
     const bool liste = statements.size() > 1;
     QSqlQuery query(connection());
-    const auto run = [&query](const QString& sql) {
-        const bool ok = query.exec(sql);
-        const QString message = query.lastError().text();
-        query.finish();
-        return ok ? QString() : message;
-    };
+    const auto plain = [&query](const QString& sql) { return runStatement(query, sql, {}); };
     if (liste)
-        if (const QString message = run(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); !message.isEmpty())
-            throw DatabaseError(message, statements.first());
-    for (const QString& sql : statements) {
-        const QString message = run(sql);
+        if (const QString message = plain(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); !message.isEmpty())
+            throw DatabaseError(message, statements.first().sql);
+    for (const Statement& statement : statements) {
+        const QString message = runStatement(query, statement.sql, statement.values);
         if (message.isEmpty())
             continue;
         if (liste)
-            run(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));
-        throw DatabaseError(message, sql);
+            plain(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));
+        throw DatabaseError(message, statement.sql);
     }
     if (liste)
-        run(QStringLiteral("RELEASE SAVEPOINT ALLE_ODER_KEINE ONLY"));
+        plain(QStringLiteral("RELEASE SAVEPOINT ALLE_ODER_KEINE ONLY"));
 }
 
 void Database::beginScope()

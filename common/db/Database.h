@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 // One connection to a Firebird database: a local file reached through the
 // embedded engine, or "host:path" reached through a Firebird server.
@@ -30,6 +31,8 @@ public:
     bool isOpen() const;
 
     void execute(const QString& sql);
+    // The statement's "?" placeholders take the values, in order.
+    void execute(const QString& sql, const QVariantList& values);
     // All statements or none: one transaction, rolled back at the first
     // rejected statement, which is thrown. Not for DDL whose objects later
     // statements of the same list use.
@@ -47,7 +50,13 @@ private:
     friend class TransactionScope;
     void beginScope();
     void endScope();
-    void executeInScope(const QStringList& statements);
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    void run(const QList<Statement>& statements);
+    void runInScope(const QList<Statement>& statements);
 
     QString m_connectionName;
     QString m_databaseName;

@@ -16,6 +16,7 @@ void SqlQuery::clear()
     m_query.finish();
     m_spaltenGelesen = false;
     m_lines.clear();
+    m_values.clear();
 }
 
 QString SqlQuery::sql() const
@@ -28,7 +29,15 @@ void SqlQuery::open()
     m_query = QSqlQuery(m_database.connection());
     const QString statement = sql();
     m_spaltenGelesen = false;
-    if (!m_query.exec(statement))
+    bool ok = false;
+    if (m_values.isEmpty()) {
+        ok = m_query.exec(statement);
+    } else if ((ok = m_query.prepare(statement))) {
+        for (const QVariant& value : std::as_const(m_values))
+            m_query.addBindValue(value);
+        ok = m_query.exec();
+    }
+    if (!ok)
         throw DatabaseError(m_query.lastError().text(), statement);
 }
 
@@ -44,7 +53,7 @@ const QSqlRecord& SqlQuery::spalten() const
 void SqlQuery::execute()
 {
     m_query.finish();
-    m_database.execute(sql());
+    m_database.execute(sql(), m_values);
 }
 
 bool SqlQuery::next()

@@ -20,6 +20,10 @@ public:
     void clear();
     QString sql() const;
 
+    // Values for the statement's "?" placeholders, in order; they replace
+    // those of an earlier run, so one query object serves a loop.
+    void bind(const QVariantList& values) { m_values = values; }
+
     // Runs a SELECT; the cursor stands before the first row.
     void open();
     // Runs a statement that returns no rows, committed at once.
@@ -39,6 +43,7 @@ public:
 private:
     Database& m_database;
     QStringList m_lines;
+    QVariantList m_values;
     QSqlQuery m_query;
     // The driver looks the result's columns up in the system tables (one query
     // per decimal column) on every record() call, so they are read once, and

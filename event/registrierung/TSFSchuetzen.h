@@ -108,11 +108,15 @@ public:
     // Every shooter of the alphabetical list loaded and saved again, so that
     // his age category, entries and totals are computed anew.
     void AlleNeuSpeichern();
+    // Names the shooters whose stored club the club list lacks, once per run.
+    void MeldeUnbekannteVereine();
     // The club choice again from SFVereine, after the clubs window changed clubs.
     void VereinsListeNeuLaden() { FuelleVereinsListe(); }
 
     // What the result windows read of the shooter in the mask.
     QString schuetzeNr() const;
+    // The number of a shooter registered elsewhere (the federation take-over).
+    void setzeSchuetzeNr(const QString& nr);
     QString alterskategorie() const;
     // The selection box's text, and the selection it stands for.
     QString auswahlText() const;
@@ -255,6 +259,8 @@ private:
     // Captions before the mode suffixes, so a language switch does not repeat them.
     QMap<QPushButton*, QString> m_suffixBasis;
     WettkampfSummen m_summen;
+    // Shooters saved without a club of the club list since the last report.
+    QStringList m_unbekannteVereine;
     std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
     // The mask field in which the mouse was last pressed: the field of a menu search.
     QWidget* m_suchFeld = nullptr;

@@ -159,7 +159,7 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     const Verein verein = BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
     auto text = [this](const char* name) { return sqlText(feld(name)->text()); };
-    const SpaltenWerte werte = {
+    SpaltenWerte werte = {
         {QStringLiteral("Name"), text("SchuetzeName")},
         {QStringLiteral("Vorname"), text("SchuetzeVorname")},
         {QStringLiteral("VereinOrt"), sqlText(verein.ort)},
@@ -181,6 +181,15 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
         {QStringLiteral("SDatum"), sqlText(DatumSortierbar(datum->text()))},
         {QStringLiteral("Dame"), sqlNumber(dame ? 1 : 0)},
     };
+
+    // A club missing from the club list (an imported shooter, a club deleted
+    // since) must not be replaced by an empty one: the stored club stays.
+    if (verein.ort.isEmpty() && verein.name.isEmpty()) {
+        werte.removeIf([](const auto& spalte) {
+            return spalte.first == QLatin1String("VereinOrt") || spalte.first == QLatin1String("VereinName");
+        });
+        m_unbekannteVereine.append(feld("SchuetzeNr")->text());
+    }
 
     QLineEdit* nummer = feld("SchuetzeNr");
     if (!nummer->text().isEmpty()) {

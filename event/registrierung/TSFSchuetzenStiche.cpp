@@ -2,14 +2,15 @@
 // one result window each, ticking and unticking, the weapon shortcuts, buying
 // for the groups window, recomputing every shooter, and what the result
 // windows read of the mask.
-#include "resultate/StichFensterLage.h"
 #include "registrierung/TSFSchuetzen.h"
+#include "resultate/StichFensterLage.h"
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
+#include "ui/Dialoge.h"
 #include "ui/SeitenGridModell.h"
 
 #include <QComboBox>
@@ -175,6 +176,7 @@ bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
 void TSFSchuetzen::AlleNeuSpeichern()
 {
     SchuetzenListeAlfabetisch();
+    m_unbekannteVereine.clear();
     // The first error ends the run: the same message would follow for every shooter.
     fuehreAus([this] {
         const int anzahl = m_listenModell->anzahlZeilen();
@@ -190,11 +192,39 @@ void TSFSchuetzen::AlleNeuSpeichern()
             transaktion.commit();
         }
     });
+    MeldeUnbekannteVereine();
+}
+
+void TSFSchuetzen::MeldeUnbekannteVereine()
+{
+    if (m_unbekannteVereine.isEmpty())
+        return;
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT Nr, Name, Vorname, VereinOrt, VereinName FROM SFSchuetzen WHERE Nr = ?"));
+    QStringList zeilen;
+    for (const QString& nr : std::as_const(m_unbekannteVereine)) {
+        query.bind({nr});
+        query.open();
+        if (query.next())
+            zeilen << QStringList{nr, query.value(1).toString(), query.value(2).toString(), QStringLiteral("–"),
+                                  query.value(3).toString(), query.value(4).toString()}
+                          .join(QLatin1Char(' '));
+    }
+    m_unbekannteVereine.clear();
+    Dialoge::aktuell().information(
+        m_sprache.text(800, QStringLiteral("Diese Vereine fehlen in der Vereinsliste; die Schützen behalten ihren "
+                                           "gespeicherten Verein:"))
+        + QLatin1Char('\n') + zeilen.join(QLatin1Char('\n')));
 }
 
 QString TSFSchuetzen::schuetzeNr() const
 {
     return feld("SchuetzeNr")->text();
+}
+
+void TSFSchuetzen::setzeSchuetzeNr(const QString& nr)
+{
+    feld("SchuetzeNr")->setText(nr);
 }
 
 QString TSFSchuetzen::alterskategorie() const

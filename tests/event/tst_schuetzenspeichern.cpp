@@ -2,6 +2,7 @@
 // back by SQL, numbering, postal code, clearing and the competitions' totals,
 // with the main window driven offscreen on a real event database.
 #include "SchuetzenTestHilfen.h"
+#include "StichTestHilfen.h"
 #include "SkriptDialoge.h"
 
 #include "db/SqlQuery.h"
@@ -60,6 +61,7 @@ private slots:
     void neuerSchuetzeWieGespeichert_data();
     void neuerSchuetzeWieGespeichert();
     void erneutSpeichernBehaeltNummer();
+    void alleNeuSpeichernBehaeltUnbekanntenVerein();
     void pruefungVerhindertSpeichern_data();
     void pruefungVerhindertSpeichern();
     void jahrgangWirdErgaenzt_data();
@@ -220,6 +222,38 @@ void TstSchuetzenSpeichern::erneutSpeichernBehaeltNummer()
     QCOMPARE(feld(f, "SchuetzeNr")->text(), nr);
     QCOMPARE(anzahlSchuetzen(), 1);
     vergleicheZeile(nr, {{"Strasse", "Neue Strasse 2"}, {"Jahrgang", "71"}, {"Name", "Meier"}});
+}
+
+// An imported shooter whose club is not in the club list, recomputed between
+// two shooters with known clubs: every stored club stays, and the run says whose is unknown.
+void TstSchuetzenSpeichern::alleNeuSpeichernBehaeltUnbekanntenVerein()
+{
+    Schuetze bekannt{QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")};
+    Schuetze unbekannt{QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")};
+    unbekannt.vereinOrt = QStringLiteral("Olten");
+    unbekannt.vereinName = QStringLiteral("Gelöschter Verein");
+    Schuetze danach{QStringLiteral("13"), QStringLiteral("Cadonau"), QStringLiteral("Gian")};
+    danach.vereinOrt = QStringLiteral("Aarau");
+    danach.vereinName = QStringLiteral("Schützen 'Alte Garde'");
+    for (const Schuetze& s : {bekannt, unbekannt, danach})
+        fuegeSchuetzeEin(m_db.db(), s);
+
+    m_fenster = starteFenster(m_db);
+    m_fenster->AlleNeuSpeichern();
+    // Twice: the second run must not lose what the first kept.
+    m_fenster->AlleNeuSpeichern();
+
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Nr, VereinOrt, VereinName, Alterskat FROM SFSchuetzen "
+                                                  "ORDER BY Nr")),
+             (QStringList{QStringLiteral("11|Bern|Feldschützen|S"), QStringLiteral("12|Olten|Gelöschter Verein|S"),
+                          QStringLiteral("13|Aarau|Schützen 'Alte Garde'|S")}));
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(m_dialoge->informationsTexte.size(), 2);
+    const QString meldung = m_dialoge->informationsTexte.constLast();
+    QVERIFY2(meldung.contains(QStringLiteral("12 Brand Eva")) && meldung.contains(QStringLiteral("Olten")),
+             qPrintable(meldung));
+    QVERIFY2(!meldung.contains(QStringLiteral("Aebi")) && !meldung.contains(QStringLiteral("Cadonau")),
+             qPrintable(meldung));
 }
 
 void TstSchuetzenSpeichern::pruefungVerhindertSpeichern_data()
