@@ -3,6 +3,7 @@
 #include "start/TFSEinstellungen.h"
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
+#include "vereine/TSFVereine.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
@@ -149,6 +150,8 @@ void TSFSchuetzen::WechsleSprache()
             fenster->ZeigeFelderInSpracheAn();
     if (m_wettkampf)
         m_wettkampf->ZeigeFelderInSpracheAn();
+    if (auto* vereine = findChild<TSFVereine*>())
+        vereine->ZeigeFelderInSpracheAn();
     // The selection box starts again on its first item; the grid follows it,
     // and its captions and column titles come in the new language.
     LadeAktuelleListe();

@@ -31,8 +31,10 @@ int zeichneTabelle(ZeichenFlaeche& f, const StatistikRaster& r, int y,
     for (int c = 1; c <= StatistikRaster::totalSpalte; ++c)
         f.text(QRect(100 + 250 * c, y, 150, zeilenAbstand), StatistikRaster::klassenTitel(c), fett, rechts);
     QList<int> zeilen;
+    // Entries without a weapon count in the totals only.
     for (int z = 1; z <= r.waffen().size(); ++z)
-        zeilen << z;
+        if (!r.waffen().at(z - 1).isEmpty())
+            zeilen << z;
     zeilen << StatistikRaster::totalZeile;
     for (int z : zeilen) {
         y += zeilenAbstand;

@@ -139,6 +139,7 @@ void TSFVereine::SpeichereVVASchuetzen(const QString& ssvSektNr)
                                  QStringLiteral("''")}
                          .join(QStringLiteral(", "))
                    + QStringLiteral(") ;"));
+        m_schuetzen.setzeSchuetzeNr(nr);
         LoeseVorgabeStiche(nr);
     }
 }

@@ -197,18 +197,23 @@ void TstEinstellungen::spracheWechseln()
 {
     schreibeDatei(pfad("FCONFIG.DAT"), "1\r\n");
     QByteArray franzoesisch;
-    for (int n = 1; n <= 500; ++n) {
+    for (int n = 1; n <= 520; ++n) {
         const QMap<int, QByteArray> eintraege{{311, "Allemand"},
                                               {354, "Nom"},
                                               {443, "Vider le masque"},
                                               {461, "Tous les tireurs"},
-                                              {467, "Liste alphab\xe9tique"}};
+                                              {467, "Liste alphab\xe9tique"},
+                                              {503, "Soci\xe9t\xe9s de la f\xeate"}};
         franzoesisch += eintraege.value(n) + "\r\n";
     }
     schreibeDatei(pfad("SPRACH_TABELLE.FRA"), franzoesisch);
     TFSEinstellungen* dialog = oeffneDialog();
     auto* sprache = control<QPushButton>(dialog, "ButtonSprache");
     QCOMPARE(sprache->text(), QStringLiteral("Français"));
+    // The clubs window, open beside the dialog, follows the switch too.
+    QTest::mouseClick(control<QPushButton>(m_fenster.get(), "ButtonVereine"), Qt::LeftButton);
+    auto* vereinsListe = control<QLabel>(m_fenster->findChild<QWidget*>(QStringLiteral("TSFVereine")), "LabelListe");
+    QCOMPARE(vereinsListe->text(), QStringLiteral("Vereine des Festes"));
 
     QTest::mouseClick(sprache, Qt::LeftButton);
     QCOMPARE(m_fenster->sprache().sprachCode(), 2);
@@ -217,6 +222,7 @@ void TstEinstellungen::spracheWechseln()
     QCOMPARE(control<QComboBox>(m_fenster.get(), "AuswahlKriterium")->itemText(0), QStringLiteral("Tous les tireurs"));
     QCOMPARE(control<QCheckBox>(dialog, "ClearNachSpeichern")->text(), QStringLiteral("Vider le masque"));
     QCOMPARE(sprache->text(), QStringLiteral("Allemand"));
+    QCOMPARE(vereinsListe->text(), QStringLiteral("Sociétés de la fête"));
     // The grid is loaded again, with its column titles in the new language.
     QCOMPARE(gridModell(m_fenster.get())->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nom"));
 

@@ -263,6 +263,8 @@ void TstVereine::vvaVereinNeu()
                  .toInt(),
              1);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate WHERE SchuetzeNr = '77'")).toInt(), 0);
+    // The main window shows the number of the shooter taken over last.
+    QCOMPARE(feld(m_fenster.get(), "SchuetzeNr")->text(), s[1]["NR"].toString());
 }
 
 void TstVereine::vvaVereinVorhanden()

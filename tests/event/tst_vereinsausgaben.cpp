@@ -5,6 +5,7 @@
 #include "SkriptDialoge.h"
 #include "VereineTestHilfen.h"
 
+#include "start/TFSEinstellungen.h"
 #include "vereine/StatistikSeite.h"
 
 #include "liste/TSFList.h"
@@ -316,13 +317,16 @@ void TstVereinsAusgaben::ranglisteProVerein()
                        .arg(QLatin1String(ort))
                        .arg(teilnehmer));
     auto* vereine = starte();
-    waehleStich(vereine, QStringLiteral("Kunst"));
-    TSFList* liste = m_fenster->findChild<TSFList*>();
+    // The office chooses the printer once, in the printer set-up of the settings.
     const QString pdf = m_db.ordner() + QStringLiteral("/proverein.pdf");
     QFile::remove(pdf);
-    liste->drucker().setOutputFormat(QPrinter::PdfFormat);
-    liste->drucker().setOutputFileName(pdf);
+    m_dialoge->druckerPdf = pdf;
+    klicke(m_fenster.get(), "ButtonEinstellungen");
+    klicke(m_fenster->findChild<TFSEinstellungen*>(), "ButtonDruckerEinrichten");
+    waehleStich(vereine, QStringLiteral("Kunst"));
+    TSFList* liste = m_fenster->findChild<TSFList*>();
     klicke(vereine, "ButtonRanglisteProVerein");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
     QCOMPARE(liste->ListenFormat(), format);
     QCOMPARE(liste->ListenMaske(), QStringLiteral("Schuetzen"));
     QVERIFY2(liste->UniQuerySF2().sql().contains(QStringLiteral("VereinOrt = 'Aarau'")),
@@ -568,6 +572,8 @@ void TstVereinsAusgaben::gesamtStatistik()
 void TstVereinsAusgaben::statistikSeitenLayout()
 {
     StatistikRaster r;
+    // An entry without a weapon counts in the totals but prints no row of its own.
+    r.zaehle(QString(), QStringLiteral("S"));
     r.zaehle(QStringLiteral("Kar"), QStringLiteral("SV"), QStringLiteral("KK"), 12.5);
     r.berechneQuoten();
     ZeichenRekorder rekorder;
@@ -591,7 +597,10 @@ void TstVereinsAusgaben::statistikSeitenLayout()
     QCOMPARE(kaesten.value(QStringLiteral("Waffe / Arme")).at(1), QRect(100, 520, 300, 40));
     QVERIFY(kaesten.value(QStringLiteral("12.50")).contains(QRect(50 + 250 * 5, 0, 200, 40).translated(
         0, kaesten.value(QStringLiteral("Auszahlungen / Répartitions")).first().y() + 90)));
-    QVERIFY(kaesten.value(QStringLiteral("100.0")).size() == 4);
+    // Kar/SV, Kar/Total and Total/SV; the grand total has 1 award in 2 entries.
+    QCOMPARE(kaesten.value(QStringLiteral("100.0")).size(), 3);
+    QCOMPARE(kaesten.value(QStringLiteral("50.0")).size(), 1);
+    QVERIFY(!kaesten.contains(QString()));
     const auto titel = rekorder.alle(ZeichenRekorder::Art::Text).first();
     QVERIFY(titel.schrift.fett);
     QCOMPARE(qRound(titel.schrift.faktor * 33), 55);
