@@ -123,8 +123,7 @@ QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
     case FeldArt::Text:
         if (feld.laenge > 0 && eingabe.size() > feld.laenge)
             throw EingabeFehler(QStringLiteral("Der Text im Feld \"%1\" ist zu lang (höchstens %2 Zeichen)")
-                                    .arg(feld.bezeichnung)
-                                    .arg(feld.laenge));
+                                    .arg(feld.bezeichnung, QString::number(feld.laenge)));
         return sqlText(eingabe);
     case FeldArt::Ganzzahl:
     case FeldArt::Dezimal:

@@ -134,9 +134,8 @@ QString GruppeSchreibenSql(const GruppenZeile& zeile, const GruppenErgebnis& erg
                         .arg(sqlText(s.name), sqlText(s.vereinOrt), sqlText(s.vereinName), sqlText(s.art),
                              sqlText(zeile.kategorie), GruppenZahl(ergebnis.summe, dezimalen),
                              QString::number(ergebnis.anzahl), QString::number(zeile.maxSchuetzen),
-                             GruppenZahl(ergebnis.streichresultat, dezimalen))
-                        .arg(zeile.rangfolge)
-                        .arg(sqlText(ergebnis.einzelresultate));
+                             GruppenZahl(ergebnis.streichresultat, dezimalen), QString::number(zeile.rangfolge),
+                             sqlText(ergebnis.einzelresultate));
     if (mitPassen) {
         for (int k = 0; k < 12; ++k) {
             spalten += QStringLiteral("PassenTotal%1G, ").arg(k + 1, 2, 10, QLatin1Char('0'));
@@ -168,8 +167,7 @@ QString HoleGruppenPreis(Database& datenbank, const QString& art, const QString&
     SqlQuery abfrage(datenbank);
     abfrage.add(QStringLiteral("SELECT GruppenPreis FROM GruppenPreise WHERE GruppenArtName = %1 AND "
                                "GruppenKategorie = %2 AND RangVon <= %3 AND RangBis >= %3 ;")
-                    .arg(sqlText(art), sqlText(kategorie))
-                    .arg(rang));
+                    .arg(sqlText(art), sqlText(kategorie), QString::number(rang)));
     abfrage.open();
     return abfrage.next() ? abfrage.value(0).toString() : QString();
 }

@@ -50,9 +50,7 @@ void TSFGruppen::LadeSchuetze(const QString& nr, const QString& vereinOrt, const
             SqlQuery eintrag(m_schuetzen.datenbank());
             eintrag.add(QStringLiteral("SELECT * FROM Resultate WHERE SchuetzeNr = %1 AND StichNr = %2 AND "
                                        "StichName = %3 AND DoppelNr = 1 ;")
-                            .arg(sqlText(nr))
-                            .arg(m_stichNr)
-                            .arg(sqlText(m_stichName)));
+                            .arg(sqlText(nr), QString::number(m_stichNr), sqlText(m_stichName)));
             eintrag.open();
             return eintrag.next();
         };

@@ -59,8 +59,7 @@ void TSFGruppen::ButtonRanglisteClick()
             engine.ZusatzText = stamm ? QStringLiteral("  Stammsektionen") : QStringLiteral("  Gastsektionen");
             sql = QStringLiteral("SELECT * FROM Gruppen, SFVereine WHERE GruppenArtG = %1 AND KategorieG = %2 AND "
                                  "VereinOrtG = VereinOrt AND VereinNameG = VereinName AND Stammsektion = %3")
-                      .arg(sqlText(art), sqlText(kategorie))
-                      .arg(stamm);
+                      .arg(sqlText(art), sqlText(kategorie), QString::number(stamm));
         }
         if (control<QRadioButton>("RadioNurRangierte")->isChecked()) {
             sql += QStringLiteral(" AND ResultatG > 0 AND AnzahlSchuetzenG >= %1 AND %1 <= ( SELECT COUNT(*) FROM "

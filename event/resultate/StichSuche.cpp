@@ -38,5 +38,6 @@ QString stichSuchBedingung(StichSuchFeld feld, int stichNr, SuchOperator suchOpe
     if (!istVergleich(suchOperator) || stichNr < 1 || stichNr > letzterStichImStandblatt)
         return {};
     const bool text = feld == StichSuchFeld::Waffe || feld == StichSuchFeld::Auszeichnung;
-    return QStringLiteral("WHERE %1%2 %3%4 ").arg(spalte(feld)).arg(stichNr).arg(operatorText(suchOperator), text ? sqlText(wert) : zahl(wert));
+    return QStringLiteral("WHERE %1%2 %3%4 ")
+        .arg(spalte(feld), QString::number(stichNr), operatorText(suchOperator), text ? sqlText(wert) : zahl(wert));
 }

@@ -71,6 +71,7 @@ bool TSFWettkampf::Speichern()
     if (feld("InnenZehner")->text().isEmpty())
         feld("InnenZehner")->setText(QStringLiteral("0"));
 
+    NummeriereErstenKauf(nr);
     SpeichereDoppel(code);
     ZeigeGespeichertesDoppel(nr);
     return true;

@@ -25,6 +25,7 @@ private slots:
     void sektionen_data();
     void sektionen();
     void preise();
+    void namenMitPlatzhalternUndZeichen();
     void gleichstandNachRangfolge();
     void etiketten();
     void standblaetter_data();
@@ -73,8 +74,7 @@ void TstGruppenRangliste::legeGruppeAn(const QString& name, const QStringList& r
 {
     m_db.db().execute(QStringLiteral("INSERT INTO Gruppen (GruppenNameG, GruppenArtG, VereinOrtG, VereinNameG, "
                                      "KategorieG, RangfolgeNrG, PreisG) VALUES (%1, 'Sektion', %2, %3, %4, %5, 'alt')")
-                          .arg(sqlText(name), sqlText(ort), sqlText(verein), sqlText(katA))
-                          .arg(rangfolge));
+                          .arg(sqlText(name), sqlText(ort), sqlText(verein), sqlText(katA), QString::number(rangfolge)));
     for (const QString& resultat : resultate) {
         Mitglied m{QString::number(m_naechsteNr++), resultat};
         m.vereinOrt = ort;
@@ -184,6 +184,31 @@ void TstGruppenRangliste::preise()
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT GruppenNameG, PreisG FROM Gruppen ORDER BY GruppenNameG")),
              (QStringList{"G01|A", "G02|A", "G03|A", "G04|B", "G05|B", "G06|B", "G07|B", "G08|B", "G09|B", "G10|B",
                           "G11|", "G12|", "Leer|"}));
+}
+
+// Typed names that look like placeholders or SQL reach the database as
+// they were typed: no group lost, none made twice, the prices assigned.
+void TstGruppenRangliste::namenMitPlatzhalternUndZeichen()
+{
+    m_db.db().execute(QStringLiteral("INSERT INTO GruppenPreise (GruppenArtName, GruppenKategorie, RangVon, RangBis, "
+                                     "GruppenPreis) VALUES ('Sektion', ?, 1, 10, 'Becher %1')"),
+                      {katA});
+    const QStringList namen{QStringLiteral("Adler %1"), QStringLiteral("Adler %5"), QStringLiteral("Adler %10"),
+                            QStringLiteral("Adler %11"), QStringLiteral("O'Brien"), QStringLiteral("-- ;"),
+                            QStringLiteral("' OR 1=1 --")};
+    for (const QString& name : namen)
+        legeGruppeAn(name, {"90", "90", "90", "90"});
+    TSFGruppen* g = oeffneGruppen(starte());
+    rechneNeu(g);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{});
+    QStringList erwartet;
+    for (const QString& name : namen)
+        erwartet << name + QStringLiteral("|360|4|Becher %1");
+    QStringList gelesen = zeilenText(m_db.db(), QStringLiteral("SELECT GruppenNameG, ResultatG, AnzahlSchuetzenG, "
+                                                               "PreisG FROM Gruppen"));
+    erwartet.sort();
+    gelesen.sort();
+    QCOMPARE(gelesen, erwartet);
 }
 
 void TstGruppenRangliste::gleichstandNachRangfolge()
