@@ -32,7 +32,8 @@ TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const Q
     , m_variante(variante)
     , m_datenAbfrage(std::make_unique<SqlQuery>(datenbank))
     , m_exportOrdner(arbeitsOrdner)
-    , m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_eigenerDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_drucker(m_eigenerDrucker.get())
 {
     m_anzeige = new TListDisplay(*this, elternFenster);
 }

@@ -92,6 +92,9 @@ public:
     TListDisplay& anzeige();
     // The printer lists go to; with no printer installed each job asks for a PDF file.
     QPrinter& drucker() { return *m_drucker; }
+    // Lists go to the program's printer from now on, as chosen in its printer
+    // set-up; it must live as long as the engine.
+    void druckeAuf(QPrinter& drucker) { m_drucker = &drucker; }
     void ZeigeFelderInSpracheAn(const SprachTabelle& sprache);
 
     // Sub-list queries run since the engine was created.
@@ -138,7 +141,8 @@ private:
     int m_unterlistenAbfragen = 0;
     QString m_exportOrdner;
 
-    std::unique_ptr<QPrinter> m_drucker;
+    std::unique_ptr<QPrinter> m_eigenerDrucker;
+    QPrinter* m_drucker;
     // A parent window may delete the display first.
     QPointer<TListDisplay> m_anzeige;
 };

@@ -199,6 +199,8 @@ void TSFSchuetzen::baueFenster()
     auto* liste = new TSFList(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Vovazidurarad, this);
     liste->setParent(this);
     liste->setObjectName(QStringLiteral("TSFList"));
+    // Lists print where the printer set-up of the settings points, as cards do.
+    liste->druckeAuf(drucker());
     setzeGruppen(new TSFGruppen(*this));
     new TSFSuchen(m_datenbank, *liste, *m_print, this);
     m_wettkampf = new TSFWettkampf(*this);

@@ -1,5 +1,7 @@
 #include "SkriptDialoge.h"
 
+#include <QPrinter>
+
 SkriptDialoge::SkriptDialoge()
 {
     Dialoge::setzeAktuell(this);
@@ -53,8 +55,12 @@ QString SkriptDialoge::dateiSpeichern(const QString&, const QString&, const QStr
     return dateien.isEmpty() ? QString() : dateien.dequeue();
 }
 
-bool SkriptDialoge::druckerEinrichten(QPrinter&)
+bool SkriptDialoge::druckerEinrichten(QPrinter& drucker)
 {
+    if (druckenBestaetigen && !druckerPdf.isEmpty()) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(druckerPdf);
+    }
     return druckenBestaetigen;
 }
 

@@ -22,6 +22,9 @@ public:
     QQueue<QString> ordner;
     QQueue<QString> dateien;
     bool druckenBestaetigen = true;
+    // The printer chosen in the printer set-up: printing into this PDF file;
+    // empty leaves the printer as it is.
+    QString druckerPdf;
 
     void leeren();
 
