@@ -78,10 +78,10 @@ ListenTabellen listenTabellen(const QString& maske)
     return {};
 }
 
-QString druckTabelle(const QString& maske, bool mitGruppenStandblatt)
+QString druckTabelle(const QString& maske)
 {
     if (maske == u"Schuetzen")
-        return mitGruppenStandblatt ? QStringLiteral("GruppenStandblatt") : QStringLiteral("Standblatt");
+        return QStringLiteral("Standblatt");
     if (maske == u"Vereine")
         return QStringLiteral("SFVereine");
     if (maske == u"Gruppen")

@@ -36,9 +36,9 @@ struct ListenTabellen
     QString unterTabelle;
 };
 ListenTabellen listenTabellen(const QString& maske);
-// The table of a print format of the mask; "Schuetzen" prints from the
-// group view when the organiser has described it as a user table.
-QString druckTabelle(const QString& maske, bool mitGruppenStandblatt);
+// The table of a print format of the mask: the one the print engine's callers
+// select its records from, so that every field offered is one the record has.
+QString druckTabelle(const QString& maske);
 
 // The kinds whose field name must be chosen before an element is saved.
 bool verlangtFeldName(Art art, const QString& elementArt);

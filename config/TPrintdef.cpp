@@ -105,15 +105,9 @@ TPrintdef::TPrintdef(const QString& datenbankName, QWidget* hauptfenster)
     setzeSpaltenBreiten({150, 250});
 }
 
-void TPrintdef::FuelleAuswahllisten()
-{
-    m_gruppenStandblatt =
-        hatZeile({QStringLiteral("SELECT * FROM OstraTabellen WHERE TabelleName = 'GruppenStandblatt' ;")});
-}
-
 void TPrintdef::MaskeGewaehlt(const QString& maske)
 {
-    setzeText("TabellenName", FormatEditor::druckTabelle(maske, m_gruppenStandblatt));
+    setzeText("TabellenName", FormatEditor::druckTabelle(maske));
 }
 
 bool TPrintdef::DatenOk()

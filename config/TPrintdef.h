@@ -17,12 +17,8 @@ public:
 
 protected:
     bool DatenOk() override;
-    void FuelleAuswahllisten() override;
     QList<QStringList> VorSpeicherAnweisungen(const Werte& werte) const override;
     bool KopieBestaetigt(bool zielHatElemente, bool& ersetzen) override;
     void MaskeGewaehlt(const QString& maske) override;
     void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
-
-private:
-    bool m_gruppenStandblatt = false;
 };

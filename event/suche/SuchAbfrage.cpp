@@ -55,11 +55,19 @@ QString gepruefteZahl(const SuchKriterium& zeile)
     return wert;
 }
 
-QString bedingung(const SuchKriterium& zeile, FeldArt art, SuchZiel ziel)
+// A field named with its data source: the competition definitions joined to
+// the shooting card have columns of the same names (Bemerkungen).
+QString spalte(const QString& suchMaske, const QString& feld)
+{
+    return suchMaske + QLatin1Char('.') + feld;
+}
+
+QString bedingung(const QString& suchMaske, const SuchKriterium& zeile, FeldArt art, SuchZiel ziel)
 {
     const Operator op = operatorVon(zeile.kriterium);
     const bool ohneGrossKlein = art == FeldArt::Text && ziel == SuchZiel::Liste;
-    const QString feld = ohneGrossKlein ? QStringLiteral("LOWER(%1)").arg(zeile.datenFeld) : zeile.datenFeld;
+    const QString name = spalte(suchMaske, zeile.datenFeld);
+    const QString feld = ohneGrossKlein ? QStringLiteral("LOWER(%1)").arg(name) : name;
     if (op.leer)
         return feld + QLatin1Char(' ') + op.sql;
     const QString prefix = op.endendMit ? QStringLiteral("%") : QString();
@@ -151,15 +159,16 @@ QStringList baueSuchAbfrage(const QString& suchMaske, const QList<SuchKriterium>
     for (qsizetype i = 0; i < suchZeilen.size(); ++i) {
         const SuchKriterium& zeile = suchZeilen.at(i);
         const FeldArt art = artDesFelds(felder, zeile.datenFeld);
-        sql.append((i == 0 ? QStringLiteral("WHERE ") : verknuepfung) + bedingung(zeile, art, ziel) + QLatin1Char(' '));
+        sql.append((i == 0 ? QStringLiteral("WHERE ") : verknuepfung) + bedingung(suchMaske, zeile, art, ziel)
+                   + QLatin1Char(' '));
     }
 
     if (!sortierZeilen.isEmpty()) {
         QStringList ordnung;
         for (const SuchKriterium& zeile : sortierZeilen) {
             artDesFelds(felder, zeile.datenFeld);
-            ordnung.append(zeile.kriterium.startsWith(QLatin1Char('v')) ? zeile.datenFeld + QStringLiteral(" DESC")
-                                                                        : zeile.datenFeld);
+            const QString name = spalte(suchMaske, zeile.datenFeld);
+            ordnung.append(zeile.kriterium.startsWith(QLatin1Char('v')) ? name + QStringLiteral(" DESC") : name);
         }
         sql.append(QStringLiteral("ORDER BY ") + ordnung.join(QStringLiteral(", ")) + QStringLiteral(" ;"));
     }

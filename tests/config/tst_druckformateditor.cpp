@@ -79,6 +79,8 @@ private slots:
     void aktivFlagNurEinmalJeMaske();
     void speichernErsetztZeile();
     void tabelleDerMaske();
+    void angeboteneFelderStehenImDruckSatz_data();
+    void angeboteneFelderStehenImDruckSatz();
     void clearSetztVorgaben();
     void duplizierenFuerZweiteEtikette();
     void duplizierenOhneVerschiebungTutNichts();
@@ -231,10 +233,64 @@ void TstDruckFormatEditor::tabelleDerMaske()
     QCOMPARE(wertVon(ohne.def.get(), "TabellenName").toString(), QStringLiteral("Standblatt"));
     setzeWert(ohne.def.get(), "MaskenName", "Gruppen");
     QCOMPARE(wertVon(ohne.def.get(), "TabellenName").toString(), QStringLiteral("GruppenMitChef"));
+    // The group view described as a user table changes nothing: cards print from the shooting card view.
     m_tdb->db().execute(QStringLiteral("INSERT INTO OstraTabellen (TabelleName) VALUES ('GruppenStandblatt')"));
     Editor mit = oeffne();
     setzeWert(mit.def.get(), "MaskenName", schuetzen);
-    QCOMPARE(wertVon(mit.def.get(), "TabellenName").toString(), QStringLiteral("GruppenStandblatt"));
+    QCOMPARE(wertVon(mit.def.get(), "TabellenName").toString(), QStringLiteral("Standblatt"));
+}
+
+void TstDruckFormatEditor::angeboteneFelderStehenImDruckSatz_data()
+{
+    QTest::addColumn<QString>("maske");
+    QTest::addColumn<QStringList>("satz");
+    // The records as the callers of the print engine select them.
+    QTest::newRow("Standblatt") << schuetzen
+                                << QStringList{"SELECT * FROM Standblatt ",
+                                               "LEFT JOIN Stichdefinitionen ON ( StichName1 = StichName ) ",
+                                               "WHERE Nr = '4711' ;"};
+    QTest::newRow("Vereinsetikette") << "Vereine"
+                                     << QStringList{"SELECT * FROM SFVereine WHERE VereinName = 'SV' "
+                                                    "AND VereinOrt = 'Bern' ;"};
+    QTest::newRow("Gruppenetikette") << "Gruppen"
+                                     << QStringList{"SELECT * FROM GruppenMitChef WHERE Nr = '4711' "
+                                                    "AND GruppenNameG = 'Adler' ;"};
+}
+
+void TstDruckFormatEditor::angeboteneFelderStehenImDruckSatz()
+{
+    QFETCH(QString, maske);
+    QFETCH(QStringList, satz);
+    Database& db = m_tdb->db();
+    // The field dictionary as delivered, with the group view of the shooting card.
+    db.execute(QStringLiteral("INSERT INTO OstraTabellen (TabelleName) VALUES ('GruppenStandblatt')"));
+    db.execute(QStringLiteral("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES ('SV', 'Bern')"));
+    db.execute(QStringLiteral("DELETE FROM Gruppen"));
+    db.execute(QStringLiteral("INSERT INTO Gruppen (GruppenNameG, VereinOrtG, VereinNameG, GruppenArtG, KategorieG, "
+                              "GruppenChefNr) VALUES ('Adler', 'Bern', 'SV', 'Sektion', 'A', '4711')"));
+    const QString format = QStringLiteral("Alle Felder");
+    Editor e = oeffne();
+    tippe(e.def.get(), {{"MaskenName", maske}, {"FormatName", format}});
+    klicke(e.def.get(), "ButtonSpeichern");
+    klicke(e.def.get(), "ButtonElemente");
+    auto* felder = control<QComboBox>(e.elemente.get(), "DatenFeldName");
+    QVERIFY(felder->count() > 0);
+    for (int i = 0; i < felder->count(); ++i)
+        db.execute(QStringLiteral("INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, "
+                                  "DatenFeldName, DatenTyp) VALUES (%1, %2, %3, 'Datenfeld aus der Maske', %4, "
+                                  "'Text')")
+                       .arg(sqlText(maske), sqlText(format), sqlText(QString::number(1000 + i)),
+                            sqlText(felder->itemText(i))));
+
+    QPrinter drucker(QPrinter::HighResolution);
+    TSFPrint print(db, drucker, m_tdb->ordner());
+    print.UniQuerySF2().lines() = satz;
+    print.UniQuerySF2().open();
+    ZeichenRekorder papier;
+    print.zeichneAuf(&papier);
+    QVERIFY(print.PrintNormal(maske, 0, QStringLiteral("AktivPrint"), false));
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QVERIFY(papier.texte().contains(QStringLiteral("Bern")));
 }
 
 void TstDruckFormatEditor::clearSetztVorgaben()

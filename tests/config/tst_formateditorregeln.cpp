@@ -57,22 +57,19 @@ void TstFormatEditorRegeln::listenTabellenDerMasken()
 void TstFormatEditorRegeln::druckTabellenDerMasken_data()
 {
     QTest::addColumn<QString>("maske");
-    QTest::addColumn<bool>("gruppenStandblatt");
     QTest::addColumn<QString>("tabelle");
-    QTest::newRow("Schuetzen") << "Schuetzen" << false << "Standblatt";
-    QTest::newRow("Schuetzen mit Gruppen") << "Schuetzen" << true << "GruppenStandblatt";
-    QTest::newRow("Vereine") << "Vereine" << true << "SFVereine";
-    QTest::newRow("Gruppen") << "Gruppen" << false << "GruppenMitChef";
-    QTest::newRow("MunSchuetzen") << "SchussabrechnungSchuetzen" << false << "MunSchuetzen";
-    QTest::newRow("MunVereine") << "SchussabrechnungVereine" << false << "MunVereine";
-    QTest::newRow("Passen") << "SchussabrechnungPassen" << false << "SchuetzenPasse";
+    QTest::newRow("Schuetzen") << "Schuetzen" << "Standblatt";
+    QTest::newRow("Vereine") << "Vereine" << "SFVereine";
+    QTest::newRow("Gruppen") << "Gruppen" << "GruppenMitChef";
+    QTest::newRow("MunSchuetzen") << "SchussabrechnungSchuetzen" << "MunSchuetzen";
+    QTest::newRow("MunVereine") << "SchussabrechnungVereine" << "MunVereine";
+    QTest::newRow("Passen") << "SchussabrechnungPassen" << "SchuetzenPasse";
 }
 
 void TstFormatEditorRegeln::druckTabellenDerMasken()
 {
     QFETCH(QString, maske);
-    QFETCH(bool, gruppenStandblatt);
-    QTEST(druckTabelle(maske, gruppenStandblatt), "tabelle");
+    QTEST(druckTabelle(maske), "tabelle");
 }
 
 void TstFormatEditorRegeln::gespeicherteAngabenNachArt_data()

@@ -89,11 +89,11 @@ void TstSuchAbfrage::anweisungWieBeschrieben()
                            {"Sortiere 1.", "Name", ab, ""}};
     QCOMPARE(baueSuchAbfrage("Standblatt", zeilen, felder, SuchZiel::Liste),
              (QStringList{"SELECT * FROM Standblatt ", "LEFT JOIN Stichdefinitionen ON ( StichName1 = StichName ) ",
-                          QStringLiteral("WHERE LOWER(Name) STARTING WITH 'mü' "), "OR Jahrgang >= 1990 ",
-                          "ORDER BY Name DESC ;"}));
+                          QStringLiteral("WHERE LOWER(Standblatt.Name) STARTING WITH 'mü' "),
+                          "OR Standblatt.Jahrgang >= 1990 ", "ORDER BY Standblatt.Name DESC ;"}));
     // Other sources have no join; labels keep the case.
     QCOMPARE(baueSuchAbfrage("Gruppen", {{"", "Name", gleich, "A'b"}}, felder, SuchZiel::Etiketten),
-             (QStringList{"SELECT * FROM Gruppen ", "WHERE Name = 'A''b' "}));
+             (QStringList{"SELECT * FROM Gruppen ", "WHERE Gruppen.Name = 'A''b' "}));
 }
 
 void TstSuchAbfrage::auswahl_data()

@@ -4,6 +4,7 @@
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
+#include "registrierung/TSFPrint.h"
 #include "suche/TSFSuchen.h"
 
 #include "liste/TSFList.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+
+Q_DECLARE_METATYPE(SuchAufruf)
 
 namespace {
 
@@ -49,6 +52,8 @@ private slots:
     void abgewiesenesKriteriumFensterBleibtBedienbar();
     void etikettenAlsPdf_data();
     void etikettenAlsPdf();
+    void jedesAngeboteneFeldSuchtUndSortiert_data();
+    void jedesAngeboteneFeldSuchtUndSortiert();
 
 private:
     TSFSuchen* suchen() { return control<TSFSuchen>(m_fenster.get(), "TSFSuchen"); }
@@ -95,6 +100,7 @@ void TstSuchen::initTestCase()
                        .arg(sqlText(QLatin1String(format))));
     }
     db.execute("INSERT INTO ListDefinitionen (MaskenName, FormatName) VALUES ('Gruppen', 'Nur Gruppen')");
+    db.execute("INSERT INTO ListDefinitionen (MaskenName, FormatName) VALUES ('Vereine', 'Nur Vereine')");
 }
 
 void TstSuchen::init()
@@ -478,6 +484,41 @@ void TstSuchen::etikettenAlsPdf()
         QVERIFY2(text.contains(name), qPrintable(text));
     for (const QString& name : nichtGedruckt)
         QVERIFY2(!text.contains(name), qPrintable(text));
+}
+
+void TstSuchen::jedesAngeboteneFeldSuchtUndSortiert_data()
+{
+    QTest::addColumn<SuchAufruf>("aufruf");
+    QTest::newRow("Hauptfenster") << SuchAufruf::schuetzen();
+    QTest::newRow("Gruppenfenster") << SuchAufruf::gruppen("5", 1, "Gruppenstich");
+    QTest::newRow("Vereinsfenster") << SuchAufruf::vereine(1, "Kunst");
+}
+
+void TstSuchen::jedesAngeboteneFeldSuchtUndSortiert()
+{
+    QFETCH(SuchAufruf, aufruf);
+    TSFSuchen* f = suchen();
+    f->Oeffnen(aufruf, m_fenster.get(), 145);
+    auto* felder = control<QComboBox>(f, "FeldName");
+    QStringList angeboten;
+    for (int i = 0; i < felder->count(); ++i)
+        angeboten.append(felder->itemText(i));
+    QVERIFY(!angeboten.isEmpty());
+    // Each field offered as a search row and as a sort row, as a list and as labels.
+    ZeichenRekorder etiketten;
+    m_fenster->print().zeichneAuf(&etiketten);
+    for (const QString& feldName : angeboten) {
+        f->Oeffnen(aufruf, m_fenster.get(), 145);
+        fuegeEin(feldName, QStringLiteral("...  leer"));
+        QTest::mouseClick(control<QPushButton>(f, "ButtonSortierKrit"), Qt::LeftButton);
+        fuegeEin(feldName, ab);
+        control<QComboBox>(f, "ListenFormat")->setCurrentIndex(0);
+        QTest::mouseClick(control<QPushButton>(f, "ButtonStarten"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f, "ButtonDrucken"), Qt::LeftButton);
+        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(),
+                 qPrintable(feldName + QStringLiteral(": ") + m_dialoge->fehlerTexte.join('\n')));
+    }
+    m_fenster->print().zeichneAuf(nullptr);
 }
 
 QTEST_MAIN(TstSuchen)
