@@ -69,6 +69,29 @@ void zeigeEinmal(const QStringList& meldungen)
     }
 }
 
+// How the format editor names the activity of a flag column.
+QString aktivitaet(const QString& spalte)
+{
+    if (spalte == AktivSpalte::Print)
+        return QStringLiteral("Druckbefehl");
+    if (spalte == AktivSpalte::SpezPrint)
+        return QStringLiteral("Spezial-Druckbefehl");
+    if (spalte == AktivSpalte::EtikPrint)
+        return QStringLiteral("Etikettendruck");
+    return spalte;
+}
+
+// A job without a format would print an empty page or sheet without a word.
+void meldeKeinFormat(const QString& maske, int spezial, const QString& wahl)
+{
+    Dialoge::aktuell().fehler(
+        spezial == 1
+            ? QStringLiteral("Das Druckformat \"%1\" der Maske \"%2\" gibt es nicht; es wird nichts gedruckt.")
+                  .arg(wahl, maske)
+            : QStringLiteral("Kein Druckformat der Maske \"%1\" ist aktiv für %2 (%3); es wird nichts gedruckt.")
+                  .arg(maske, aktivitaet(wahl), wahl));
+}
+
 } // namespace
 
 TSFPrint::TSFPrint(Database& datenbank, QPrinter& drucker, const QString& arbeitsOrdner, QWidget* parent)
@@ -150,6 +173,11 @@ bool TSFPrint::PrintNormal(const QString& maske, int spezial, const QString& wah
         Dialoge::aktuell().fehler(fehler.message());
         return false;
     }
+    // The elements of "Normal drucken" stand in for a missing format; without them there is nothing to print.
+    if (!format.definition && format.elemente.isEmpty()) {
+        meldeKeinFormat(maske, spezial, wahl);
+        return false;
+    }
     QString alternativ;
     if (const auto& d = format.definition) {
         alternativ = d->alternativDrucker;
@@ -173,9 +201,13 @@ bool TSFPrint::PrintEtiketten(const QString& maske, int spezial, const QString& 
         Dialoge::aktuell().fehler(fehler.message());
         return false;
     }
-    // Without a format there is no grid, so no label; the job still runs.
-    const PrintDefinition definition = format.definition.value_or(PrintDefinition{});
-    const int saetze = format.definition && m_satz->isActive() ? m_satz->recordCount() : 0;
+    // Without a format there is no grid, so no label.
+    if (!format.definition) {
+        meldeKeinFormat(maske, spezial, wahl);
+        return false;
+    }
+    const PrintDefinition& definition = *format.definition;
+    const int saetze = m_satz->isActive() ? m_satz->recordCount() : 0;
     const QVector<EtikettenPlatz> plaetze = etikettenPlaetze(definition.raster(), saetze);
     return fuehreAus(definition.querformat.value_or(false),
                      [&](ZeichenFlaeche& flaeche, DruckEintrag& eintrag, ZeilenLeser& satz) {

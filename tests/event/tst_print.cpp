@@ -590,13 +590,19 @@ void TstPrint::etiketten()
 
 void TstPrint::etikettenOhneFormat()
 {
+    // Without a format there is no label grid: no job, and the user is told why.
     element(db(), maske, "Etiketten drucken", "1", "Fixer Text", {{"Fixtext", "nie"}});
     waehle(QStringLiteral("WHERE Nr > ''"));
-    QVERIFY(m_print->PrintEtiketten(maske, 0, "AktivEtikPrint"));
-    QCOMPARE(m_rekorder->eintraege.size(), 2);
-    QCOMPARE(m_rekorder->eintraege.first().art, Art::Beginn);
-    QCOMPARE(m_rekorder->eintraege.first().text, QStringLiteral("Etiketten drucken"));
-    QCOMPARE(m_rekorder->eintraege.last().art, Art::Ende);
+    QVERIFY(!m_print->PrintEtiketten(maske, 0, "AktivEtikPrint"));
+    QVERIFY(m_rekorder->eintraege.isEmpty());
+    QCOMPARE(m_dialoge->fehlerTexte,
+             QStringList{"Kein Druckformat der Maske \"Schuetzen\" ist aktiv für Etikettendruck (AktivEtikPrint); "
+                         "es wird nichts gedruckt."});
+    QVERIFY(!m_print->PrintNormal(maske, 1, "Gibt es nicht", false));
+    QCOMPARE(m_dialoge->fehlerTexte.last(),
+             QStringLiteral("Das Druckformat \"Gibt es nicht\" der Maske \"Schuetzen\" gibt es nicht; es wird nichts "
+                            "gedruckt."));
+    QVERIFY(m_rekorder->eintraege.isEmpty());
 }
 
 void TstPrint::fehlendeGrafikBeendetDruck()
