@@ -3,6 +3,7 @@
 #include "text/AchtBitText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 ImportDateiFehler::ImportDateiFehler(const QString& meldung)
     : std::runtime_error(meldung.toStdString())
@@ -16,7 +17,19 @@ QStringList lese(const QString& pfad)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw ImportDateiFehler(QStringLiteral("%1: %2").arg(pfad, datei.errorString()));
-    return AchtBitText::zeilen(AchtBitText::dekodiere(datei.readAll()));
+    const QByteArray inhalt = datei.readAll();
+    QStringList zeilen = AchtBitText::dekodiereZeilen(inhalt);
+    while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
+        zeilen.removeLast();
+    if (zeilen.size() < 2) {
+        // A lone CR ends no line here, so such a file is one long header.
+        const bool nurCr = inhalt.contains('\r') && !inhalt.contains('\n');
+        throw ImportDateiFehler(QStringLiteral("Datei %1: keine Datensätze nach der Kopfzeile%2")
+                                    .arg(QFileInfo(pfad).fileName(),
+                                         nurCr ? QStringLiteral(" (die Zeilen enden nur mit CR statt mit CR LF)")
+                                               : QString()));
+    }
+    return zeilen;
 }
 
 } // namespace ImportDatei
@@ -38,13 +51,16 @@ void ImportZeile::fehler(const QString& grund) const
     throw ImportDateiFehler(QStringLiteral("Datei %1, Zeile %2: %3").arg(datei).arg(nummer).arg(grund));
 }
 
-QStringList ImportZeile::felder(const QString& text, QChar trenner, int anzahl) const
+QStringList ImportZeile::felder(const QString& text, QChar trenner, int anzahl, FehlendeFelder fehlende) const
 {
     if (text.trimmed().isEmpty())
         fehler(QStringLiteral("leere Zeile"));
     if (text.size() > maxZeile)
         fehler(QStringLiteral("Zeile länger als %1 Zeichen").arg(maxZeile));
     QStringList teile = text.split(trenner);
+    if (fehlende == FehlendeFelder::Leer && teile.size() > 1)
+        while (teile.size() < anzahl)
+            teile.append(QString());
     if (teile.size() != anzahl)
         fehler(QStringLiteral("%1 Felder mit %2 getrennt erwartet, %3 gefunden")
                    .arg(anzahl)

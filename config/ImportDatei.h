@@ -8,6 +8,8 @@
 // The text files that the imports read: 8-bit (or UTF-8) lines, a header line
 // first, one record per line with fields between separators. Every line is
 // checked before anything is written, so a bad file leaves the data as it was.
+// Each line is decoded by itself, so that one line from an 8-bit editor in a
+// UTF-8 file does not change the others.
 
 // A file that cannot be read, or a line that does not have the expected form;
 // the message names the file and the line.
@@ -20,7 +22,9 @@ public:
 
 namespace ImportDatei {
 
-// The lines of a file. Throws ImportDateiFehler with the system's reason.
+// The lines of a file, blank lines at its end dropped. Throws
+// ImportDateiFehler with the system's reason, or when no record follows the
+// header line (an empty file, or one whose lines end in CR alone).
 QStringList lese(const QString& pfad);
 
 } // namespace ImportDatei
@@ -32,9 +36,14 @@ struct ImportZeile
     int nummer;
 
     [[noreturn]] void fehler(const QString& grund) const;
-    // Exactly that many fields, trimmed; a wrong separator shows as a wrong
-    // count. Empty lines, lines over 255 and fields over 80 characters are errors.
-    QStringList felder(const QString& text, QChar trenner, int anzahl) const;
+    // What a record short of its last fields means.
+    enum class FehlendeFelder { Fehler, Leer };
+    // That many fields, trimmed. With FehlendeFelder::Leer a record may end
+    // early and the missing fields are empty, but a line without any
+    // separator is still an error: a wrong separator shows as a wrong count.
+    // Empty lines, lines over 255 and fields over 80 characters are errors.
+    QStringList felder(const QString& text, QChar trenner, int anzahl,
+                       FehlendeFelder fehlende = FehlendeFelder::Fehler) const;
     // A whole number, or an error naming the field.
     int ganzzahl(const QString& feld, int feldNummer) const;
     // A field that must fit a column of that width.

@@ -9,6 +9,9 @@ namespace VVADatenDateien {
 
 namespace {
 
+constexpr QChar trenner = QLatin1Char(';');
+// The federation's export leaves out empty fields at the end of a record.
+constexpr auto fehlendeLeer = ImportZeile::FehlendeFelder::Leer;
 constexpr int vereinsFelder = 13;
 constexpr int schuetzenFelder = 12;
 // Field numbers (1-based) of the categories in the column order of VVAVereine.
@@ -69,7 +72,7 @@ QList<VVAVerein> vereine(const QStringList& zeilen, const QString& distanz, cons
     QList<VVAVerein> ergebnis;
     for (int i = 1; i < zeilen.size(); ++i) {
         const ImportZeile zeile{dateiName, i + 1};
-        const QStringList f = zeile.felder(zeilen.at(i), QLatin1Char(';'), vereinsFelder);
+        const QStringList f = zeile.felder(zeilen.at(i), trenner, vereinsFelder, fehlendeLeer);
         // Categories reach SQL as numbers, so each must be one.
         VVAVerein verein;
         for (int feld : kategorieFelder) {
@@ -99,7 +102,7 @@ QList<VVASchuetze> schuetzen(const QStringList& zeilen, const QString& dateiName
     QString zusatz;
     for (int i = 1; i < zeilen.size(); ++i) {
         const ImportZeile zeile{dateiName, i + 1};
-        const QStringList f = zeile.felder(zeilen.at(i), QLatin1Char(';'), schuetzenFelder);
+        const QStringList f = zeile.felder(zeilen.at(i), trenner, schuetzenFelder, fehlendeLeer);
         const QString lizenz = f.at(4);
         zeile.pflicht(lizenz, 5);
         // Room for a blank and the suffix within the column's 20 characters.

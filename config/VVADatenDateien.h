@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The federation's (VVA) export files: one club file and one shooter file per
-// discipline, semicolon-separated, a header line first. Bad lines throw
+// discipline, semicolon-separated, a header line first; a record may end
+// before its last fields, which are then empty. Bad lines throw
 // ImportDateiFehler.
 
 struct VVAVerein

@@ -16,24 +16,39 @@ bool istAscii(const QByteArray& bytes)
     return true;
 }
 
+const QByteArray bom("\xEF\xBB\xBF");
+
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252. The decoders are
+// made once for all the lines of a file.
+class Dekodierer
+{
+public:
+    QString operator()(const QByteArray& bytes)
+    {
+        if (istAscii(bytes))
+            return QString::fromLatin1(bytes);
+        m_utf8.resetState();
+        const QString text = m_utf8(bytes);
+        if (!m_utf8.hasError())
+            return text;
+        return m_achtBit(bytes);
+    }
+
+private:
+    // Stateless, so that a sequence cut off at the end counts as an error too.
+    QStringDecoder m_utf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    QStringDecoder m_achtBit{windows1252};
+};
+
 } // namespace
 
 namespace AchtBitText {
 
 QString dekodiere(const QByteArray& bytes)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
     if (bytes.startsWith(bom))
         return QString::fromUtf8(bytes.mid(bom.size()));
-    if (!istAscii(bytes)) {
-        // Stateless, so that a sequence cut off at the end counts as an error too.
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
-    QStringDecoder achtBit(windows1252);
-    return achtBit(bytes);
+    return Dekodierer()(bytes);
 }
 
 QByteArray kodiere(const QString& text)
@@ -56,12 +71,28 @@ QStringList zeilen(const QString& text)
     return ergebnis;
 }
 
+QStringList dekodiereZeilen(const QByteArray& bytes)
+{
+    QList<QByteArray> teile = (bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes).split('\n');
+    if (teile.last().isEmpty())
+        teile.removeLast();
+    Dekodierer dekodiere;
+    QStringList ergebnis;
+    ergebnis.reserve(teile.size());
+    for (QByteArray& zeile : teile) {
+        if (zeile.endsWith('\r'))
+            zeile.chop(1);
+        ergebnis.append(dekodiere(zeile));
+    }
+    return ergebnis;
+}
+
 QStringList leseZeilen(const QString& pfad)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return {};
-    return zeilen(dekodiere(datei.readAll()));
+    return dekodiereZeilen(datei.readAll());
 }
 
 } // namespace AchtBitText

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The text files of the working folder (FCONFIG.DAT, the language tables) are
-// 8-bit Windows-1252 files with CR LF line ends. UTF-8 is accepted as well.
+// The text files of the working folder (FCONFIG.DAT, the language tables) and
+// the files that the federation and the offices deliver are 8-bit
+// Windows-1252 files with CR LF line ends. UTF-8 is accepted as well.
 namespace AchtBitText {
 
 // A UTF-8 byte-order mark is dropped and the rest read as UTF-8. Without one,
@@ -21,7 +22,13 @@ QByteArray kodiere(const QString& text);
 // end starts no further line, so "a\r\n" is one line and "" none.
 QStringList zeilen(const QString& text);
 
-// The lines of a file, decoded as above; a file that cannot be opened has none.
+// The lines of a file's bytes, split as zeilen does and each decoded by
+// itself as dekodiere does: a line that is valid UTF-8 stays UTF-8, another
+// is Windows-1252, so that one stray byte changes only its own line and
+// never the valid text around it. A UTF-8 byte-order mark is dropped.
+QStringList dekodiereZeilen(const QByteArray& bytes);
+
+// The lines of a file, decoded line by line; a file that cannot be opened has none.
 QStringList leseZeilen(const QString& pfad);
 
 } // namespace AchtBitText

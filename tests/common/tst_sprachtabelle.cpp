@@ -172,6 +172,9 @@ void TstSprachTabelle::kodierung_data()
                             << "Schütze löschen" << "Einträge €";
     QTest::newRow("UTF-8-Folge und 8 Bit gemischt") << QByteArray("\xc3\xa4 \xe4\r\nx\r\n")
                                                     << "Ã¤ ä" << "x";
+    // One 8-bit line leaves the UTF-8 lines of the file as they are.
+    QTest::newRow("UTF-8-Zeile und 8-Bit-Zeile") << QByteArray("Schütze löschen\r\nEintr\xe4ge \x80\r\n")
+                                                 << "Schütze löschen" << "Einträge €";
 }
 
 void TstSprachTabelle::kodierung()

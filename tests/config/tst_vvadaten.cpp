@@ -7,6 +7,7 @@
 #include "TestDatenbank.h"
 #include "VVADaten.h"
 #include "VVADatenDateien.h"
+#include "WartungTestHilfen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,11 +34,6 @@ QByteArray datei(const QStringList& zeilen)
     return (zeilen.join("\r\n") + "\r\n").toLatin1();
 }
 
-int anzahl(TestDatenbank& db, const QString& tabelle)
-{
-    return db.wert("SELECT COUNT(*) FROM " + tabelle).toInt();
-}
-
 } // namespace
 
 class TstVVADaten : public QObject
@@ -55,6 +51,10 @@ private slots:
     void falscheZeilen_data();
     void falscheZeilen();
     void ladenUeberHub();
+    void kurzeSaetzeUndLeereLetzteZeile();
+    void zeilenweiseKodierung();
+    void ohneDatensaetze_data();
+    void ohneDatensaetze();
     void fehlerhafteDateiSchreibtNichts();
     void loeschenUeberHub_data();
     void loeschenUeberHub();
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<TFestDefinitionen> m_hub;
 
     void schreibeDateien(const QStringList& vereine, const QString& schuetzenDatei, const QStringList& schuetzen);
+    void ladeUeberHub(const QString& distanz);
 };
 
 void TstVVADaten::initTestCase()
@@ -91,6 +92,13 @@ void TstVVADaten::schreibeDateien(const QStringList& vereine, const QString& sch
     const QDir ordner(m_db->ordner());
     schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"), datei(QStringList{kopf} + vereine));
     schreibeDatei(ordner.filePath(schuetzenDatei), datei(QStringList{kopf} + schuetzen));
+}
+
+void TstVVADaten::ladeUeberHub(const QString& distanz)
+{
+    control<QComboBox>(m_hub.get(), "Distanz")->setCurrentText(distanz);
+    m_dialoge->antworten.enqueue(true);
+    klicke(m_hub.get(), "ButtonVVALaden");
 }
 
 void TstVVADaten::kantone_data()
@@ -176,7 +184,6 @@ void TstVVADaten::falscheZeilen_data()
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QString>("grund");
     const QString gut = schuetze("1", "A", "ja");
-    QTest::newRow("fehlendes Feld") << false << gut.left(gut.lastIndexOf(';')) << "12 Felder";
     QTest::newRow("zusätzliches Feld") << false << gut + ";mehr" << "12 Felder";
     QTest::newRow("Komma statt Semikolon") << false << QString(gut).replace(';', ',') << "gefunden";
     QTest::newRow("leere Zeile") << false << "" << "leere Zeile";
@@ -188,7 +195,10 @@ void TstVVADaten::falscheZeilen_data()
                                        << "Feld 2";
     QTest::newRow("Kategorie keine Zahl") << true << verein("1", "1", "Deutsch", {"1) OR (1=1", "", "", "", "", ""})
                                           << "Feld 8";
-    QTest::newRow("Verein ohne Feld") << true << "1;2;3" << "13 Felder";
+    QTest::newRow("Verein mit zusätzlichem Feld") << true << verein("1", "1", "Deutsch", {"1", "", "", "", "", "", ""})
+                                                  << "13 Felder";
+    QTest::newRow("Verein ohne Trennzeichen") << true << "1,19,x,y,Ort,Name,Deutsch,1" << "1 gefunden";
+    QTest::newRow("kurzer Verein, Kategorie keine Zahl") << true << "1;19;x;y;Ort;Name;Deutsch;eins" << "Feld 8";
 }
 
 void TstVVADaten::falscheZeilen()
@@ -231,8 +241,8 @@ void TstVVADaten::ladenUeberHub()
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
     QCOMPARE(m_dialoge->informationsTexte,
              QStringList{"2 deutschsprachige, 1 französischsprachige und 1 italienischsprachige Vereine geladen"});
-    QCOMPARE(anzahl(*m_db, "VVAVereine"), 5);
-    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 5001);
+    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 5);
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 5001);
     QCOMPARE(m_db->wert("SELECT Kanton FROM VVAVereine WHERE SSVSektNr = '2'").toString(), QString("VD"));
     QCOMPARE(m_db->wert("SELECT Kat300m FROM VVAVereine WHERE SSVSektNr = '3'").toInt(), 3);
     QCOMPARE(m_db->wert("SELECT ABMitglied FROM VVASchuetzen WHERE LizenzNr = '100000 B1'").toString(), QString("B1"));
@@ -244,7 +254,7 @@ void TstVVADaten::ladenUeberHub()
     klicke(m_hub.get(), "ButtonVVALaden");
     QCOMPARE(m_dialoge->informationsTexte,
              QStringList{"0 deutschsprachige, 0 französischsprachige und 0 italienischsprachige Vereine geladen"});
-    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 5001);
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 5001);
 
     // No: nothing is read.
     m_dialoge->leeren();
@@ -253,6 +263,71 @@ void TstVVADaten::ladenUeberHub()
     klicke(m_hub.get(), "ButtonVVALaden");
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
+}
+
+void TstVVADaten::kurzeSaetzeUndLeereLetzteZeile()
+{
+    // Records cut short after their last filled field, and a blank line at the end.
+    const QDir ordner(m_db->ordner());
+    schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"),
+                  datei({kopf, "1;19;x;y;Aarau;SG Aarau;Deutsch;1", verein("2", "22", "Franzoesisch", {"2"})}) + "\r\n");
+    const QString kurz = schuetze("100", "Kurz", "ja");
+    schreibeDatei(ordner.filePath("BANLASSG300.TXT"),
+                  datei({kopf, kurz, kurz.left(kurz.indexOf(";männlich")), "1001;Aarau;SG Aarau;-;200;Ohne;Datum;;;;;ja"})
+                      + "\r\n  \r\n");
+    ladeUeberHub("300m");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_dialoge->informationsTexte,
+             QStringList{"1 deutschsprachige, 1 französischsprachige und 0 italienischsprachige Vereine geladen"});
+    QCOMPARE(inhalt(m_db->db(), "SELECT SSVSektNr, Kanton, Kat300m, Kat10mP FROM VVAVereine"),
+             (QStringList{"SSVSEKTNR=1|KANTON=AG|KAT300M=1|KAT10MP=0", "SSVSEKTNR=2|KANTON=VD|KAT300M=2|KAT10MP=0"}));
+    // The short second record of licence 100 is a further membership, as a man.
+    QCOMPARE(inhalt(m_db->db(), "SELECT LizenzNr, ABMitglied, Dame, GebDat FROM VVASchuetzen"),
+             (QStringList{"LIZENZNR=100 B1|ABMITGLIED=B1|DAME=0|GEBDAT=01.02.1985",
+                          "LIZENZNR=100|ABMITGLIED=A|DAME=0|GEBDAT=01.02.1985", "LIZENZNR=200|ABMITGLIED=A|DAME=0|GEBDAT="}));
+}
+
+void TstVVADaten::zeilenweiseKodierung()
+{
+    // An office edited one line with an 8-bit editor; the UTF-8 lines keep their umlauts.
+    const QDir ordner(m_db->ordner());
+    const auto utf8 = [](const QStringList& zeilen) { return (zeilen.join("\r\n") + "\r\n").toUtf8(); };
+    schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"),
+                  utf8({kopf, verein("1", "19", "Deutsch", {"1", "", "", "", "", ""}).replace("Ort 1", "Zürich")}));
+    schreibeDatei(ordner.filePath("BANLASSG300.TXT"),
+                  utf8({kopf, schuetze("100", "Schürch", "ja")}) + datei({schuetze("200", "Müller", "ja")}));
+    ladeUeberHub("300m");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_db->wert("SELECT VereinOrt FROM VVAVereine").toString(), QString("Zürich"));
+    QCOMPARE(inhalt(m_db->db(), "SELECT SName FROM VVASchuetzen"), (QStringList{"SNAME=Müller", "SNAME=Schürch"}));
+}
+
+void TstVVADaten::ohneDatensaetze_data()
+{
+    QTest::addColumn<QString>("dateiName");
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("leer") << "VEREINEXPORTB.TXT" << QByteArray();
+    QTest::newRow("nur Kopfzeile") << "VEREINEXPORTB.TXT" << QByteArray("Kopfzeile\r\n\r\n");
+    QTest::newRow("ohne Zeilenumbruch") << "BANLASSG300.TXT" << QByteArray("Kopfzeile");
+    QTest::newRow("Zeilenenden nur CR")
+        << "BANLASSG300.TXT" << (QStringList{kopf, schuetze("1", "A", "ja")}.join('\r') + '\r').toLatin1();
+}
+
+void TstVVADaten::ohneDatensaetze()
+{
+    QFETCH(QString, dateiName);
+    QFETCH(QByteArray, inhalt);
+    schreibeDateien({verein("1", "19", "Deutsch", {"1", "", "", "", "", ""})}, "BANLASSG300.TXT",
+                    {schuetze("1", "A", "ja")});
+    schreibeDatei(QDir(m_db->ordner()).filePath(dateiName), inhalt);
+    ladeUeberHub("300m");
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Datei " + dateiName + ": keine Datensätze"),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QVERIFY(m_dialoge->fehlerTexte.first().contains("keine VVA-Daten geladen"));
+    QVERIFY(m_dialoge->informationsTexte.isEmpty());
+    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 0);
 }
 
 void TstVVADaten::fehlerhafteDateiSchreibtNichts()
@@ -268,8 +343,8 @@ void TstVVADaten::fehlerhafteDateiSchreibtNichts()
              qPrintable(m_dialoge->fehlerTexte.first()));
     QVERIFY(m_dialoge->fehlerTexte.first().contains("keine VVA-Daten geladen"));
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
-    QCOMPARE(anzahl(*m_db, "VVAVereine"), 0);
-    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), 0);
+    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 0);
 
     // A missing shooter file is named with the system's reason.
     m_dialoge->leeren();
@@ -278,7 +353,7 @@ void TstVVADaten::fehlerhafteDateiSchreibtNichts()
     klicke(m_hub.get(), "ButtonVVALaden");
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("BANLASSP10.TXT"), qPrintable(m_dialoge->fehlerTexte.first()));
-    QCOMPARE(anzahl(*m_db, "VVAVereine"), 0);
+    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
 }
 
 void TstVVADaten::loeschenUeberHub_data()
@@ -298,8 +373,8 @@ void TstVVADaten::loeschenUeberHub()
     QCOMPARE(m_dialoge->fragen, QStringList{"Wollen Sie wirklich die VVA-Daten löschen ?"});
     QCOMPARE(m_dialoge->informationsTexte,
              ja ? QStringList{"VVA-Daten wurden gelöscht. Bitte Programm beenden und neu starten!"} : QStringList{});
-    QCOMPARE(anzahl(*m_db, "VVAVereine"), ja ? 0 : 1);
-    QCOMPARE(anzahl(*m_db, "VVASchuetzen"), ja ? 0 : 1);
+    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), ja ? 0 : 1);
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), ja ? 0 : 1);
 }
 
 void TstVVADaten::textMitHochkomma()
