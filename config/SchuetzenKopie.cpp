@@ -1,50 +1,117 @@
 #include "SchuetzenKopie.h"
 
 #include "db/Database.h"
-#include "db/SqlLiteral.h"
+#include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
 
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace SchuetzenKopie {
 
 namespace {
 
-QString text(const SqlQuery& zeile, const char* spalte)
+// Empty columns are written as empty texts, as the programs write them.
+QVariant text(const SqlQuery& zeile, const char* spalte)
 {
-    return sqlText(zeile.value(QLatin1String(spalte)).toString());
+    const QString wert = zeile.value(QLatin1String(spalte)).toString();
+    return wert.isNull() ? QVariant(QStringLiteral("")) : QVariant(wert);
 }
 
-// An empty integer column stays empty.
-QString zahl(const SqlQuery& zeile, const char* spalte)
+QVariant zahl(const SqlQuery& zeile, const char* spalte)
 {
     const QVariant wert = zeile.value(QLatin1String(spalte));
-    return wert.isNull() ? QStringLiteral("NULL") : sqlNumber(wert.toLongLong());
+    return wert.isNull() ? QVariant() : QVariant(wert.toLongLong());
 }
 
-// "SET a = x, b = y" over the text columns of the row.
-QString setze(const SqlQuery& zeile, std::initializer_list<const char*> spalten)
+QVariantList werte(const SqlQuery& zeile, std::initializer_list<const char*> spalten)
 {
-    QStringList teile;
+    QVariantList liste;
     for (const char* spalte : spalten)
-        teile.append(QLatin1String(spalte) + QStringLiteral(" = ") + text(zeile, spalte));
-    return QStringLiteral("SET ") + teile.join(QStringLiteral(", ")) + QLatin1Char(' ');
+        liste.append(text(zeile, spalte));
+    return liste;
 }
 
-bool hatSchuetzen(Database& db)
+// How many shooters carry each licence number.
+QHash<QString, int> lizenzAnzahlen(Database& db)
 {
     SqlQuery abfrage(db);
-    abfrage.add(QStringLiteral("SELECT FIRST 1 Nr FROM SFSchuetzen ; "));
+    abfrage.add(QStringLiteral("SELECT LizenzNr, COUNT(*) FROM SFSchuetzen GROUP BY LizenzNr ;"));
     abfrage.open();
-    return abfrage.next();
+    QHash<QString, int> anzahlen;
+    while (abfrage.next())
+        anzahlen.insert(abfrage.value(0).toString(), abfrage.value(1).toInt());
+    return anzahlen;
 }
+
+QSet<QString> vereinsSchluessel(Database& db)
+{
+    SqlQuery abfrage(db);
+    abfrage.add(QStringLiteral("SELECT VereinOrt, VereinName FROM SFVereine ;"));
+    abfrage.open();
+    QSet<QString> schluessel;
+    while (abfrage.next())
+        schluessel.insert(abfrage.value(0).toString() + QLatin1Char('\n') + abfrage.value(1).toString());
+    return schluessel;
+}
+
+// The statements of the transfer with their values bound, in one transaction
+// that is rolled back unless everything ran.
+class Uebertragung
+{
+public:
+    explicit Uebertragung(Database& db)
+        : m_db(db.connection())
+    {
+        if (!m_db.transaction())
+            throw DatabaseError(m_db.lastError().text());
+    }
+    ~Uebertragung()
+    {
+        if (m_offen)
+            m_db.rollback();
+    }
+    Uebertragung(const Uebertragung&) = delete;
+    Uebertragung& operator=(const Uebertragung&) = delete;
+
+    void fuehreAus(const QString& sql, const QVariantList& werte)
+    {
+        QSqlQuery anweisung(m_db);
+        if (!anweisung.prepare(sql))
+            throw DatabaseError(anweisung.lastError().text(), sql);
+        for (const QVariant& wert : werte)
+            anweisung.addBindValue(wert);
+        if (!anweisung.exec())
+            throw DatabaseError(anweisung.lastError().text(), sql);
+    }
+
+    void commit()
+    {
+        m_offen = false;
+        if (!m_db.commit()) {
+            const QString meldung = m_db.lastError().text();
+            m_db.rollback();
+            throw DatabaseError(meldung);
+        }
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_offen = true;
+};
 
 } // namespace
 
 Anzahlen kopiere(Database& alt, Database& aktuell)
 {
     Anzahlen anzahlen;
-    QStringList anweisungen;
+    const QSet<QString> vereineHier = vereinsSchluessel(aktuell);
+    const QHash<QString, int> lizenzenHier = lizenzAnzahlen(aktuell);
+    const QHash<QString, int> lizenzenAlt = lizenzAnzahlen(alt);
+    anzahlen.eingefuegt = lizenzenHier.isEmpty();
 
     SqlQuery vereine(alt);
     vereine.add(QStringLiteral("SELECT * FROM SFVereine "));
@@ -52,58 +119,68 @@ Anzahlen kopiere(Database& alt, Database& aktuell)
     vereine.add(QStringLiteral("OR    Kurzform <> '' "));
     vereine.add(QStringLiteral("ORDER BY VereinOrt, VereinName ;"));
     vereine.open();
-    while (vereine.next()) {
-        ++anzahlen.vereine;
-        anweisungen.append(QStringLiteral("UPDATE SFVereine ")
-                           + setze(vereine, {"ZuHanden", "Strasse", "PLZ", "Ort", "Kurzform", "Mail", "TelP", "TelG",
-                                             "Bemerkungen"})
-                           + QStringLiteral("WHERE VereinOrt  = ") + text(vereine, "VereinOrt")
-                           + QStringLiteral(" AND   VereinName = ") + text(vereine, "VereinName")
-                           + QStringLiteral(" ;"));
-    }
-
-    anzahlen.eingefuegt = !hatSchuetzen(aktuell);
     SqlQuery schuetzen(alt);
     schuetzen.add(QStringLiteral("SELECT * FROM SFSchuetzen "));
     schuetzen.add(QStringLiteral("WHERE Strasse <> '' "));
     schuetzen.add(QStringLiteral("ORDER BY LizenzNr ;"));
     schuetzen.open();
+
+    Uebertragung uebertragung(aktuell);
+    while (vereine.next()) {
+        const QString ort = vereine.value(QStringLiteral("VereinOrt")).toString();
+        const QString name = vereine.value(QStringLiteral("VereinName")).toString();
+        if (!vereineHier.contains(ort + QLatin1Char('\n') + name))
+            continue;
+        ++anzahlen.vereine;
+        uebertragung.fuehreAus(
+            QStringLiteral("UPDATE SFVereine SET ZuHanden = ?, Strasse = ?, PLZ = ?, Ort = ?, Kurzform = ?, Mail = ?, "
+                           "TelP = ?, TelG = ?, Bemerkungen = ? WHERE VereinOrt = ? AND VereinName = ?"),
+            werte(vereine, {"ZuHanden", "Strasse", "PLZ", "Ort", "Kurzform", "Mail", "TelP", "TelG", "Bemerkungen",
+                            "VereinOrt", "VereinName"}));
+    }
+
     while (schuetzen.next()) {
-        ++anzahlen.schuetzen;
-        if (!anzahlen.eingefuegt) {
-            anweisungen.append(QStringLiteral("UPDATE SFSchuetzen ")
-                               + setze(schuetzen, {"Strasse", "PLZ", "Ort", "Mail", "Tel"})
-                               + QStringLiteral("WHERE LizenzNr  = ") + text(schuetzen, "LizenzNr")
-                               + QStringLiteral(" ;"));
+        if (anzahlen.eingefuegt) {
+            ++anzahlen.schuetzen;
+            uebertragung.fuehreAus(
+                QStringLiteral("INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, Jahrgang, Altersrang, Alterskat, "
+                               "GebDat, Dame, VereinOrt, VereinName, SDatum, Strasse, PLZ, Ort, Tel, Mail, "
+                               "Bemerkungen, Land, MatrikelNr, Grad, Einteilung) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {text(schuetzen, "Nr"),         text(schuetzen, "LizenzNr"),   text(schuetzen, "Name"),
+                 text(schuetzen, "Vorname"),    zahl(schuetzen, "Jahrgang"),   zahl(schuetzen, "Altersrang"),
+                 text(schuetzen, "Alterskat"),  text(schuetzen, "GebDat"),     zahl(schuetzen, "Dame"),
+                 text(schuetzen, "VereinOrt"),  text(schuetzen, "VereinName"), text(schuetzen, "SDatum"),
+                 text(schuetzen, "Strasse"),    text(schuetzen, "PLZ"),        text(schuetzen, "Ort"),
+                 text(schuetzen, "Tel"),        text(schuetzen, "Mail"),       text(schuetzen, "Bemerkungen"),
+                 text(schuetzen, "Land"),       text(schuetzen, "MatrikelNr"), text(schuetzen, "Grad"),
+                 text(schuetzen, "Einteilung")});
             continue;
         }
-        const QStringList werte{
-            text(schuetzen, "Nr"),         text(schuetzen, "LizenzNr"),   text(schuetzen, "Name"),
-            text(schuetzen, "Vorname"),    zahl(schuetzen, "Jahrgang"),   zahl(schuetzen, "Altersrang"),
-            text(schuetzen, "Alterskat"),  text(schuetzen, "GebDat"),     zahl(schuetzen, "Dame"),
-            text(schuetzen, "VereinOrt"),  text(schuetzen, "VereinName"), text(schuetzen, "SDatum"),
-            text(schuetzen, "Strasse"),    text(schuetzen, "PLZ"),        text(schuetzen, "Ort"),
-            text(schuetzen, "Tel"),        text(schuetzen, "Mail"),       text(schuetzen, "Bemerkungen"),
-            text(schuetzen, "Land"),       text(schuetzen, "MatrikelNr"), text(schuetzen, "Grad"),
-            text(schuetzen, "Einteilung")};
-        anweisungen.append(QStringLiteral("INSERT INTO SFSchuetzen "
-                                          "(Nr, LizenzNr, Name, Vorname, Jahrgang, Altersrang, Alterskat, "
-                                          "GebDat, Dame, VereinOrt, VereinName, SDatum, "
-                                          "Strasse, PLZ, Ort, Tel, Mail, Bemerkungen, Land, "
-                                          "MatrikelNr, Grad, Einteilung) VALUES (")
-                           + werte.join(QStringLiteral(", ")) + QStringLiteral(") ;"));
+        const QString lizenz = schuetzen.value(QStringLiteral("LizenzNr")).toString();
+        if (lizenz.trimmed().isEmpty() || lizenzenAlt.value(lizenz) != 1 || lizenzenHier.value(lizenz) != 1) {
+            ++anzahlen.uebersprungen;
+            continue;
+        }
+        ++anzahlen.schuetzen;
+        uebertragung.fuehreAus(
+            QStringLiteral("UPDATE SFSchuetzen SET Strasse = ?, PLZ = ?, Ort = ?, Mail = ?, Tel = ? WHERE LizenzNr = ?"),
+            werte(schuetzen, {"Strasse", "PLZ", "Ort", "Mail", "Tel", "LizenzNr"}));
     }
-    if (!anweisungen.isEmpty())
-        aktuell.executeAll(anweisungen);
+    uebertragung.commit();
     return anzahlen;
 }
 
 QString meldung(const Anzahlen& anzahlen)
 {
-    return QStringLiteral("%1 Vereins-Adressen und %2 Schützen-Adressen übertragen%3")
-        .arg(anzahlen.vereine)
-        .arg(anzahlen.schuetzen)
-        .arg(anzahlen.eingefuegt ? QStringLiteral(" (Schützen neu eingefügt)") : QString());
+    const QString uebertragen = QStringLiteral("%1 Vereins-Adressen und %2 Schützen-Adressen übertragen")
+                                    .arg(QString::number(anzahlen.vereine), QString::number(anzahlen.schuetzen));
+    if (anzahlen.eingefuegt)
+        return uebertragen + QStringLiteral(" (Schützen neu eingefügt)");
+    return uebertragen
+        + QStringLiteral(", %1 Schützen übersprungen (Lizenznummer leer oder nicht in beiden Datenbanken genau "
+                         "einmal vorhanden)")
+              .arg(anzahlen.uebersprungen);
 }
 
 } // namespace SchuetzenKopie

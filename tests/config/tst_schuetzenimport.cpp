@@ -7,6 +7,8 @@
 #include "TFestLeeren.h"
 #include "TestDatenbank.h"
 
+#include "db/SqlLiteral.h"
+
 #include <QDir>
 #include <QLineEdit>
 
@@ -15,6 +17,8 @@ namespace {
 using Aenderungen = QMap<int, QString>;
 
 const QString opFrage = "Wollen Sie die Schützen aus der Datei \"op.txt\" wirklich einlesen ?";
+const QString uebersprungen = " Schützen übersprungen (Lizenznummer leer oder nicht in beiden Datenbanken genau einmal "
+                              "vorhanden)";
 
 // A line of op.txt: defaults for the 28 fields, changed where given.
 QString opZeile(const QMap<int, QString>& aenderungen)
@@ -63,10 +67,14 @@ private slots:
     void opFalscheZeile_data();
     void opFalscheZeile();
     void opNeinLiestNichts();
+    void opZeilenweiseKodierungUndLeereLetzteZeile();
+    void opOhneDatensaetze_data();
+    void opOhneDatensaetze();
     void ordnerWaehlen();
     void kopierenAktualisiertAdressen();
     void kopierenInLeereDatenbank();
     void kopierenOhneAlteDatenbank();
+    void kopierenNurEindeutigeLizenzen();
 
 private:
     std::unique_ptr<TestDatenbank> m_db;
@@ -196,6 +204,43 @@ void TstSchuetzenImport::opNeinLiestNichts()
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("op.txt: "), qPrintable(m_dialoge->fehlerTexte.first()));
 }
 
+void TstSchuetzenImport::opZeilenweiseKodierungUndLeereLetzteZeile()
+{
+    // A UTF-8 file with one line from an 8-bit editor, and blank lines at the end.
+    const QByteArray inhalt = ("Nr\tLizenz\tName\r\n" + opZeile({{3, "Schürch"}}) + "\r\n").toUtf8()
+        + opZeile({{1, "1002"}, {2, "L2"}, {3, "Müller"}}).toLatin1() + "\r\n\r\n\r\n";
+    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), inhalt);
+    m_dialoge->antworten.enqueue(true);
+    m_fenster->ButtonOPSchuetzenImportierenClick();
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_dialoge->informationsTexte, QStringList{"2 Schützen aus \"op.txt\" eingelesen"});
+    QCOMPARE(textZeilen(m_db->db(), "SELECT Nr, Name FROM SFSchuetzen ORDER BY Nr"),
+             (QStringList{"1001|Schürch", "1002|Müller"}));
+}
+
+void TstSchuetzenImport::opOhneDatensaetze_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("leer") << QByteArray();
+    QTest::newRow("nur Kopfzeile") << QByteArray("Nr\tLizenz\tName\r\n");
+    QTest::newRow("ohne Zeilenumbruch") << QByteArray("Nr\tLizenz\tName");
+    QTest::newRow("Zeilenenden nur CR") << ("Nr\tLizenz\tName\r" + opZeile({}) + "\r").toLatin1();
+}
+
+void TstSchuetzenImport::opOhneDatensaetze()
+{
+    QFETCH(QByteArray, inhalt);
+    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), inhalt);
+    m_dialoge->antworten.enqueue(true);
+    m_fenster->ButtonOPSchuetzenImportierenClick();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    const QString meldung = m_dialoge->fehlerTexte.first();
+    QVERIFY2(meldung.startsWith("Datei op.txt: keine Datensätze"), qPrintable(meldung));
+    QVERIFY2(meldung.endsWith("Es wurden keine Schützen eingelesen."), qPrintable(meldung));
+    QVERIFY(m_dialoge->informationsTexte.isEmpty());
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);
+}
+
 void TstSchuetzenImport::ordnerWaehlen()
 {
     m_dialoge->ordner.enqueue("/alt/fest");
@@ -239,7 +284,8 @@ void TstSchuetzenImport::kopierenAktualisiertAdressen()
     control<QLineEdit>(m_fenster.get(), "KopierDirectory")->setText(m_alt->ordner());
     klicke(m_fenster.get(), "ButtonSchuetzenKopieren");
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
-    QCOMPARE(m_dialoge->informationsTexte, QStringList{"2 Vereins-Adressen und 2 Schützen-Adressen übertragen"});
+    QCOMPARE(m_dialoge->informationsTexte,
+             QStringList{"1 Vereins-Adressen und 1 Schützen-Adressen übertragen, 1" + uebersprungen});
     // Clubs missing here are not added; shooters are matched by licence number.
     QCOMPARE(textZeilen(m_db->db(), "SELECT VereinOrt, ZuHanden, Strasse, PLZ, Ort, Kurzform, Mail, TelP, TelG, "
                                 "Bemerkungen FROM SFVereine"),
@@ -257,7 +303,7 @@ void TstSchuetzenImport::kopierenInLeereDatenbank()
     klicke(m_fenster.get(), "ButtonSchuetzenKopieren");
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
     QCOMPARE(m_dialoge->informationsTexte,
-             QStringList{"2 Vereins-Adressen und 2 Schützen-Adressen übertragen (Schützen neu eingefügt)"});
+             QStringList{"0 Vereins-Adressen und 2 Schützen-Adressen übertragen (Schützen neu eingefügt)"});
     // Whole, under their old numbers; a shooter without street stays behind.
     QCOMPARE(textZeilen(m_db->db(), "SELECT Nr, LizenzNr, Name, Jahrgang, Altersrang, Dame, Strasse, Tel FROM SFSchuetzen "
                                 "ORDER BY Nr"),
@@ -277,6 +323,32 @@ void TstSchuetzenImport::kopierenOhneAlteDatenbank()
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
     QCOMPARE(m_db->wert("SELECT Strasse FROM SFSchuetzen").toString(), QString("bleibt"));
     QCOMPARE(m_fenster->importDatenbank().databaseName(), vorher);
+}
+
+void TstSchuetzenImport::kopierenNurEindeutigeLizenzen()
+{
+    // Shooters added by the field-shooting import have no licence number; a
+    // licence twice on either side names no one shooter. Only L1 is copied.
+    const auto schuetze = [](const QString& nr, const QString& lizenz, const QString& strasse) {
+        return "INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, VereinOrt, VereinName, Strasse, PLZ) VALUES ("
+            + sqlText(nr) + ", " + sqlText(lizenz) + ", 'N', 'V', 'Bern', 'SG Bern', " + sqlText(strasse) + ", '"
+            + nr + "')";
+    };
+    m_alt->db().executeAll({schuetze("A1", "", "Ohne 1"), schuetze("A2", "", "Ohne 2"), schuetze("A3", "L1", "Neu 1"),
+                            schuetze("A4", "L5", "Neu 5"), schuetze("A5", "L7", "Neu 7a"),
+                            schuetze("A6", "L7", "Neu 7b"), schuetze("A7", "L8", "Neu 8")});
+    m_db->db().executeAll({schuetze("F1", "", "bleibt F1"), schuetze("F2", "", "bleibt F2"),
+                           schuetze("F3", "", "bleibt F3"), schuetze("1001", "L1", "alt"),
+                           schuetze("1005", "L5", "bleibt 5a"), schuetze("1006", "L5", "bleibt 5b"),
+                           schuetze("1007", "L7", "bleibt 7")});
+    control<QLineEdit>(m_fenster.get(), "KopierDirectory")->setText(m_alt->ordner());
+    klicke(m_fenster.get(), "ButtonSchuetzenKopieren");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(textZeilen(m_db->db(), "SELECT Nr, Strasse, PLZ FROM SFSchuetzen ORDER BY Nr"),
+             (QStringList{"1001|Neu 1|A3", "1005|bleibt 5a|1005", "1006|bleibt 5b|1006", "1007|bleibt 7|1007",
+                          "F1|bleibt F1|F1", "F2|bleibt F2|F2", "F3|bleibt F3|F3"}));
+    QCOMPARE(m_dialoge->informationsTexte,
+             QStringList{"0 Vereins-Adressen und 1 Schützen-Adressen übertragen, 6" + uebersprungen});
 }
 
 QTEST_MAIN(TstSchuetzenImport)
