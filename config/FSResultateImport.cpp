@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "regeln/Kranz.h"
 #include "text/Konverter.h"
 
 #include <QSqlDatabase>
@@ -101,7 +102,7 @@ void schreibeResultat(Database& db, const QSqlQuery& zeile, const QString& nr)
                             sqlNumber(qint64(1)),
                             sqlText(text(zeile, "waffekurzz")),
                             sqlText(QStringLiteral("300 m")),
-                            sqlNumber(qRound64(resultat(text(zeile, "resultat")))),
+                            sqlNumber(qint64(GerundetesResultat(resultat(text(zeile, "resultat"))))),
                             sqlNumber(zahl(zeile, "kartenlimite")),
                             sqlNumber(qint64(0)),
                             sqlNumber(zahl(zeile, "karte")),
@@ -115,19 +116,6 @@ void schreibeResultat(Database& db, const QSqlQuery& zeile, const QString& nr)
 }
 
 } // namespace
-
-FernVerbindung FernVerbindung::ausUmgebung()
-{
-    FernVerbindung fern;
-    fern.host = qEnvironmentVariable("SF_FS_HOST");
-    fern.port = qEnvironmentVariableIntValue("SF_FS_PORT");
-    if (fern.port <= 0)
-        fern.port = 3306;
-    fern.datenbank = qEnvironmentVariable("SF_FS_DATENBANK");
-    fern.benutzer = qEnvironmentVariable("SF_FS_BENUTZER");
-    fern.passwort = qEnvironmentVariable("SF_FS_PASSWORT");
-    return fern;
-}
 
 Jahrgaenge jahrgaenge(int jahrgang, int jahr)
 {
@@ -167,6 +155,9 @@ int importiere(Database& db, const FernVerbindung& fern, NummernSchema schema, i
     const Verein verein = HoleOPVerein(db);
     if (verein.ort.isEmpty() || verein.name.isEmpty() || verein.kanton.isEmpty())
         throw Abbruch(QStringLiteral("Es muss im OP/FS-Modul ein einziger Verein inkl. Kantons-Kürzel definiert sein"));
+    if (fern.host.isEmpty())
+        throw Abbruch(QStringLiteral("Der Server der Internet-Datenbank ist nicht eingestellt: Knopf \"Ranglistenserver "
+                                     "einstellen\" oder Umgebungsvariable SF_FS_HOST"));
 
     const FernDatenbank ferne(fern);
     QSqlQuery zeile(ferne.verbindung());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FSServerEinstellungen.h"
+
 #include "regeln/NeueNummer.h"
 
 #include <QString>
@@ -12,20 +14,6 @@ class Database;
 // canton's ranking database on a MySQL server and written as the competition
 // "Feldschiessen"; shooters the event does not know yet are added.
 namespace FSResultateImport {
-
-// Endpoint and credentials of the ranking database. From the environment
-// (SF_FS_HOST, SF_FS_PORT, SF_FS_DATENBANK, SF_FS_BENUTZER, SF_FS_PASSWORT),
-// so that no credential lives in the program.
-struct FernVerbindung
-{
-    QString host;
-    int port = 3306;
-    QString datenbank;
-    QString benutzer;
-    QString passwort;
-
-    static FernVerbindung ausUmgebung();
-};
 
 // The two forms a local shooter's year of birth may be stored in.
 struct Jahrgaenge
@@ -58,7 +46,9 @@ public:
 };
 
 // Runs the import for the year given; returns the number of remote rows
-// written. Throws Abbruch (no club, server unreachable, no rows) or
+// written, each result rounded to a whole number, a value exactly halfway to
+// the even one. Throws Abbruch (no club, no server set, server unreachable,
+// no rows) or
 // DatabaseError (a rejected statement; rows written before stay).
 int importiere(Database& db, const FernVerbindung& fern, NummernSchema schema, int jahr);
 

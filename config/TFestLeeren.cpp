@@ -4,6 +4,7 @@
 #include "OpImport.h"
 #include "SchuetzenKopie.h"
 #include "Steuerelemente.h"
+#include "TFSServerEinstellungen.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
@@ -36,6 +37,11 @@ const std::array<QString, 5> eingebauteFragen{
 
 const QString eingebauteOpFrage = QStringLiteral("Wollen Sie die Schützen aus der Datei \"op.txt\" wirklich einlesen ?");
 
+QString cconfigPfad(const QString& arbeitsOrdner)
+{
+    return QDir(arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
+}
+
 bool ja(const QVariant& box)
 {
     return !box.isNull() && box.toInt() == 1;
@@ -50,6 +56,7 @@ TFestLeeren::TFestLeeren(const QString& datenbankName, const QString& schussDate
     , m_importDatenbank(QDir(arbeitsOrdner).absoluteFilePath(Database::eventDatabaseName({})))
     , m_schussDatenbank(schussDatenbankName)
     , m_arbeitsOrdner(arbeitsOrdner)
+    , m_fsServer(new TFSServerEinstellungen(cconfigPfad(arbeitsOrdner), this))
     , m_opFrage(eingebauteOpFrage)
     , m_fragen(eingebauteFragen)
 {
@@ -108,6 +115,7 @@ TFestLeeren::TFestLeeren(const QString& datenbankName, const QString& schussDate
                QStringLiteral("300m-Feldschiessen-Resultate aus dem kantonalen Internet-Feldschiessen-"
                               "Ranglistensystem importieren (AG, AR, BE, JU, ZG)"),
                &TFestLeeren::ButtonFSResultateImportierenClick);
+    neuerKnopf("ButtonFSServer", QStringLiteral("Ranglistenserver einstellen"), &TFestLeeren::ButtonFSServerClick);
     layout->addStretch();
     setzeOpFsVersion(false);
 }
@@ -159,6 +167,7 @@ void TFestLeeren::setzeOpFsVersion(bool an)
     m_opFsVersion = an;
     steuerelement<QWidget>(this, "ButtonOPSchuetzenImportieren")->setVisible(an);
     steuerelement<QWidget>(this, "ButtonFSResultateImportieren")->setVisible(an);
+    steuerelement<QWidget>(this, "ButtonFSServer")->setVisible(an);
 }
 
 void TFestLeeren::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
@@ -303,12 +312,19 @@ void TFestLeeren::ButtonFSResultateImportierenClick()
     // Looked up, added and written in the one event database that the clearing
     // uses, so that shooters and their results never land in different files.
     try {
-        const int anzahl = FSResultateImport::importiere(m_datenbank, FSResultateImport::FernVerbindung::ausUmgebung(),
-                                                         nummernSchema(m_nummerierung), QDate::currentDate().year());
+        const int anzahl =
+            FSResultateImport::importiere(m_datenbank, FSServerEinstellungen::wirksam(cconfigPfad(m_arbeitsOrdner)),
+                                          nummernSchema(m_nummerierung), QDate::currentDate().year());
         Dialoge::aktuell().information(QString::number(anzahl) + QStringLiteral(" Resultate übertragen"));
     } catch (const FSResultateImport::Abbruch& abbruch) {
         Dialoge::aktuell().fehler(abbruch.meldung());
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }
+}
+
+void TFestLeeren::ButtonFSServerClick()
+{
+    m_fsServer->show();
+    m_fsServer->raise();
 }

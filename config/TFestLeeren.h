@@ -10,6 +10,8 @@
 
 #include <array>
 
+class TFSServerEinstellungen;
+
 // Empties the event before a festival or after a test run, to one of four
 // depths; resets the display flag of the target display and the shot
 // database; hosts the shooter imports. Three connections: the event database
@@ -39,6 +41,7 @@ public:
     void ButtonDirectoryClick();
     void ButtonSchuetzenKopierenClick();
     void ButtonFSResultateImportierenClick();
+    void ButtonFSServerClick();
 
     Database& datenbank() { return m_datenbank; }
     Database& importDatenbank() { return m_importDatenbank; }
@@ -61,6 +64,7 @@ private:
     Database m_importDatenbank;
     Database m_schussDatenbank;
     QString m_arbeitsOrdner;
+    TFSServerEinstellungen* m_fsServer;
     QString m_opFrage;
     bool m_opFsVersion = false;
     AllgEinstellungen m_nummerierung;

@@ -427,9 +427,10 @@ void TstEditorTabelle::cconfig()
 {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("CCONFIG.DAT"));
-    schreibeDatei(pfad, "1\r\nalter Inhalt\r\n");
+    // The language line is replaced; the ranking server's four lines stay.
+    schreibeDatei(pfad, "1\r\nserver\r\n3307\r\nfs\r\nich\r\nalter Inhalt\r\n");
     QVERIFY(CConfig::schreibe(pfad, 2));
-    QCOMPARE(dateiInhalt(pfad), QByteArray("2\r\n"));
+    QCOMPARE(dateiInhalt(pfad), QByteArray("2\r\nserver\r\n3307\r\nfs\r\nich\r\n"));
     QVERIFY(!CConfig::schreibe(ordner.filePath(QStringLiteral("fehlt/CCONFIG.DAT")), 1));
 }
 

@@ -1,8 +1,11 @@
 // The field-shooting results import against a real MariaDB server that the
 // test starts on the loopback address in a folder of its own: the event's
 // club, years of birth with two and four digits, duplicates, new shooters,
-// importing twice, awards, quotes, an unreachable server and no rows.
+// importing twice, awards, quotes, rounding, an unreachable server and no
+// rows; the server set in the clearing window, and the environment overriding it.
+#include "CConfig.h"
 #include "FSResultateImport.h"
+#include "FSServerEinstellungen.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "TFestLeeren.h"
@@ -12,6 +15,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -68,6 +72,9 @@ private slots:
     void serverNichtErreichbar();
     void keineResultate();
     void importZweimal();
+    void rundung_data();
+    void rundung();
+    void serverImFensterEinstellen();
 
 private:
     QTemporaryDir m_serverOrdner;
@@ -82,6 +89,7 @@ private:
                            int kranz, const QString& verein = "SG Zug", int jahr = QDate::currentDate().year(),
                            const QString& distanz = "300m");
     QStringList resultate();
+    QString cconfig() const { return QDir(m_db->ordner()).filePath("CCONFIG.DAT"); }
 };
 
 void TstFSResultateImport::initTestCase()
@@ -137,11 +145,10 @@ void TstFSResultateImport::initTestCase()
     q.finish();
     root.close();
 
-    qputenv("SF_FS_HOST", "127.0.0.1");
-    qputenv("SF_FS_PORT", QByteArray::number(m_port));
-    qputenv("SF_FS_DATENBANK", fernDb.toUtf8());
-    qputenv("SF_FS_BENUTZER", fernBenutzer.toUtf8());
-    qputenv("SF_FS_PASSWORT", fernPasswort.toUtf8());
+    // The password goes to the test's own configuration folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    for (const char* name : {"SF_FS_HOST", "SF_FS_PORT", "SF_FS_DATENBANK", "SF_FS_BENUTZER", "SF_FS_PASSWORT"})
+        qunsetenv(name);
     m_db = std::make_unique<TestDatenbank>();
 }
 
@@ -158,6 +165,7 @@ void TstFSResultateImport::init()
     m_db->db().executeAll({"DELETE FROM Resultate", "DELETE FROM SFSchuetzen", "DELETE FROM SFVereine",
                            "INSERT INTO SFVereine (VereinOrt, VereinName, Kanton) VALUES ('Zug', 'SG Zug', 'ZG')"});
     fernAusfuehren({"DELETE FROM schuetzen"});
+    QVERIFY(FSServerEinstellungen::speichere(cconfig(), {"127.0.0.1", m_port, fernDb, fernBenutzer, fernPasswort}));
     m_dialoge = std::make_unique<SkriptDialoge>();
     m_fenster = std::make_unique<TFestLeeren>(m_db->datenbankName(), QDir(m_db->ordner()).filePath("sdb.fdb"),
                                               m_db->ordner(), nullptr);
@@ -271,9 +279,10 @@ void TstFSResultateImport::ohneEinzigenVerein()
 void TstFSResultateImport::serverNichtErreichbar()
 {
     fuegeFernZeileEin("Muster", "Hans", 1985, "80", 1);
+    // The variable overrides the port stored in the configuration.
     qputenv("SF_FS_PORT", QByteArray::number(freierPort()));
     klicke(m_fenster.get(), "ButtonFSResultateImportieren");
-    qputenv("SF_FS_PORT", QByteArray::number(m_port));
+    qunsetenv("SF_FS_PORT");
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Die Internet-Datenbank fsrangliste auf 127.0.0.1 ist nicht "
                                                        "erreichbar: "),
@@ -329,6 +338,82 @@ void TstFSResultateImport::importZweimal()
                         "COALESCE(Tel, 'null') || '|' || LizenzNr || '|' FROM SFSchuetzen WHERE Nr = " + sqlText(neu))
                  .toString(),
              QString("2010|S|3|Gasse 1|||"));
+}
+
+void TstFSResultateImport::rundung_data()
+{
+    QTest::addColumn<QString>("resultat");
+    QTest::addColumn<int>("gerundet");
+    QTest::newRow("84.5 zur geraden 84") << "84.5" << 84;
+    QTest::newRow("85.5 zur geraden 86") << "85.5" << 86;
+    QTest::newRow("84.6") << "84.6" << 85;
+    QTest::newRow("84.4") << "84.4" << 84;
+    QTest::newRow("0.5 zur geraden 0") << "0.5" << 0;
+}
+
+void TstFSResultateImport::rundung()
+{
+    QFETCH(QString, resultat);
+    QFETCH(int, gerundet);
+    fuegeFernZeileEin("Muster", "Hans", 1985, resultat, 1);
+    klicke(m_fenster.get(), "ButtonFSResultateImportieren");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_db->wert("SELECT Resultat FROM Resultate").toDouble(), double(gerundet));
+}
+
+void TstFSResultateImport::serverImFensterEinstellen()
+{
+    // Nothing stored: the import says what is missing and writes nothing.
+    QVERIFY(FSServerEinstellungen::speichere(cconfig(), {}));
+    fuegeFernZeileEin("Muster", "Hans", 1985, "80", 1);
+    klicke(m_fenster.get(), "ButtonFSResultateImportieren");
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Der Server der Internet-Datenbank ist nicht eingestellt"),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM Resultate").toInt(), 0);
+
+    // The organiser sets the server in the clearing window; a port that is no number is refused first.
+    m_dialoge->leeren();
+    klicke(m_fenster.get(), "ButtonFSServer");
+    auto* einstellungen = m_fenster->findChild<QWidget*>("TFSServerEinstellungen");
+    QVERIFY(einstellungen && einstellungen->isVisible());
+    setzeWert(einstellungen, "FSHost", "127.0.0.1");
+    setzeWert(einstellungen, "FSPort", "33o6");
+    setzeWert(einstellungen, "FSDatenbank", fernDb);
+    setzeWert(einstellungen, "FSBenutzer", fernBenutzer);
+    setzeWert(einstellungen, "FSPasswort", fernPasswort);
+    klicke(einstellungen, "ButtonSpeichern");
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{"Der Port muss eine ganze Zahl von 1 bis 65535 sein"});
+    QVERIFY(einstellungen->isVisible());
+    setzeWert(einstellungen, "FSPort", QString::number(m_port));
+    klicke(einstellungen, "ButtonSpeichern");
+    QVERIFY(!einstellungen->isVisible());
+
+    m_dialoge->leeren();
+    klicke(m_fenster.get(), "ButtonFSResultateImportieren");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_dialoge->informationsTexte, QStringList{"1 Resultate übertragen"});
+
+    // Host, port, database and user are kept with the configuration; the
+    // password only in the user's own file, outside the festival's folder.
+    QCOMPARE(dateiInhalt(cconfig()), "1\r\n127.0.0.1\r\n" + QByteArray::number(m_port) + "\r\n" + fernDb.toUtf8()
+                                         + "\r\n" + fernBenutzer.toUtf8() + "\r\n");
+    QDirIterator dateien(m_db->ordner(), QDir::Files, QDirIterator::Subdirectories);
+    while (dateien.hasNext()) {
+        const QString datei = dateien.next();
+        QVERIFY2(!dateiInhalt(datei).contains(fernPasswort.toUtf8()), qPrintable(datei));
+    }
+    const QFileInfo passwort(FSServerEinstellungen::passwortDatei());
+    QVERIFY(!passwort.absoluteFilePath().startsWith(QDir(m_db->ordner()).absolutePath()));
+    QCOMPARE(dateiInhalt(passwort.absoluteFilePath()), fernPasswort.toUtf8());
+    QCOMPARE(passwort.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // Shown again, the window offers what is stored; the language line stays when the main window rewrites it.
+    klicke(m_fenster.get(), "ButtonFSServer");
+    QCOMPARE(wertVon(einstellungen, "FSPort").toString(), QString::number(m_port));
+    QCOMPARE(wertVon(einstellungen, "FSPasswort").toString(), fernPasswort);
+    QVERIFY(CConfig::schreibe(cconfig(), 2));
+    QCOMPARE(FSServerEinstellungen::gespeichert(cconfig()).datenbank, fernDb);
 }
 
 QTEST_MAIN(TstFSResultateImport)
