@@ -23,6 +23,21 @@ QString doppelBedingung(const QString& schuetzeNr, const QString& stichName)
 
 } // namespace
 
+QList<DoppelKauf> GekaufteDoppel(Database& datenbank, const QString& schuetzeNr, const QString& stichName)
+{
+    SqlQuery query(datenbank);
+    query.add(QStringLiteral("SELECT DoppelNr, ") + gleitkommaSpalte(QStringLiteral("DoppelGeld"))
+              + QStringLiteral(", Munition, Distanz, WaffenName FROM Resultate"));
+    query.add(QStringLiteral("WHERE SchuetzeNr = ? AND StichName = ? ORDER BY DoppelNr ;"));
+    query.bind({schuetzeNr, stichName});
+    query.open();
+    QList<DoppelKauf> doppel;
+    while (query.next())
+        doppel.append({query.value(0).toInt(), query.value(1).toDouble(), query.value(2).toInt(),
+                       query.value(3).toString(), query.value(4).toString()});
+    return doppel;
+}
+
 bool SortiereDoppel(Database& datenbank, const QString& schuetzeNr, const QString& stichName)
 {
     SqlQuery query(datenbank);

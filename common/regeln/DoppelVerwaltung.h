@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regeln/StichBeitrag.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,6 +11,9 @@ class Database;
 
 // A shooter's doubles of a competition. Each double is its result row with
 // its single shots, tie-break shots and pass totals; they stay together.
+
+// The shooter's stored doubles of a competition, by number. Throws DatabaseError.
+QList<DoppelKauf> GekaufteDoppel(Database& datenbank, const QString& schuetzeNr, const QString& stichName);
 
 // Renumbers a shooter's doubles of a competition best first (by result, then
 // deep shot; doubles without result last), so that double 1 is always the

@@ -33,3 +33,19 @@ int MunitionBeitrag(const StichPreise& preise, const QString& distanz, const QSt
 {
     return OhneMunition(distanz, waffe) ? 0 : preise.munition;
 }
+
+StichKosten KostenAllerDoppel(const QList<DoppelKauf>& doppel, double ohneMunition, double reduktionJunioren,
+                              const QString& altersrang, bool nurGebuehr)
+{
+    StichKosten kosten;
+    for (const DoppelKauf& d : doppel) {
+        const StichPreise preise{d.doppelGeld, ohneMunition, reduktionJunioren, d.munition};
+        if (nurGebuehr) {
+            kosten.doppelGeld += GebuehrBeitrag(preise, altersrang);
+        } else {
+            kosten.doppelGeld += DoppelGeldBeitrag(preise, d.distanz, d.waffe, altersrang);
+            kosten.munition += MunitionBeitrag(preise, d.distanz, d.waffe);
+        }
+    }
+    return kosten;
+}

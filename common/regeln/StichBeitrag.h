@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What one competition entry adds to the shooter's amount and cartridges.
@@ -29,3 +30,27 @@ double DoppelGeldBeitrag(const StichPreise& preise, const QString& distanz, cons
 double GebuehrBeitrag(const StichPreise& preise, const QString& altersrang);
 // The cartridges sold: none where the shooter brings his own.
 int MunitionBeitrag(const StichPreise& preise, const QString& distanz, const QString& waffe);
+
+// One stored double of a competition as it was sold: its price, its
+// cartridges, and the distance and weapon it is shot with.
+struct DoppelKauf
+{
+    int doppelNr = 0;
+    double doppelGeld = 0.0;
+    int munition = 0;
+    QString distanz;
+    QString waffe;
+};
+
+struct StichKosten
+{
+    double doppelGeld = 0.0;
+    int munition = 0;
+};
+
+// What a shooter owes for all his doubles of a competition: each double is
+// charged by itself as above, with its own price and cartridges and the
+// competition's price without cartridges and junior reduction. A competition
+// that only charges (`nurGebuehr`) sells no cartridges.
+StichKosten KostenAllerDoppel(const QList<DoppelKauf>& doppel, double ohneMunition, double reduktionJunioren,
+                              const QString& altersrang, bool nurGebuehr);

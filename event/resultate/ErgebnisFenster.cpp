@@ -187,8 +187,8 @@ void ErgebnisFenster::ZeigeFelderInSpracheAn()
 void ErgebnisFenster::LeereStich()
 {
     hide();
-    if (feld("DoppelNr")->text().isEmpty())
-        feld("DoppelNr")->setText(QStringLiteral("1"));
+    // Whoever comes next starts at his first double, not at the last one shown.
+    feld("DoppelNr")->setText(QStringLiteral("1"));
     waffe()->setCurrentIndex(-1);
     WaehleVorgabeWaffe();
     LeereDoppelFelder();
@@ -302,13 +302,22 @@ void ErgebnisFenster::ZeigeDoppelNachSpeichern()
 
 bool ErgebnisFenster::NummeriereNeuesDoppel()
 {
-    if (anzahlDoppel() >= m_maxAnzahlDoppel) {
+    // Counted in the database, not in the pick list: a new double never takes
+    // the number of a stored one.
+    const QList<DoppelKauf> gespeichert = GekaufteDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName());
+    if (gespeichert.size() >= m_maxAnzahlDoppel) {
         Dialoge::aktuell().fehler(QStringLiteral("Maximale Anzahl Doppel erreicht"));
         return false;
     }
-    feld("DoppelNr")->setText(QString::number(anzahlDoppel() + 1));
+    feld("DoppelNr")->setText(QString::number(gespeichert.isEmpty() ? 1 : gespeichert.last().doppelNr + 1));
     LeereDoppelFelder();
     return true;
+}
+
+void ErgebnisFenster::NummeriereErstenKauf(const QString& nr)
+{
+    if (GekaufteDoppel(m_schuetzen.datenbank(), nr, stichName()).isEmpty())
+        feld("DoppelNr")->setText(QStringLiteral("1"));
 }
 
 // Checking

@@ -33,7 +33,7 @@ class ErgebnisFenster : public QWidget
 {
     Q_OBJECT
 public:
-    // Hides the window and empties the double shown; the double number stays.
+    // Hides the window and empties the double shown; the window stands at double 1.
     void LeereStich();
     // The captions from the language table.
     virtual void ZeigeFelderInSpracheAn();
@@ -112,9 +112,13 @@ protected:
     // The shooter's first double shown; false (window emptied) when he has none.
     bool ZeigeErstesDoppel(const QString& nr);
     void ZeigeDoppelNachSpeichern();
-    // Numbers a new double after the last and empties its fields; false (the
-    // user told) when the competition allows no further double.
+    // Numbers a new double after the last one stored and empties its fields;
+    // false (the user told) when the competition allows no further double.
+    // Throws DatabaseError.
     bool NummeriereNeuesDoppel();
+    // A shooter's first purchase of the competition is double 1, whatever
+    // number the window showed. Throws DatabaseError.
+    void NummeriereErstenKauf(const QString& nr);
 
     // Checking
     Auszeichnung gewaehlteAuszeichnung() const;

@@ -112,8 +112,10 @@ private:
     Sonderfall BestimmeSonderfall() const;
     TSFStich* QuellFenster(Sonderfall fall) const;
     bool SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt);
+    // Weighted result and deep shot of the double saved.
     void BerechneBeitrag();
-    void BerechneGebuehr();
+    // Amount and cartridges of all the shooter's stored doubles.
+    void BerechneKosten(Sonderfall fall);
     bool ZahlenDerFelderOk();
     void SpeichereDoppel(const QString& code);
     void LetztesDoppelGeloescht() override;

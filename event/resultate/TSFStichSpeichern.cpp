@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "regeln/DoppelVerwaltung.h"
 #include "regeln/Kranz.h"
 #include "regeln/StichBeitrag.h"
 #include "regeln/ZahlPruefung.h"
@@ -87,7 +88,6 @@ bool TSFStich::SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt)
     case Sonderfall::Gesamt:
         feld("Resultat")->setText(QString::number(GerundetesResultat(m_schuetzen.summen().resultat)));
         feld("Tiefschuss")->setText(QString::number(m_schuetzen.summen().tiefschuss));
-        BerechneGebuehr();
         return true;
     case Sonderfall::KumuliertNaechster:
     case Sonderfall::KumuliertBester: {
@@ -105,39 +105,12 @@ bool TSFStich::SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt)
     }
     case Sonderfall::KopieResultat:
         feld("Resultat")->setText(QString::number(GerundetesResultat(quelle->beitrag().resultat)));
-        BerechneGebuehr();
         return true;
     case Sonderfall::KopieTiefschuss:
         feld("Resultat")->setText(QString::number(quelle->beitrag().tiefschuss));
-        BerechneGebuehr();
         return true;
     }
     return false;
-}
-
-namespace {
-
-StichPreise preise(const TSFStich& fenster)
-{
-    auto zahl = [&fenster](const char* name) {
-        return StrengeZahl(fenster.findChild<QLineEdit*>(QLatin1String(name))->text()).value_or(0.0);
-    };
-    StichPreise p;
-    p.doppelGeld = zahl("DoppelGeld");
-    p.ohneMunition = zahl("DoppelOhneMun");
-    p.reduktionJunioren = zahl("ReduktionJunioren");
-    p.munition = StrengeGanzzahl(fenster.findChild<QLineEdit*>(QStringLiteral("Munition"))->text()).value_or(0);
-    return p;
-}
-
-} // namespace
-
-void TSFStich::BerechneGebuehr()
-{
-    m_beitrag.resultat = 0;
-    m_beitrag.tiefschuss = 0;
-    m_beitrag.munition = 0;
-    m_beitrag.doppelGeld = GebuehrBeitrag(preise(*this), m_schuetzen.altersrang());
 }
 
 void TSFStich::BerechneBeitrag()
@@ -145,10 +118,19 @@ void TSFStich::BerechneBeitrag()
     const QString resultat = feld("Resultat")->text();
     m_beitrag.resultat = resultat.isEmpty() ? 0.0 : DezimalAusText(resultat, m_schuetzen.format()) * m_faktor;
     m_beitrag.tiefschuss = ZahlAusText(feld("Tiefschuss")->text());
-    const StichPreise p = preise(*this);
-    const QString gewaehlt = waffe()->currentText();
-    m_beitrag.doppelGeld = DoppelGeldBeitrag(p, distanz(), gewaehlt, m_schuetzen.altersrang());
-    m_beitrag.munition = MunitionBeitrag(p, distanz(), gewaehlt);
+}
+
+void TSFStich::BerechneKosten(Sonderfall fall)
+{
+    // An accumulation charges nothing; totals and copies only their price.
+    if (fall == Sonderfall::KumuliertBester || fall == Sonderfall::KumuliertNaechster)
+        return;
+    auto zahl = [this](const char* name) { return StrengeZahl(feld(name)->text()).value_or(0.0); };
+    const StichKosten kosten =
+        KostenAllerDoppel(GekaufteDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName()), zahl("DoppelOhneMun"),
+                          zahl("ReduktionJunioren"), m_schuetzen.altersrang(), fall != Sonderfall::Normal);
+    m_beitrag.doppelGeld = kosten.doppelGeld;
+    m_beitrag.munition = kosten.munition;
 }
 
 bool TSFStich::ZahlenDerFelderOk()
@@ -157,9 +139,14 @@ bool TSFStich::ZahlenDerFelderOk()
         {"DoppelGeld", "Fr. Doppel", false},        {"Munition", "Patronen", true},
         {"ReduktionJunioren", "Fr. Redukt. J+JJ", false}, {"DoppelOhneMun", "Fr. ohne Mun.", false},
         {"Wiederholungen", "x wiederholt", true},   {"AnzahlNuller", "Nuller (OP)", true}};
-    for (const auto& [name, titel, ganzzahl] : felder)
-        if (!istZahl(feld(name)->text(), ganzzahl, feld(name), QString::fromUtf8(titel)))
+    for (const auto& [name, titel, ganzzahl] : felder) {
+        const QString text = feld(name)->text();
+        // An empty number of zeros is the checking's own message; it stores 0.
+        if (text.isEmpty() && name == QLatin1String("AnzahlNuller"))
+            continue;
+        if (!istZahl(text, ganzzahl, feld(name), QString::fromUtf8(titel)))
             return false;
+    }
     QTableWidget* grid = einzelschuesse();
     if (grid->isHidden())
         return true;
@@ -181,15 +168,20 @@ bool TSFStich::Speichern()
         return false;
 
     bool auszahlungErlaubt = true;
-    const bool sonderfall = SetzeSonderfall(BestimmeSonderfall(), auszahlungErlaubt);
+    Sonderfall fall = BestimmeSonderfall();
+    if (!SetzeSonderfall(fall, auszahlungErlaubt))
+        fall = Sonderfall::Normal;
     QString code;
     if (!DatenOk(code, auszahlungErlaubt))
         return false;
-    if (!sonderfall)
+    if (fall == Sonderfall::Normal)
         BerechneBeitrag();
     m_beitrag.karte = code == QLatin1String("KK") || control<QCheckBox>("BoxKarte")->isChecked();
 
+    NummeriereErstenKauf(nr);
     SpeichereDoppel(code);
+    // Every stored double is charged, not only the one shown.
+    BerechneKosten(fall);
     ZeigeGespeichertesDoppel(nr);
     return true;
 }

@@ -49,6 +49,8 @@ private slots:
     void nurEinDoppel();
     void strgZiffer();
     void einzigesDoppelBehaeltNummer();
+    void naechsterSchuetzeErstesDoppel_data();
+    void naechsterSchuetzeErstesDoppel();
     void hatResultatLaedt();
     void suche_data();
     void suche();
@@ -241,7 +243,8 @@ void TstStichFenster::leereStich()
     for (const char* name : {"Resultat", "Tiefschuss", "Auszahlung"})
         QVERIFY(feld(s, name)->text().isEmpty());
     QCOMPARE(feld(s, "Kranzlimite")->text(), QStringLiteral("0"));
-    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("2"));
+    // The next shooter starts at his first double.
+    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("1"));
     QVERIFY(control<QRadioButton>(s, "RadioNichts")->isChecked());
     QVERIFY(control<QTableWidget>(s, "Einzelschuesse")->item(0, 1)->text().isEmpty());
     QCOMPARE(control<QTableWidget>(s, "DBGridSF4")->rowCount(), 0);
@@ -326,6 +329,77 @@ void TstStichFenster::einzigesDoppelBehaeltNummer()
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT DoppelNr, Resultat FROM Resultate")),
              QStringList{"2|77"});
     QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("2"));
+    // A further double takes a number after the stored one, never its place.
+    QTest::keyClick(feld(s, "Resultat"), Qt::Key_F7);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT DoppelNr, Resultat FROM Resultate ORDER BY DoppelNr")),
+             (QStringList{"1|77", "2|NULL"}));
+}
+
+void TstStichFenster::naechsterSchuetzeErstesDoppel_data()
+{
+    // How the desk turns from the first shooter to the second.
+    QTest::addColumn<QString>("wechsel");
+    QTest::newRow("F11 und neu erfasst") << "F11";
+    QTest::newRow("gespeicherter Schütze geladen") << "laden";
+    QTest::newRow("Nummer geleert und neu erfasst") << "ohne Leeren";
+}
+
+void TstStichFenster::naechsterSchuetzeErstesDoppel()
+{
+    QFETCH(QString, wechsel);
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    if (wechsel == QLatin1String("laden"))
+        fuegeSchuetzeEin(m_db.db(), {QStringLiteral("77"), QStringLiteral("Brun"), QStringLiteral("Beat")});
+    auto* f = starte();
+    TSFStich* s = stich(f, 1);
+    QLineEdit* resultat = feld(s, "Resultat");
+    // The first shooter buys a second double and shoots better with it; the
+    // window then shows the second place.
+    neuerSchuetze();
+    resultat->setText(QStringLiteral("40"));
+    QTest::keyClick(resultat, Qt::Key_F5);
+    QTest::keyClick(resultat, Qt::Key_F7);
+    resultat->setText(QStringLiteral("45"));
+    QTest::keyClick(resultat, Qt::Key_F5);
+    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("2"));
+
+    if (wechsel == QLatin1String("F11")) {
+        QTest::keyClick(resultat, Qt::Key_F11);
+        QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("1"));
+    } else if (wechsel == QLatin1String("laden")) {
+        feld(f, "SchuetzeNr")->setText(QStringLiteral("77"));
+        f->SucheSchuetzeMitNr();
+        QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("1"));
+    } else {
+        feld(f, "SchuetzeNr")->clear();
+    }
+    if (wechsel != QLatin1String("laden"))
+        fuelleSchuetze(f, QStringLiteral("Brun"), QStringLiteral("Beat"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    resultat->setText(QStringLiteral("30"));
+    QTest::keyClick(resultat, Qt::Key_F5);
+    // His further double leaves his first as it is.
+    QTest::keyClick(resultat, Qt::Key_F7);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT s.Name, r.DoppelNr, r.Resultat FROM Resultate r "
+                                                  "JOIN SFSchuetzen s ON s.Nr = r.SchuetzeNr "
+                                                  "ORDER BY s.Name, r.DoppelNr")),
+             (QStringList{"Brun|1|30", "Brun|2|NULL", "Meier|1|45", "Meier|2|40"}));
+    // The shooting card joins the first double.
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Name, Resultat1 FROM Standblatt ORDER BY Name")),
+             (QStringList{"Brun|30", "Meier|45"}));
+
+    // A third shooter who changes his mind may untick the competition again.
+    QTest::keyClick(resultat, Qt::Key_F11);
+    fuelleSchuetze(f, QStringLiteral("Caduff"), QStringLiteral("Curdin"), QString::number(jahrgangFuerAlter(30)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    tickeStich(f, 1, false);
+    QCOMPARE(stichEintrag(f, 1)->checkState(), Qt::Unchecked);
+    QVERIFY(!s->isVisible());
 }
 
 void TstStichFenster::hatResultatLaedt()

@@ -22,13 +22,16 @@ private slots:
     void kopiert();
     void beitraege_data();
     void beitraege();
+    void jedesDoppelBezahlt_data();
+    void jedesDoppelBezahlt();
     void geleerteZelleLoeschtSchuss();
     void letztesDoppelLoeschen();
     void doppelLoeschen();
     void keineZahl_data();
     void keineZahl();
     void nummerMitHochkomma();
-    void karteNachschicken();
+    void obligatorischesProgramm_data();
+    void obligatorischesProgramm();
     void ganzeRegistrierung();
 
 private:
@@ -272,6 +275,66 @@ void TstStichSpeichern::beitraege()
              QStringList{QStringLiteral("88|%1|%2").arg(QString::number(totalDoppel.toDouble()), totalMunition)});
 }
 
+void TstStichSpeichern::jedesDoppelBezahlt_data()
+{
+    QTest::addColumn<QString>("distanz");
+    QTest::addColumn<QString>("waffe");
+    QTest::addColumn<int>("alter");
+    // Amount and cartridges of one double; the shooter buys three, then deletes one.
+    QTest::addColumn<double>("preis");
+    QTest::addColumn<int>("patronen");
+    QTest::newRow("300 m") << "300 m" << "Stgw-90" << 30 << 15.0 << 12;
+    QTest::newRow("Altersrang 20") << "300 m" << "Stgw-90" << 20 << 10.0 << 12;
+    QTest::newRow("25 m SPK ohne Munition") << "25 m" << "SPK" << 30 << 12.0 << 0;
+    QTest::newRow("Junior mit SPK") << "25 m" << "SPK" << 18 << 7.0 << 0;
+}
+
+void TstStichSpeichern::jedesDoppelBezahlt()
+{
+    QFETCH(QString, distanz);
+    QFETCH(QString, waffe);
+    QFETCH(int, alter);
+    QFETCH(double, preis);
+    QFETCH(int, patronen);
+    StichDefinition kunst{QStringLiteral("Kunst"), 1, distanz};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(alter)));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, waffe);
+    QLineEdit* resultat = stichFeld(f, 1, "Resultat");
+    resultat->setText(QStringLiteral("88"));
+    QTest::keyClick(resultat, Qt::Key_F5);
+    for (const char* wert : {"80", "70"}) {
+        QTest::keyClick(resultat, Qt::Key_F7);
+        resultat->setText(QLatin1String(wert));
+        QTest::keyClick(resultat, Qt::Key_F5);
+    }
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 3);
+    auto totale = [this] {
+        return zeilenText(m_db.db(), QStringLiteral("SELECT TotalDoppel, TotalMunition FROM SFSchuetzen"));
+    };
+    auto erwartet = [&](int anzahl) {
+        return QStringList{QStringLiteral("%1|%2").arg(QString::number(anzahl * preis)).arg(anzahl * patronen)};
+    };
+    QCOMPARE(totale(), erwartet(3));
+    QCOMPARE(feld(f, "TotalDoppel")->text(), QString::number(3 * preis, 'f', 2));
+    QCOMPARE(feld(f, "TotalMunition")->text(), QString::number(3 * patronen));
+
+    // Recomputing every shooter charges the same.
+    m_db.db().execute(QStringLiteral("UPDATE SFSchuetzen SET TotalDoppel = 0, TotalMunition = 0"));
+    f->AlleNeuSpeichern();
+    QCOMPARE(totale(), erwartet(3));
+
+    // A deleted double is no longer charged.
+    m_dialoge->antworten.enqueue(true);
+    QTest::mouseClick(control<QPushButton>(stich(f, 1), "ButtonLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 2);
+    QCOMPARE(totale(), erwartet(2));
+}
+
 void TstStichSpeichern::geleerteZelleLoeschtSchuss()
 {
     StichDefinition kunst{QStringLiteral("Kunst"), 1};
@@ -395,8 +458,26 @@ void TstStichSpeichern::nummerMitHochkomma()
     QCOMPARE(control<QTableWidget>(stich(f, 1), "Einzelschuesse")->item(1, 1)->text(), QStringLiteral("9"));
 }
 
-void TstStichSpeichern::karteNachschicken()
+void TstStichSpeichern::obligatorischesProgramm_data()
 {
+    QTest::addColumn<QString>("resultat");
+    QTest::addColumn<QString>("nuller");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::newRow("Nuller gezählt") << "70" << "1" << "" << "1|70|1|2";
+    QTest::newRow("Nuller leer") << "70" << "" << "Bitte die Anzahl Nuller (OP) eingeben" << "";
+    QTest::newRow("Nuller leer ohne Resultat") << "" << "" << "" << "1|NULL|0|2";
+    QTest::newRow("Nuller keine Zahl") << "70" << "x" << "Nuller (OP): \"x\" ist keine Zahl. Es wurde nichts "
+                                                           "gespeichert."
+                                       << "";
+}
+
+void TstStichSpeichern::obligatorischesProgramm()
+{
+    QFETCH(QString, resultat);
+    QFETCH(QString, nuller);
+    QFETCH(QString, meldung);
+    QFETCH(QString, gespeichert);
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen ISSF"), 0, 1);
     fuegeStichEin(m_db.db(), {QStringLiteral("Obligatorisch"), 1});
     auto* f = starte();
@@ -404,13 +485,15 @@ void TstStichSpeichern::karteNachschicken()
     tickeStich(f, 1);
     waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
     TSFStich* s = stich(f, 1);
-    feld(s, "Resultat")->setText(QStringLiteral("70"));
-    feld(s, "AnzahlNuller")->setText(QStringLiteral("1"));
+    feld(s, "Resultat")->setText(resultat);
+    feld(s, "AnzahlNuller")->setText(nuller);
     feld(s, "Wiederholungen")->setText(QStringLiteral("2"));
     control<QCheckBox>(s, "BoxAKSchicken")->setChecked(true);
     speichereSchuetze(f);
-    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT AKSchicken, Nuller, Wiederholungen FROM Resultate")),
-             QStringList{"1|1|2"});
+    QCOMPARE(m_dialoge->fehlerTexte, meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT AKSchicken, Resultat, Nuller, Wiederholungen "
+                                                  "FROM Resultate")),
+             gespeichert.isEmpty() ? QStringList() : QStringList{gespeichert});
 }
 
 void TstStichSpeichern::ganzeRegistrierung()
