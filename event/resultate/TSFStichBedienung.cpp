@@ -35,9 +35,19 @@ bool TSFStich::eventFilter(QObject* objekt, QEvent* ereignis)
             m_suchFeld = widget;
         break;
     case QEvent::FocusOut:
-        // Only the Tab key leaves a field for the next competition.
-        if (static_cast<QFocusEvent*>(ereignis)->reason() == Qt::TabFocusReason)
+        // However the operator leaves a field, by key or by mouse, the cursor
+        // goes on; not when the program moves it (a message points to a field)
+        // or the window loses the focus as a whole.
+        switch (static_cast<QFocusEvent*>(ereignis)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
             FeldVerlassen(widget);
+            break;
+        default:
+            break;
+        }
         break;
     default:
         break;

@@ -303,17 +303,23 @@ void TstStichPruefung::fokusZumNaechstenStich_data()
 {
     QTest::addColumn<int>("tiefschuss");
     QTest::addColumn<QString>("verlassen");
+    // Tab, Shift+Tab, or a click into the price field of the same window.
+    QTest::addColumn<QString>("wie");
     QTest::addColumn<bool>("waffe");
     QTest::addColumn<QString>("ziel");
-    QTest::newRow("nach dem Tiefschuss ins Resultat") << 1 << "Tiefschuss" << true << "Resultat";
-    QTest::newRow("nach dem Tiefschuss in die Waffe") << 1 << "Tiefschuss" << false << "Waffe";
-    QTest::newRow("nach dem Resultat ohne Tiefschuss") << 0 << "Resultat" << true << "Resultat";
+    QTest::newRow("nach dem Tiefschuss ins Resultat") << 1 << "Tiefschuss" << "Tab" << true << "Resultat";
+    QTest::newRow("nach dem Tiefschuss in die Waffe") << 1 << "Tiefschuss" << "Tab" << false << "Waffe";
+    QTest::newRow("nach dem Resultat ohne Tiefschuss") << 0 << "Resultat" << "Tab" << true << "Resultat";
+    QTest::newRow("Tiefschuss mit Shift+Tab verlassen") << 1 << "Tiefschuss" << "Shift+Tab" << true << "Resultat";
+    QTest::newRow("Tiefschuss mit der Maus verlassen") << 1 << "Tiefschuss" << "Maus" << true << "Resultat";
+    QTest::newRow("Resultat mit der Maus verlassen") << 0 << "Resultat" << "Maus" << false << "Waffe";
 }
 
 void TstStichPruefung::fokusZumNaechstenStich()
 {
     QFETCH(int, tiefschuss);
     QFETCH(QString, verlassen);
+    QFETCH(QString, wie);
     QFETCH(bool, waffe);
     QFETCH(QString, ziel);
     for (int nr = 1; nr <= 3; ++nr) {
@@ -332,7 +338,10 @@ void TstStichPruefung::fokusZumNaechstenStich()
     QWidget* feldVorher = control<QWidget>(s, qPrintable(verlassen));
     feldVorher->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), feldVorher);
-    QTest::keyClick(feldVorher, Qt::Key_Tab);
+    if (wie == QLatin1String("Maus"))
+        QTest::mouseClick(control<QWidget>(s, "DoppelGeld"), Qt::LeftButton);
+    else
+        QTest::keyClick(feldVorher, Qt::Key_Tab, wie == QLatin1String("Tab") ? Qt::NoModifier : Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(stich(f, 3), qPrintable(ziel)));
 }
 
