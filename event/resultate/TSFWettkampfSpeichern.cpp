@@ -27,9 +27,7 @@ bool zellenSindZahlen(QTableWidget* grid, const QString& titel)
         grid->setFocus();
         grid->setCurrentCell(zeile, 1);
         Dialoge::aktuell().fehler(QStringLiteral("%1 %2: \"%3\" ist keine Zahl. Es wurde nichts gespeichert.")
-                                      .arg(titel)
-                                      .arg(zeile + 1)
-                                      .arg(text));
+                                      .arg(titel, QString::number(zeile + 1), text));
         return false;
     }
     return true;
@@ -43,9 +41,8 @@ bool TSFWettkampf::ZahlenDerFelderOk()
         Dialoge::aktuell().fehler(QStringLiteral("Der Wettkampf \"%1\" hat %2 Passen; gespeichert werden höchstens "
                                                  "%3. Bitte die Anzahl Passen in der Definition des Wettkampfs "
                                                  "korrigieren. Es wurde nichts gespeichert.")
-                                      .arg(stichName())
-                                      .arg(passen()->rowCount())
-                                      .arg(maxAnzahlPassen));
+                                      .arg(stichName(), QString::number(passen()->rowCount()),
+                                           QString::number(maxAnzahlPassen)));
         return false;
     }
     return (einzelschuesse()->isHidden() || zellenSindZahlen(einzelschuesse(), QStringLiteral("Einzelschuss")))
