@@ -115,7 +115,7 @@ INSERT INTO Alterskategorien (Alterskat, AlterskatName, AlterVon, AlterBis, Sort
 -- ---------------------------------------------------------------------------
 
 INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('Standblatt', '01', 'Schützen mit dem ersten Doppel jedes Stichs 1 bis 5 (Maske "Schuetzen": Ranglisten, Standblätter, Suchabfrage der Schützen).') ;
-INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('GruppenStandblatt', '02', 'Standblatt mit den Gruppenzugehörigkeiten des Schützen (Druckformate der Maske "Schuetzen"; ein Schütze in mehreren Gruppen erscheint mehrmals).') ;
+INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('GruppenStandblatt', '02', 'Standblatt mit den Gruppenzugehörigkeiten des Schützen (ein Schütze in mehreren Gruppen erscheint mehrmals; die Druckformate der Maske "Schuetzen" drucken aus dem Standblatt).') ;
 INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('SFSchuetzen', '03', 'Die Schützen des Festes mit Adresse, Alterskategorie und Totalen.') ;
 INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('SFVereine', '04', 'Die Vereine des Festes mit Adresse und Kategorien (Druckformate der Maske "Vereine": Adressetiketten).') ;
 INSERT INTO OstraTabellen (TabelleName, Reihenfolge, Bemerkungen) VALUES ('SFVereinsWettkampf', '05', 'Vereinsresultate pro Stich (Maske "Vereine": Vereinsrangliste, Suchabfrage der Vereine).') ;

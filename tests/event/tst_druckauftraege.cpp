@@ -51,6 +51,8 @@ private slots:
     void jederAuftragFindetSeinFormat();
     void ohneAktivesFormatWirdNichtsGedruckt_data();
     void ohneAktivesFormatWirdNichtsGedruckt();
+    void benannteFormateGeliefert_data();
+    void benannteFormateGeliefert();
 
 private:
     void auftraege();
@@ -232,6 +234,26 @@ void TstDruckAuftraege::ohneAktivesFormatWirdNichtsGedruckt()
     QVERIFY2(meldung.contains(QLatin1Char('"') + maske + QLatin1Char('"')) && meldung.contains(aktiv),
              qPrintable(meldung));
     QCOMPARE(titel(), QStringList{});
+}
+
+void TstDruckAuftraege::benannteFormateGeliefert_data()
+{
+    // The formats the registration desk names in the mandatory-programme and
+    // field-shooting modes and per pass.
+    QTest::addColumn<QString>("format");
+    for (const char* name : {"Standblatt Obligatorisch", "Standblatt Feldschiessen", "Anerkennungskarte Obligatorisch",
+                             "Anerkennungskarte Feldschiessen", "Standblatt mittelperforiert Passe 1",
+                             "Standblatt mittelperforiert Passe 2", "Standblatt mittelperforiert Passe 3",
+                             "Standblatt mittelperforiert Passe 4"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TstDruckAuftraege::benannteFormateGeliefert()
+{
+    QFETCH(QString, format);
+    const QString bedingung = QStringLiteral("WHERE MaskenName = 'Schuetzen' AND FormatName = ") + sqlText(format);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM PrintDefinitionen ") + bedingung).toInt(), 1);
+    QVERIFY(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM PrintElemente ") + bedingung).toInt() > 0);
 }
 
 QTEST_MAIN(TstDruckAuftraege)
