@@ -107,6 +107,20 @@ void TstDemoFest::regelnAngewandt()
                  .toInt(),
              0);
     QVERIFY(wert("SELECT COUNT(*) FROM Resultate WHERE Auszahlung > 0 AND DoppelNr > 1").toInt() > 0);
+    // Every double is charged: shooter 2 bought the Sektionsstich (22 francs,
+    // 10 cartridges) and three doubles of the Glückstich (8 francs, 5 cartridges each).
+    QCOMPARE(wert("SELECT TotalDoppel FROM SFSchuetzen WHERE Nr = '2'").toDouble(), 22.0 + 3 * 8.0);
+    QCOMPARE(wert("SELECT TotalMunition FROM SFSchuetzen WHERE Nr = '2'").toInt(), 10 + 3 * 5);
+    // The demo has neither a junior reduction nor a competition without
+    // cartridges, so each shooter owes the prices and cartridges of his doubles.
+    QCOMPARE(wert("SELECT COUNT(*) FROM SFSchuetzen s WHERE TotalDoppel <> (SELECT COALESCE(SUM(r.DoppelGeld), 0) "
+                  "FROM Resultate r WHERE r.SchuetzeNr = s.Nr) OR TotalMunition <> (SELECT COALESCE(SUM(r.Munition), "
+                  "0) FROM Resultate r WHERE r.SchuetzeNr = s.Nr)")
+                 .toInt(),
+             0);
+    // In all, with the 96 further doubles of 68 shooters (768 francs, 480 cartridges).
+    QCOMPARE(wert("SELECT SUM(TotalDoppel) FROM SFSchuetzen").toDouble(), 9712.0);
+    QCOMPARE(wert("SELECT SUM(TotalMunition) FROM SFSchuetzen").toInt(), 4865);
     // Groups and clubs were computed by their windows.
     QCOMPARE(wert("SELECT COUNT(*) FROM Gruppen WHERE ResultatG <= 0 OR EinzelresultateG IS NULL").toInt(), 0);
     // Ranks 1 to 3 of every category win the cup.
