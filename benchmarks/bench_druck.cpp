@@ -2,6 +2,7 @@
 // shooters, 25,000 result rows and 250,000 single shots (the office waits
 // while it runs; target under 2 s), and one shooting card printed into a PDF
 // file with barcode and shot picture.
+#include "Probelauf.h"
 #include "start/Sicherung.h"
 #include "registrierung/TSFPrint.h"
 #include "TestDatenbank.h"
@@ -87,7 +88,7 @@ void Sicherung5000Schuetzen(benchmark::State& state)
         bytes += QFileInfo(Sicherung::dateiName(ordner.path(), tabelle, 1)).size();
     state.counters["MB"] = bytes / 1048576.0;
 }
-BENCHMARK(Sicherung5000Schuetzen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Sicherung5000Schuetzen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(3));
 
 void StandblattInPdf(benchmark::State& state)
 {
@@ -96,8 +97,10 @@ void StandblattInPdf(benchmark::State& state)
     static const bool format = [&db] {
         db.execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild) "
                                   "VALUES ('Stich1', 1, '300 m', 'A')"));
+        // The one active shooting card, in place of the delivered one.
+        db.execute(QStringLiteral("UPDATE PrintDefinitionen SET AktivPrint = 0 WHERE MaskenName = 'Schuetzen'"));
         db.execute(QStringLiteral("INSERT INTO PrintDefinitionen (MaskenName, FormatName, AktivPrint, LinkerRand, "
-                                  "ObererRand) VALUES ('Schuetzen', 'Standblatt', 1, 100, 100)"));
+                                  "ObererRand) VALUES ('Schuetzen', 'Standblatt mit Schussbild', 1, 100, 100)"));
         const QStringList elemente = {
             "'01', 'Fixer Text', NULL, 'Standblatt', 0, 0, 1200",
             "'02', 'Datenfeld aus der Maske', 'Nr', NULL, 0, 100, 300",
@@ -115,7 +118,7 @@ void StandblattInPdf(benchmark::State& state)
         for (const QString& e : elemente)
             db.execute(QStringLiteral("INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, "
                                       "DatenFeldName, Fixtext, RandX, RandY, Laenge) VALUES ('Schuetzen', "
-                                      "'Standblatt', %1)").arg(e));
+                                      "'Standblatt mit Schussbild', %1)").arg(e));
         db.execute(QStringLiteral("UPDATE PrintElemente SET Hoehe = 150 WHERE ElementArt = 'Barcode'"));
         db.execute(QStringLiteral("UPDATE PrintElemente SET LinienDicke = 1, AnzahlElemente = 10 "
                                   "WHERE Fixtext = '&Schussbild 300m'"));
@@ -139,6 +142,6 @@ void StandblattInPdf(benchmark::State& state)
     }
     state.counters["PDF_kB"] = QFileInfo(pdf).size() / 1024.0;
 }
-BENCHMARK(StandblattInPdf)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StandblattInPdf)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(10));
 
 } // namespace

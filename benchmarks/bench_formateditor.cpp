@@ -1,6 +1,7 @@
 // The format editors' previews: repainting the print preview of a format with
 // many elements, reading its elements again after a save, and showing a list
 // format's preview through the list engine.
+#include "Probelauf.h"
 #include "TDruckbild.h"
 #include "TListElement.h"
 #include "TestDatenbank.h"
@@ -71,7 +72,7 @@ void DruckbildMalen(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(d.bild.zeichenBereich()->grab());
 }
-BENCHMARK(DruckbildMalen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(DruckbildMalen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
 
 void DruckbildElementeNeuLesen(benchmark::State& state)
 {
@@ -81,7 +82,7 @@ void DruckbildElementeNeuLesen(benchmark::State& state)
         benchmark::DoNotOptimize(d.bild.elemente().size());
     }
 }
-BENCHMARK(DruckbildElementeNeuLesen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(DruckbildElementeNeuLesen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
 
 void ListenVorschauAnzeigen(benchmark::State& state)
 {
@@ -102,6 +103,6 @@ void ListenVorschauAnzeigen(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(ListenVorschauAnzeigen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ListenVorschauAnzeigen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "BenchFest.h"
 #include "SkriptDialoge.h"
 #include "gruppen/TSFGruppen.h"
+#include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "TestDatenbank.h"
 #include "start/VovaziduraradStart.h"
@@ -87,8 +88,6 @@ private:
     TSFGruppen* m_gruppen = nullptr;
 };
 
-std::unique_ptr<Fest> g_fest;
-
 int zaehle(Database& db, const QString& sql)
 {
     SqlQuery abfrage(db);
@@ -99,20 +98,19 @@ int zaehle(Database& db, const QString& sql)
 
 void AlleGruppenNeuRechnenMitPreisen(benchmark::State& state)
 {
-    if (!g_fest)
-        g_fest = std::make_unique<Fest>();
+    static Fest& fest = behalteFest<Fest>();
     SkriptDialoge dialoge;
-    auto* knopf = g_fest->gruppen().findChild<QPushButton*>(QStringLiteral("ButtonNeuRechnen"));
+    auto* knopf = fest.gruppen().findChild<QPushButton*>(QStringLiteral("ButtonNeuRechnen"));
     for (auto _ : state) {
         state.PauseTiming();
-        g_fest->db().execute(QStringLiteral("UPDATE Gruppen SET ResultatG = 0, PreisG = ''"));
+        fest.db().execute(QStringLiteral("UPDATE Gruppen SET ResultatG = 0, PreisG = ''"));
         dialoge.antworten.enqueue(true);
         state.ResumeTiming();
         knopf->click();
     }
     if (!dialoge.fehlerTexte.isEmpty())
         state.SkipWithError(dialoge.fehlerTexte.first().toUtf8().constData());
-    Database& db = g_fest->db();
+    Database& db = fest.db();
     state.counters["Gruppen"] = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM Gruppen WHERE ResultatG > 0"));
     state.counters["MitPreis"] = zaehle(db, QStringLiteral("SELECT COUNT(*) FROM Gruppen WHERE PreisG <> ''"));
     state.counters["KategorieD"] =
@@ -121,4 +119,4 @@ void AlleGruppenNeuRechnenMitPreisen(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(AlleGruppenNeuRechnenMitPreisen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AlleGruppenNeuRechnenMitPreisen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(3));

@@ -1,6 +1,7 @@
 // Speed of the list engine: a ranking of 5,000 rows with twelve elements per
 // row printed into a PDF file, and the screen repaint of a group ranking of
 // 500 groups of six members with the number of sub-list queries it runs.
+#include "Probelauf.h"
 #include "TestDatenbank.h"
 
 #include "db/SqlLiteral.h"
@@ -43,11 +44,11 @@ TestDatenbank& ranglistenDatenbank()
             "INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, "
             "Distanz, Resultat, AuszeichnungArt, Auszahlung) VALUES (100000 + :i, 'Feld', 1, 1, 1, 'Stgw 90', "
             "'300', MOD(:i * 7, 73), 'KK', MOD(:i, 13)); i = i + 1; END END"));
-        const QString f = QStringLiteral("Rangliste Stich 1");
+        const QString f = QStringLiteral("Rangliste Messung");
         const QString s = QStringLiteral("Schuetzen");
         db.execute(QStringLiteral("INSERT INTO ListDefinitionen (MaskenName, FormatName, HoeheKopf, HoeheKolTitel, "
                                   "HoeheZeile, HoeheFuss, LinkerRand, ObererRand, UntererRand) VALUES "
-                                  "('Schuetzen', 'Rangliste Stich 1', 300, 100, 50, 100, 100, 100, 100)"));
+                                  "('Schuetzen', 'Rangliste Messung', 300, 100, 50, 100, 100, 100, 100)"));
         const QString zeile = QStringLiteral("Listenzeile");
         const QString feld = QStringLiteral("Datenfeld aus der Maske");
         element(db, s, f, "01", zeile, QStringLiteral("Fortlaufende Nr"), {}, 0);
@@ -91,11 +92,11 @@ TestDatenbank& gruppenDatenbank()
             "INSERT INTO GruppenSchuetzen (GruppenNameGS, GruppenArtGS, VereinOrtGS, VereinNameGS, SchuetzeNrGS) "
             "VALUES ('Gruppe' || :g, 'Sektion', 'Ort' || MOD(:g, 50), 'Verein' || MOD(:g, 50), 200000 + :i); "
             "i = i + 1; END END"));
-        const QString f = QStringLiteral("Gruppenrangliste1");
+        const QString f = QStringLiteral("Gruppenrangliste Messung");
         const QString g = QStringLiteral("Gruppen");
         db.execute(QStringLiteral("INSERT INTO ListDefinitionen (MaskenName, FormatName, HoeheKopf, HoeheKolTitel, "
                                   "HoeheZeile, HoeheUnterZeile, HoeheFuss) VALUES "
-                                  "('Gruppen', 'Gruppenrangliste1', 300, 100, 60, 45, 100)"));
+                                  "('Gruppen', 'Gruppenrangliste Messung', 300, 100, 60, 45, 100)"));
         const QString feld = QStringLiteral("Datenfeld aus der Maske");
         element(db, g, f, "1", QStringLiteral("Listenzeile"), QStringLiteral("Fortlaufende Nr"), {}, 0);
         element(db, g, f, "2", QStringLiteral("Listenzeile"), feld, "GruppenNameG", 100);
@@ -124,16 +125,16 @@ void Rangliste5000InPdf(benchmark::State& state)
     liste.UniQuerySF2().lines() = {QStringLiteral("SELECT * FROM Standblatt"),
                                    QStringLiteral("WHERE Resultat1 IS NOT NULL")};
     liste.ListeAnzeigen(QStringLiteral("Schuetzen"), {}, QStringLiteral("Feld"), 1, false, 0,
-                        QStringLiteral("Rangliste Stich 1"));
+                        QStringLiteral("Rangliste Messung"));
     const QString pdf = QDir(test.ordner()).filePath(QStringLiteral("rangliste.pdf"));
     liste.drucker().setOutputFormat(QPrinter::PdfFormat);
     liste.drucker().setOutputFileName(pdf);
     for (auto _ : state)
-        liste.ListeDrucken(QStringLiteral("Schuetzen"), {}, 999, QStringLiteral("Rangliste Stich 1"));
+        liste.ListeDrucken(QStringLiteral("Schuetzen"), {}, 999, QStringLiteral("Rangliste Messung"));
     state.counters["Zeilen"] = liste.AnzahlListenZeilen();
     state.counters["PDF_kB"] = QFileInfo(pdf).size() / 1024.0;
 }
-BENCHMARK(Rangliste5000InPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Rangliste5000InPdf)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(3));
 
 // Ordering and fetching the 5,000 rows, which showing the list adds before any drawing.
 void Rangliste5000Holen(benchmark::State& state)
@@ -143,11 +144,11 @@ void Rangliste5000Holen(benchmark::State& state)
     for (auto _ : state) {
         liste.UniQuerySF2().lines() = {QStringLiteral("SELECT * FROM Standblatt"),
                                        QStringLiteral("WHERE Resultat1 IS NOT NULL")};
-        liste.DatenSortiertHolen(QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"), false);
+        liste.DatenSortiertHolen(QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Messung"), false);
     }
     state.counters["Zeilen"] = liste.AnzahlListenZeilen();
 }
-BENCHMARK(Rangliste5000Holen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Rangliste5000Holen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(3));
 
 void Gruppenrangliste500Neuzeichnen(benchmark::State& state)
 {
@@ -155,7 +156,7 @@ void Gruppenrangliste500Neuzeichnen(benchmark::State& state)
     TSFList liste(test.db(), optionen(), test.ordner());
     liste.UniQuerySF2().lines() = {QStringLiteral("SELECT * FROM Gruppen")};
     liste.ListeAnzeigen(QStringLiteral("Gruppen"), QStringLiteral("GruppenSchuetzenDaten"), QStringLiteral("Gruppe"),
-                        1, false, 6, QStringLiteral("Gruppenrangliste1"));
+                        1, false, 6, QStringLiteral("Gruppenrangliste Messung"));
     // The display's viewport scrolled to the middle of the list.
     const int roll = static_cast<int>(state.range(0));
     QImage bild(1000, 700, QImage::Format_RGB32);
@@ -172,6 +173,10 @@ void Gruppenrangliste500Neuzeichnen(benchmark::State& state)
     state.counters["Gruppen"] = liste.AnzahlListenZeilen();
     state.counters["Unterlistenabfragen"] = abfragen;
 }
-BENCHMARK(Gruppenrangliste500Neuzeichnen)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Gruppenrangliste500Neuzeichnen)
+    ->Arg(0)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(wiederholungen(5));
 
 } // namespace

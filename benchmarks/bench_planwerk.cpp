@@ -1,6 +1,7 @@
 // The configuration program: start to its main window, and opening the
 // definition editors on tables of a few hundred rows.
 #include "PlanwerkHauptfenster.h"
+#include "Probelauf.h"
 #include "TFestAlterskat.h"
 #include "TFestStiche.h"
 #include "TFestWaffenkat.h"
@@ -58,9 +59,9 @@ void EditorOeffnen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorOeffnen<TFestStiche>)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(EditorOeffnen<TFestWaffenkat>)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(EditorOeffnen<TFestAlterskat>)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(EditorOeffnen<TFestStiche>)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
+BENCHMARK(EditorOeffnen<TFestWaffenkat>)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
+BENCHMARK(EditorOeffnen<TFestAlterskat>)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
 
 void StartBisHauptfenster(benchmark::State& state)
 {
@@ -76,6 +77,6 @@ void StartBisHauptfenster(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartBisHauptfenster)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartBisHauptfenster)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(10));
 
 } // namespace

@@ -1,10 +1,9 @@
 // The registration desk on a festival of 10,000 shooters: saving a shooter,
 // the alphabetical list, a CONTAINING search on the name, a licence lookup.
+#include "BenchFest.h"
+#include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
-#include "TestDatenbank.h"
-#include "start/VovaziduraradStart.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -39,26 +38,11 @@ BEGIN
 END
 )";
 
-TestDatenbank& fest()
-{
-    static TestDatenbank datenbank;
-    static const bool gefuellt = [] {
-        datenbank.db().execute(QString::fromUtf8(fuelleFest).arg(anzahlSchuetzen));
-        return true;
-    }();
-    Q_UNUSED(gefuellt);
-    return datenbank;
-}
-
 TSFSchuetzen& hauptfenster()
 {
-    static std::unique_ptr<TSFSchuetzen> fenster = [] {
-        auto f = starteVovazidurarad(fest().ordner());
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }();
-    return *fenster;
+    static BenchFest& fest = behalteFest<BenchFest>(
+        [](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(umfang(anzahlSchuetzen, 500))); });
+    return fest.fenster();
 }
 
 QLineEdit* feld(const char* name)
@@ -114,7 +98,10 @@ void SucheMitLizenz(benchmark::State& state)
 
 void mitMedian(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(25)->ReportAggregatesOnly(true);
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(wiederholungen(25))
+        ->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(SchuetzeSpeichern)->Apply(mitMedian);

@@ -3,6 +3,7 @@
 // festival of 10,000 shooters; and recomputing every shooter of a festival
 // of 1,000 shooters with five competitions each.
 #include "BenchFest.h"
+#include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFStich.h"
 #include "TestDatenbank.h"
@@ -119,29 +120,24 @@ qint64 naechsteTransaktion(Database& db)
     return abfrage.next() ? abfrage.value(0).toLongLong() : 0;
 }
 
-const QString gemessenerSchuetze = QStringLiteral("1000004321");
+const QString gemessenerSchuetze = QStringLiteral("1000000321");
 
 using Fest = BenchFest;
 
-std::unique_ptr<Fest> g_grossesFest;
-std::unique_ptr<Fest> g_kleinesFest;
-
 Fest& grossesFest()
 {
-    if (!g_grossesFest)
-        g_grossesFest = std::make_unique<Fest>([](Database& db) {
-            db.execute(QString::fromUtf8(fuelleFest).arg(10000).arg(1));
-            db.execute(QString::fromUtf8(weitereDoppel).arg(gemessenerSchuetze));
-        });
-    return *g_grossesFest;
+    static Fest& fest = behalteFest<Fest>([](Database& db) {
+        db.execute(QString::fromUtf8(fuelleFest).arg(umfang(10000, 500)).arg(1));
+        db.execute(QString::fromUtf8(weitereDoppel).arg(gemessenerSchuetze));
+    });
+    return fest;
 }
 
 Fest& kleinesFest()
 {
-    if (!g_kleinesFest)
-        g_kleinesFest = std::make_unique<Fest>(
-            [](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(1000).arg(anzahlStiche)); });
-    return *g_kleinesFest;
+    static Fest& fest = behalteFest<Fest>(
+        [](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(umfang(1000, 20)).arg(anzahlStiche)); });
+    return fest;
 }
 
 void SpeichernMitFuenfStichen(benchmark::State& state)
@@ -190,22 +186,13 @@ void AlleNeuSpeichern(benchmark::State& state)
 BENCHMARK(SpeichernMitFuenfStichen)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(25)
+    ->Repetitions(wiederholungen(25))
     ->ReportAggregatesOnly(true);
 BENCHMARK(FuenfStichfensterSpeichern)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(25)
+    ->Repetitions(wiederholungen(25))
     ->ReportAggregatesOnly(true);
 BENCHMARK(AlleNeuSpeichern)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The festivals' connections close while the application still exists.
-const bool g_aufraeumenAngemeldet = [] {
-    qAddPostRoutine([] {
-        g_grossesFest.reset();
-        g_kleinesFest.reset();
-    });
-    return true;
-}();
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start of the event program to its main window on an empty delivered
 // database, and opening one connection.
+#include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "start/VovaziduraradStart.h"
 
@@ -37,7 +38,7 @@ void StartBisHauptfenster(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartBisHauptfenster)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartBisHauptfenster)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(20));
 
 void VerbindungOeffnen(benchmark::State& state)
 {
@@ -48,6 +49,6 @@ void VerbindungOeffnen(benchmark::State& state)
         benchmark::DoNotOptimize(datenbank.isOpen());
     }
 }
-BENCHMARK(VerbindungOeffnen)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(VerbindungOeffnen)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(50));
 
 } // namespace

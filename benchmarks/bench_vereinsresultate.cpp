@@ -1,6 +1,7 @@
 // Club results of one competition for 300 clubs and 5,000 participants,
 // computed through the clubs window under the rule set "SSV 300m 2011".
 #include "BenchFest.h"
+#include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "vereine/TSFVereine.h"
 #include "TestDatenbank.h"
@@ -63,15 +64,12 @@ private:
     TSFVereine* m_vereine = nullptr;
 };
 
-std::unique_ptr<Fest> g_fest;
-
 void VereinsresultateEinesStichs(benchmark::State& state)
 {
-    if (!g_fest)
-        g_fest = std::make_unique<Fest>();
+    static Fest& fest = behalteFest<Fest>();
     for (auto _ : state)
-        g_fest->vereine().ButtonVereinsResBerechnenClick();
-    SqlQuery zeilen(g_fest->db());
+        fest.vereine().ButtonVereinsResBerechnenClick();
+    SqlQuery zeilen(fest.db());
     zeilen.add(QStringLiteral("SELECT COUNT(*), SUM(Teilnehmer) FROM SFVereinsWettkampf"));
     zeilen.open();
     zeilen.next();
@@ -79,12 +77,6 @@ void VereinsresultateEinesStichs(benchmark::State& state)
     state.counters["Teilnehmer"] = zeilen.value(1).toInt();
 }
 
-BENCHMARK(VereinsresultateEinesStichs)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The festival's connection closes while the application still exists.
-const bool g_aufraeumenAngemeldet = [] {
-    qAddPostRoutine([] { g_fest.reset(); });
-    return true;
-}();
+BENCHMARK(VereinsresultateEinesStichs)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(5));
 
 } // namespace

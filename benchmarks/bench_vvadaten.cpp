@@ -1,5 +1,6 @@
 // Loading the federation data of one discipline: 50,000 shooters and their
 // clubs from the working folder into an empty federation copy.
+#include "Probelauf.h"
 #include "TestDatenbank.h"
 #include "VVADaten.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int schuetzen = 50000;
+const int schuetzen = umfang(50000, 1000);
 constexpr int vereine = 500;
 
 void schreibe(const QString& pfad, const QStringList& zeilen)
@@ -48,4 +49,4 @@ void VVADatenLaden(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(VVADatenLaden)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(VVADatenLaden)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(2));
