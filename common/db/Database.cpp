@@ -10,12 +10,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <exception>
+
 namespace {
 
 QString nextConnectionName()
 {
     static QAtomicInteger<int> counter;
     return QStringLiteral("suite-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+int nextSavepointNumber()
+{
+    static QAtomicInteger<int> counter;
+    return counter.fetchAndAddRelaxed(1);
 }
 
 QString joinedFileName(const QString& folder, const QString& fileName)
@@ -215,8 +223,16 @@ void Database::endScope()
     }
 }
 
+void Database::abortScope()
+{
+    if (--m_scopeDepth > 0)
+        return;
+    connection().rollback();
+}
+
 TransactionScope::TransactionScope(Database& database)
     : m_database(database)
+    , m_exceptions(std::uncaught_exceptions())
 {
     m_database.beginScope();
 }
@@ -225,11 +241,14 @@ TransactionScope::~TransactionScope()
 {
     if (!m_open)
         return;
+    if (std::uncaught_exceptions() > m_exceptions) {
+        m_database.abortScope();
+        return;
+    }
     try {
         m_database.endScope();
     } catch (const DatabaseError&) {
-        // Rolled back in endScope; an exception is already on its way or the
-        // caller chose not to ask.
+        // Rolled back in endScope; the caller chose not to ask.
     }
 }
 
@@ -237,6 +256,27 @@ void TransactionScope::commit()
 {
     m_open = false;
     m_database.endScope();
+}
+
+SavepointScope::SavepointScope(Database& database)
+    : m_database(database)
+    // A savepoint replaces an older one of its name: each gets its own.
+    , m_name(QStringLiteral("TEIL_%1").arg(nextSavepointNumber()))
+    , m_exceptions(std::uncaught_exceptions())
+{
+    Q_ASSERT(m_database.inTransactionScope());
+    m_database.execute(QStringLiteral("SAVEPOINT ") + m_name);
+}
+
+SavepointScope::~SavepointScope()
+{
+    const bool fehler = std::uncaught_exceptions() > m_exceptions;
+    try {
+        m_database.execute((fehler ? QStringLiteral("ROLLBACK TO SAVEPOINT ") : QStringLiteral("RELEASE SAVEPOINT "))
+                           + m_name);
+    } catch (const DatabaseError&) {
+        // The connection is gone, and its transaction with it.
+    }
 }
 
 bool Database::exists(const QString& relationName)

@@ -50,6 +50,7 @@ private:
     friend class TransactionScope;
     void beginScope();
     void endScope();
+    void abortScope();
     struct Statement
     {
         QString sql;
@@ -65,16 +66,18 @@ private:
 
 // Gathers the statements of one operation into one transaction: every commit
 // waits for the disk, and one save at the desk runs dozens of statements.
-// Each statement still takes effect by itself: a rejected one is undone alone
-// (executeAll: its whole list) and what ran before stays, also when an error
-// ends the operation early. Scopes nest; the outermost commits. Cursors
-// opened inside do not outlive it.
+// A statement the database rejects is undone alone (executeAll: its whole
+// list), so a caller that catches the error keeps what ran before. An error
+// that leaves the outermost scope undoes the whole operation: a crash or a
+// failure never leaves it half-written. Scopes nest; the outermost commits.
+// Cursors opened inside do not outlive it.
 class TransactionScope
 {
 public:
     explicit TransactionScope(Database& database);
-    // Commits what the scope holds unless commit() ran; a failing commit is
-    // rolled back here, as a destructor cannot report it.
+    // Commits what the scope holds unless commit() ran or an exception is
+    // leaving it, which rolls it back; a failing commit is rolled back here,
+    // as a destructor cannot report it.
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
@@ -84,5 +87,22 @@ public:
 
 private:
     Database& m_database;
+    int m_exceptions;
     bool m_open = true;
+};
+
+// A part of an operation that is undone alone when an error leaves it: a
+// savepoint inside the transaction of the operation's TransactionScope.
+class SavepointScope
+{
+public:
+    explicit SavepointScope(Database& database);
+    ~SavepointScope();
+    SavepointScope(const SavepointScope&) = delete;
+    SavepointScope& operator=(const SavepointScope&) = delete;
+
+private:
+    Database& m_database;
+    QString m_name;
+    int m_exceptions;
 };

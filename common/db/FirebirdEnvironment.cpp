@@ -40,7 +40,10 @@ QString buildRootFolder()
     writeFile(root + QStringLiteral("/firebird.conf"),
               "# Written by the festival suite: Classic mode lets several processes\n"
               "# open one database file through the embedded engine.\n"
-              "ServerMode = Classic\n");
+              "ServerMode = Classic\n"
+              "# A desk that died holding locks is found out after two seconds\n"
+              "# instead of ten, so the other desks wait that long at most.\n"
+              "DeadlockTimeout = 2\n");
     for (const char* name : {"plugins", "UDF", "plugins.conf", "firebird.msg"})
         linkOrCopy(systemRoot + QLatin1Char('/') + QLatin1String(name),
                    root + QLatin1Char('/') + QLatin1String(name), false);

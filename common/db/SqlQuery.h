@@ -21,7 +21,8 @@ public:
     QString sql() const;
 
     // Values for the statement's "?" placeholders, in order; they replace
-    // those of an earlier run, so one query object serves a loop.
+    // those of an earlier run, so one query object serves a loop. The driver
+    // turns a null bound to a NOT NULL column into 0 instead of refusing it.
     void bind(const QVariantList& values) { m_values = values; }
 
     // Runs a SELECT; the cursor stands before the first row.

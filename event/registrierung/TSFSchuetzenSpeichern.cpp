@@ -262,8 +262,13 @@ void TSFSchuetzen::SpeichereSummen()
 void TSFSchuetzen::ButtonSpeichernClick()
 {
     fuehreAus([this] {
+        // One transaction for the check, the save and the list that follows:
+        // one commit to wait for, and an error or a crash leaves the shooter
+        // as he was before the F5.
+        TransactionScope f5(m_datenbank);
         if (SchuetzenDatenOk())
             SchuetzeSpeichern(true);
+        f5.commit();
     });
 }
 

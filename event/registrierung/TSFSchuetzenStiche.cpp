@@ -7,6 +7,7 @@
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
 
+#include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
@@ -185,9 +186,23 @@ void TSFSchuetzen::AlleNeuSpeichern()
         constexpr int stapel = 50;
         for (int anfang = 0; anfang < anzahl; anfang += stapel) {
             TransactionScope transaktion(m_datenbank);
-            for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
-                LadeZeileInMaske(zeile);
-                SchuetzeSpeichern(false);
+            try {
+                for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
+                    // A shooter the database refuses is left as he was; those before him stay saved.
+                    SavepointScope schuetze(m_datenbank);
+                    LadeZeileInMaske(zeile);
+                    SchuetzeSpeichern(false);
+                }
+            } catch (const DatabaseError& fehler) {
+                transaktion.commit();
+                throw DatabaseError(QStringList{schuetzeNr(), feld("SchuetzeName")->text(),
+                                                feld("SchuetzeVorname")->text()}
+                                            .join(QLatin1Char(' '))
+                                        + QStringLiteral(": ") + fehler.message(),
+                                    fehler.statement());
+            } catch (...) {
+                transaktion.commit();
+                throw;
             }
             transaktion.commit();
         }

@@ -169,19 +169,44 @@ void TstDatabase::gesammelteTransaktion()
 
 void TstDatabase::gesammelteTransaktionEndetMitFehler()
 {
-    // An error that ends the operation keeps what ran before it, as separate
-    // statements would have.
+    // An error that ends the operation undoes all of it, nested scopes
+    // included; a savepoint's part is undone alone where the error is caught.
     Database& db = m_test.db();
     db.execute(QStringLiteral("CREATE TABLE Abgebrochen (A INTEGER NOT NULL)"));
     try {
         TransactionScope scope(db);
-        db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (1)"));
+        db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (?)"), {1});
+        TransactionScope innen(db);
         db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (NULL)"));
         QFAIL("rejected statement passed");
     } catch (const DatabaseError&) {
     }
     QVERIFY(!db.inTransactionScope());
-    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Abgebrochen")), 1);
+    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Abgebrochen")), 0);
+
+    {
+        TransactionScope scope(db);
+        db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (1)"));
+        for (int teil : {2, 3}) {
+            try {
+                SavepointScope savepoint(db);
+                db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (?)"), {teil * 10});
+                SavepointScope innen(db);
+                db.execute(QStringLiteral("INSERT INTO Abgebrochen VALUES (?)"), {teil * 10 + 1});
+                if (teil == 2)
+                    throw DatabaseError(QStringLiteral("Teil 2 abgebrochen"));
+            } catch (const DatabaseError&) {
+            }
+        }
+        scope.commit();
+    }
+    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Abgebrochen")), 3);
+    SqlQuery summe(db);
+    summe.add(QStringLiteral("SELECT SUM(A) FROM Abgebrochen WHERE A > ?"));
+    summe.bind({0});
+    summe.open();
+    QVERIFY(summe.next());
+    QCOMPARE(summe.value(0).toInt(), 1 + 30 + 31);
 }
 
 void TstDatabase::existenzTest()

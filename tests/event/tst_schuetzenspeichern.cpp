@@ -62,6 +62,7 @@ private slots:
     void neuerSchuetzeWieGespeichert();
     void erneutSpeichernBehaeltNummer();
     void alleNeuSpeichernBehaeltUnbekanntenVerein();
+    void abgelehnterSchuetzeBleibtWieVorher();
     void pruefungVerhindertSpeichern_data();
     void pruefungVerhindertSpeichern();
     void jahrgangWirdErgaenzt_data();
@@ -254,6 +255,51 @@ void TstSchuetzenSpeichern::alleNeuSpeichernBehaeltUnbekanntenVerein()
              qPrintable(meldung));
     QVERIFY2(!meldung.contains(QStringLiteral("Aebi")) && !meldung.contains(QStringLiteral("Cadonau")),
              qPrintable(meldung));
+}
+
+// The database refuses the totals of shooter 12, the last statement of his
+// save: neither a recompute nor an F5 leaves him half-saved, and the
+// recompute keeps the shooters before him and names him.
+void TstSchuetzenSpeichern::abgelehnterSchuetzeBleibtWieVorher()
+{
+    Database& db = m_db.db();
+    for (const auto& [nr, name, vorname] : {std::tuple{"11", "Aebi", "Urs"}, {"12", "Brand", "Eva"},
+                                           {"13", "Cadonau", "Gian"}})
+        fuegeSchuetzeEin(db, {QLatin1String(nr), QLatin1String(name), QLatin1String(vorname)});
+    db.execute(QStringLiteral("UPDATE SFSchuetzen SET Alterskat = 'X', TotalDoppel = 99, Strasse = 'Alt'"));
+    db.execute(QStringLiteral("CREATE EXCEPTION SUMMEN_ABGELEHNT 'Summen abgelehnt'"));
+    db.execute(QStringLiteral("CREATE TRIGGER LEHNE_SUMMEN_AB FOR SFSchuetzen BEFORE UPDATE AS BEGIN "
+                              "IF (NEW.Nr = '12' AND NEW.TotalDoppel IS DISTINCT FROM OLD.TotalDoppel) THEN "
+                              "EXCEPTION SUMMEN_ABGELEHNT; END"));
+    struct Aufraeumen
+    {
+        Database& db;
+        ~Aufraeumen()
+        {
+            db.execute(QStringLiteral("DROP TRIGGER LEHNE_SUMMEN_AB"));
+            db.execute(QStringLiteral("DROP EXCEPTION SUMMEN_ABGELEHNT"));
+        }
+    } aufraeumen{db};
+    const QString abfrage = QStringLiteral("SELECT Nr, Alterskat, TotalDoppel, Strasse FROM SFSchuetzen ORDER BY Nr");
+
+    m_fenster = starteFenster(m_db);
+    m_fenster->AlleNeuSpeichern();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(QStringLiteral("12 Brand Eva"))
+                 && m_dialoge->fehlerTexte.first().contains(QStringLiteral("Summen abgelehnt")),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(zeilenText(db, abfrage), (QStringList{QStringLiteral("11|S|0|Alt"), QStringLiteral("12|X|99|Alt"),
+                                                   QStringLiteral("13|X|99|Alt")}));
+
+    m_dialoge->leeren();
+    feld(m_fenster.get(), "SchuetzeNr")->setText(QStringLiteral("12"));
+    m_fenster->SucheSchuetzeMitNr();
+    feld(m_fenster.get(), "SchuetzeStrasse")->setText(QStringLiteral("Neu"));
+    QTest::keyClick(feld(m_fenster.get(), "SchuetzeName"), Qt::Key_F5);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QCOMPARE(zeilenText(db, abfrage), (QStringList{QStringLiteral("11|S|0|Alt"), QStringLiteral("12|X|99|Alt"),
+                                                   QStringLiteral("13|X|99|Alt")}));
+    QVERIFY(!db.inTransactionScope());
 }
 
 void TstSchuetzenSpeichern::pruefungVerhindertSpeichern_data()
