@@ -233,6 +233,8 @@ void TstKranzLimiten::ergaenzen_data()
                                  << Limiten{86, 81, 76, 71};
     QTest::newRow("ohne Grenze nach unten") << QStringList{"1", "0", "0", "0"} << "2" << "3" << Limiten{-1, 0, 0, 0}
                                             << Limiten{-2, 0, 0, 0};
+    QTest::newRow("weitere Stufe ab 1 gesenkt, 0 und darunter nicht")
+        << QStringList{"90", "1", "0", "-1"} << "2" << "3" << Limiten{88, -1, 0, -1} << Limiten{87, -2, 0, -1};
     QTest::newRow("Differenz 0") << QStringList{"90", "0", "70", "0"} << "0" << "0" << Limiten{90, 0, 70, 0}
                                  << Limiten{90, 0, 70, 0};
 }

@@ -251,6 +251,10 @@ void TstPflichtTabellen::kategorieNormiert_data()
     QTest::addColumn<QString>("prozentFeld");
     QTest::newRow("normal") << QStringList{"2", "12", "5", "1"} << 2 << 12 << 5 << 0.01 << "1.0";
     QTest::newRow("25 wird 19") << QStringList{"25", "6", "5", "1.0"} << 19 << 6 << 5 << 0.01 << "1.0";
+    QTest::newRow("19 bleibt") << QStringList{"19", "6", "5", "1.0"} << 19 << 6 << 5 << 0.01 << "1.0";
+    QTest::newRow("20 wird 19") << QStringList{"20", "6", "5", "1.0"} << 19 << 6 << 5 << 0.01 << "1.0";
+    QTest::newRow("0 bleibt") << QStringList{"0", "6", "5", "1.0"} << 0 << 6 << 5 << 0.01 << "1.0";
+    QTest::newRow("-1 wird 0") << QStringList{"-1", "6", "5", "1.0"} << 0 << 6 << 5 << 0.01 << "1.0";
     QTest::newRow("-3 wird 0") << QStringList{"-3", "6", "5", "1.0"} << 0 << 6 << 5 << 0.01 << "1.0";
     QTest::newRow("abc wird 0") << QStringList{"abc", "6", "5", "1.0"} << 0 << 6 << 5 << 0.01 << "1.0";
     QTest::newRow("Komma wird 0.0") << QStringList{"1", "6", "5", "2,5"} << 1 << 6 << 5 << 0.0 << "0.0";

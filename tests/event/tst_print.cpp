@@ -76,6 +76,7 @@ private slots:
     void gruppe();
     void schussbild10m_data();
     void schussbild10m();
+    void schussbild300mTabelle_data();
     void schussbild300mTabelle();
     void einzelschussKolonne();
     void ohneStichKeinSchussbild();
@@ -427,20 +428,29 @@ void TstPrint::gruppe()
 
 void TstPrint::schussbild10m_data()
 {
+    QTest::addColumn<QString>("distanz");
     QTest::addColumn<double>("weitesterSchuss");
     QTest::addColumn<QList<int>>("ringe");
     QTest::addColumn<int>("schussRadius");
-    QTest::newRow("alle innerhalb 7.5: vergrössert, 4 Ringe") << 7.5 << QList<int>{744, 504, 264, 24} << 216;
+    QTest::addColumn<int>("schussDicke");
+    QTest::newRow("alle innerhalb 7.5: vergrössert, 4 Ringe")
+        << "10 m G" << 7.5 << QList<int>{744, 504, 264, 24} << 216 << 10;
     QTest::newRow("einer weiter aussen: normal, 10 Ringe")
-        << 7.6 << QList<int>{728, 648, 568, 488, 408, 328, 248, 168, 88, 8} << 69;
+        << "10 m G" << 7.6 << QList<int>{728, 648, 568, 488, 408, 328, 248, 168, 88, 8} << 69 << 8;
+    QTest::newRow("Luftpistole alle innerhalb 25: vergrössert, 3 Ringe")
+        << "10 m P" << 25.0 << QList<int>{652, 412, 172} << 68 << 10;
+    QTest::newRow("Luftpistole einer weiter aussen: normal, 10 Ringe")
+        << "10 m P" << 25.1 << QList<int>{778, 698, 618, 538, 458, 378, 298, 218, 138, 58} << 21 << 8;
 }
 
 void TstPrint::schussbild10m()
 {
+    QFETCH(QString, distanz);
     QFETCH(double, weitesterSchuss);
     QFETCH(QList<int>, ringe);
     QFETCH(int, schussRadius);
-    zeile(db(), "StichDefinitionen", {{"StichName", "Luftgewehr"}, {"StichNr", 1}, {"Distanz", "10 m G"},
+    QFETCH(int, schussDicke);
+    zeile(db(), "StichDefinitionen", {{"StichName", "Luftgewehr"}, {"StichNr", 1}, {"Distanz", distanz},
                                       {"ScheibenBild", "A10"}, {"MaxSchussWert", 10.9}});
     for (int nr = 1; nr <= 8; ++nr)
         schuss(db(), "1", "Luftgewehr", nr, 9.5 + nr / 10.0, nr == 5 ? 0.0 : 100.0, nr == 5 ? 500.0 : 0.0,
@@ -460,7 +470,7 @@ void TstPrint::schussbild10m()
 
     QCOMPARE(kreisRadien(*m_rekorder, 2), ringe);
     // Shots 3 to 7 without 6, numbered from the first one shown.
-    const auto treffer = kreisRadien(*m_rekorder, schussRadius == 216 ? 10 : 8);
+    const auto treffer = kreisRadien(*m_rekorder, schussDicke);
     QCOMPARE(treffer.size(), 4);
     QCOMPARE(treffer.first(), schussRadius);
     const QStringList texte = sichtbareTexte(*m_rekorder);
@@ -474,12 +484,27 @@ void TstPrint::schussbild10m()
     QCOMPARE(text(*m_rekorder, "12").kasten.topLeft(), QPoint(1100 + 220, 1050 + 3 * 30 + 10));
 }
 
+void TstPrint::schussbild300mTabelle_data()
+{
+    QTest::addColumn<double>("weitesterSchuss");
+    QTest::addColumn<QList<int>>("ringe");
+    QTest::addColumn<int>("schussDicke");
+    // The scale of 1600 takes a shot at R 0.15 to 240 exactly.
+    QTest::newRow("keiner über 240: vergrössert") << 0.15 << QList<int>{720, 480, 240} << 10;
+    QTest::newRow("einer über 240: normal")
+        << 0.151 << QList<int>{800, 720, 640, 560, 480, 400, 320, 240, 160, 80} << 8;
+}
+
 void TstPrint::schussbild300mTabelle()
 {
+    QFETCH(double, weitesterSchuss);
+    QFETCH(QList<int>, ringe);
+    QFETCH(int, schussDicke);
     zeile(db(), "StichDefinitionen", {{"StichName", "Feld"}, {"StichNr", 2}, {"Distanz", "300 m"},
                                       {"ScheibenBild", "B"}, {"MaxSchussWert", 10.0}});
     for (int nr = 1; nr <= 45; ++nr)
-        schuss(db(), "1", "Feld", nr, nr % 2 ? 9.5 : 8.0, nr == 45 ? 0.0 : 0.01, 0.0, nr == 45 ? 0.0 : 0.01);
+        schuss(db(), "1", "Feld", nr, nr % 2 ? 9.5 : 8.0, nr == 45 ? 0.0 : 0.01, 0.0,
+               nr == 45 ? 0.0 : (nr == 1 ? weitesterSchuss : 0.01));
     format(db(), maske, karte);
     element(db(), maske, karte, "1", "Fixer Text",
             {{"Fixtext", "&Schussbild 300m Stich"}, {"DatenFeldName", "Feld"}, {"Laenge", 0}});
@@ -488,9 +513,8 @@ void TstPrint::schussbild300mTabelle()
              {"LinienDicke", 1}, {"AnzahlElemente", 60}, {"Laenge", 0}});
     waehle();
     QVERIFY(m_print->PrintNormal(maske, 1, karte, false));
-    // No shot beyond 240 at the scale of 1600: the enlarged target.
-    QCOMPARE(kreisRadien(*m_rekorder, 2), (QList<int>{720, 480, 240}));
-    QCOMPARE(kreisRadien(*m_rekorder, 10).size(), 45);
+    QCOMPARE(kreisRadien(*m_rekorder, 2), ringe);
+    QCOMPARE(kreisRadien(*m_rekorder, schussDicke).size(), 45);
     const QStringList texte = orte(*m_rekorder);
     QCOMPARE(texte.filter(QRegularExpression("^Schuss @")).size(), 3);
     QVERIFY(texte.contains("Schuss @100,2000"));

@@ -137,6 +137,8 @@ void TstStichSpeichern::kumuliert_data()
     QTest::addColumn<QString>("auszahlung");
     QTest::newRow("vier Doppel") << QStringList{"95", "88", "91", "70"} << "186|95| 95  91 " << "7.50";
     QTest::newRow("gleiche Resultate") << QStringList{"90", "90", "90"} << "180|90| 90  90 " << "7.50";
+    QTest::newRow("zwei Doppel, gerade genug für die Auszahlung") << QStringList{"95", "88"} << "183|95| 95  88 "
+                                                                  << "7.50";
     QTest::newRow("nur ein Doppel, keine Auszahlung") << QStringList{"93"} << "93|93| 93 " << "0.00";
 }
 

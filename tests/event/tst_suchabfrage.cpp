@@ -14,11 +14,15 @@ namespace {
 using Zeilen = QList<SuchKriterium>;
 
 const QString gleich = QStringLiteral("=    gleich");
+const QString ungleich = QStringLiteral("<> ungleich");
+const QString groesser = QStringLiteral(">    grösser als");
 const QString groesserGleich = QStringLiteral(">= grösser oder gleich wie");
 const QString kleiner = QStringLiteral("<    kleiner als");
+const QString kleinerGleich = QStringLiteral("<= kleiner oder gleich wie");
 const QString beginnend = QStringLiteral("[     beginnend mit");
 const QString endend = QStringLiteral("]     endend mit");
 const QString enthaltend = QStringLiteral("[]    enthaltend");
+const QString nichtEnthaltend = QStringLiteral("][    nicht enthaltend");
 const QString leer = QStringLiteral("...  leer");
 const QString auf = QStringLiteral("^    aufsteigend");
 const QString ab = QStringLiteral("v    absteigend");
@@ -132,6 +136,24 @@ void TstSuchAbfrage::auswahl_data()
     QTest::newRow("Zahl endend mit") << Zeilen{{"", "Jahrgang", endend, "90"}} << liste << QStringList{"5"};
     QTest::newRow("Zahl mit Blanks") << Zeilen{{"", "Jahrgang", gleich, " 1995 "}} << liste << QStringList{"4"};
     QTest::newRow("ohne Kriterien alle") << Zeilen{} << liste << QStringList{"1", "2", "3", "4", "5", "6", "7"};
+    // Each comparison on the value 1985 that one shooter has, with the years on both sides.
+    QTest::newRow("gleich 1985") << Zeilen{{"", "Jahrgang", gleich, "1985"}} << liste << QStringList{"6"};
+    QTest::newRow("ungleich 1985") << Zeilen{{"", "Jahrgang", ungleich, "1985"}} << etiketten
+                                   << QStringList{"1", "2", "3", "4", "5", "7"};
+    QTest::newRow("grösser 1985") << Zeilen{{"", "Jahrgang", groesser, "1985"}} << liste << QStringList{"4", "5"};
+    QTest::newRow("grösser oder gleich 1985")
+        << Zeilen{{"", "Jahrgang", groesserGleich, "1985"}} << etiketten << QStringList{"4", "5", "6"};
+    QTest::newRow("kleiner 1985") << Zeilen{{"", "Jahrgang", kleiner, "1985"}} << liste
+                                  << QStringList{"1", "2", "3", "7"};
+    QTest::newRow("kleiner oder gleich 1985")
+        << Zeilen{{"", "Jahrgang", kleinerGleich, "1985"}} << etiketten << QStringList{"1", "2", "3", "6", "7"};
+    QTest::newRow("beginnend mit dem ganzen Namen")
+        << Zeilen{{"", "Name", beginnend, "HOFMANN"}} << liste << QStringList{"4"};
+    QTest::newRow("beginnend mit, Etiketten genau")
+        << Zeilen{{"", "Name", beginnend, "hof"}} << etiketten << QStringList{};
+    QTest::newRow("enthaltend mann") << Zeilen{{"", "Name", enthaltend, "mann"}} << liste << QStringList{"4", "5"};
+    QTest::newRow("nicht enthaltend mann")
+        << Zeilen{{"", "Name", nichtEnthaltend, "mann"}} << liste << QStringList{"1", "2", "3", "6", "7"};
 }
 
 void TstSuchAbfrage::auswahl()
@@ -139,6 +161,9 @@ void TstSuchAbfrage::auswahl()
     QFETCH(Zeilen, zeilen);
     QFETCH(SuchZiel, ziel);
     QFETCH(QStringList, erwartet);
+    // Every item of these rows is one that the window offers.
+    for (const SuchKriterium& zeile : zeilen)
+        QVERIFY(suchOperatoren().contains(zeile.kriterium));
     QStringList gefunden = nummern(baueSuchAbfrage("Standblatt", zeilen, felder, ziel));
     gefunden.sort();
     QCOMPARE(gefunden, erwartet);
@@ -202,6 +227,9 @@ void TstSuchAbfrage::feldArten_data()
     QTest::newRow("CHAR") << "CHAR" << FeldArt::Text << false;
     QTest::newRow("SMALLINT") << "SMALLINT" << FeldArt::Zahl << true;
     QTest::newRow("DOUBLE PRECISION") << "DOUBLE PRECISION" << FeldArt::Zahl << false;
+    QTest::newRow("NUMERIC") << "NUMERIC" << FeldArt::Zahl << false;
+    QTest::newRow("FLOAT") << "FLOAT" << FeldArt::Zahl << true;
+    QTest::newRow("TIMESTAMP") << "TIMESTAMP" << FeldArt::Text << false;
     QTest::newRow("DATE") << "DATE" << FeldArt::Text << true;
 }
 
