@@ -9,16 +9,20 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts: a stop signal must never reach the engine.
+    fangeStoppSignaleAb();
     FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
     richteSchriftenEin();
     QApplication::setApplicationName(QStringLiteral("Planwerk"));
     PlanwerkHauptfenster hauptfenster(QDir::currentPath());
-    // Before the first connection: an engine that finds the signals taken
-    // leaves them alone; taken after it, closing the connections never ends.
     schliesseBeiSignal(&hauptfenster);
     if (!hauptfenster.FormCreate())
         return 1;
+    if (stoppAngefordert()) {
+        hauptfenster.close();
+        return 0;
+    }
     hauptfenster.show();
     return QApplication::exec();
 }

@@ -9,15 +9,20 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any thread starts: a stop signal must never reach the engine.
+    fangeStoppSignaleAb();
     FirebirdEnvironment::prepare();
     QApplication app(argc, argv);
     richteSchriftenEin();
     QApplication::setApplicationName(QStringLiteral("Vovazidurarad"));
     TSFSchuetzen hauptfenster(QDir::currentPath());
-    // Before the first connection, so the engine's own handlers do not win.
     schliesseBeiSignal(&hauptfenster);
     if (!hauptfenster.FormCreate())
         return 1;
+    if (stoppAngefordert()) {
+        hauptfenster.close();
+        return 0;
+    }
     hauptfenster.show();
     return QApplication::exec();
 }
