@@ -239,6 +239,9 @@ void TstFSResultateImport::jahrgaenge_data()
     QTest::newRow("2010") << 2010 << 2026 << 10 << 2010;
     QTest::newRow("10") << 10 << 2026 << 10 << 2010;
     QTest::newRow("2000") << 2000 << 2026 << 2000 << 2000;
+    QTest::newRow("1900") << 1900 << 2026 << 2000 << 2000;
+    QTest::newRow("2001") << 2001 << 2026 << 1 << 2001;
+    QTest::newRow("1921, 105 Jahre") << 1921 << 2026 << 21 << 1921;
     QTest::newRow("1920, 106 Jahre") << 1920 << 2026 << 20 << 1920;
     QTest::newRow("19, 107 Jahre") << 19 << 2026 << 19 << 2019;
 }
@@ -314,24 +317,29 @@ void TstFSResultateImport::importZweimal()
         "VALUES ('21', 'L7', 'Doppelt', 'Dora', 1990, 'Zug', 'SG Zug')",
         "INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, Jahrgang, VereinOrt, VereinName) "
         "VALUES ('22', '', 'Doppelt', 'Dora', 1990, 'Zug', 'SG Zug')",
+        "INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, Jahrgang, VereinOrt, VereinName) "
+        "VALUES ('13', 'L3', 'Zwei', 'Zora', 1995, 'Zug', 'SG Zug')",
     });
     fuegeFernZeileEin("Muster", "Hans", 85, "85.6", 1);
     fuegeFernZeileEin("Kurz", "Karl", 1985, "70", 0);
     fuegeFernZeileEin("Doppelt", "Dora", 1990, "60", 1);
     fuegeFernZeileEin("O'Brien \\ Sohn", "Nina", 2010, "50", 0);
+    // Only a 1 in "kranz" is the wreath.
+    fuegeFernZeileEin("Zwei", "Zora", 1995, "55", 2);
     const QString neu = "10000001" + PruefZiffern("10000001");
     const QStringList erwartet{
         "22|Doppelt|60|KA|2|1|Stgw 90|300 m|57|1|0|1",
         "12|Kurz|70||2|1|Stgw 90|300 m|57|1|0|1",
         "11|Muster|86|KA|2|1|Stgw 90|300 m|57|1|0|1",
         neu + "|O'Brien \\ Sohn|50||2|1|Stgw 90|300 m|57|1|0|1",
+        "13|Zwei|55||2|1|Stgw 90|300 m|57|1|0|1",
     };
     for (int lauf = 1; lauf <= 2; ++lauf) {
         klicke(m_fenster.get(), "ButtonFSResultateImportieren");
         QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
-        QCOMPARE(m_dialoge->informationsTexte, QStringList{"4 Resultate übertragen"});
+        QCOMPARE(m_dialoge->informationsTexte, QStringList{"5 Resultate übertragen"});
         QCOMPARE(resultate(), erwartet);
-        QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 5);
+        QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 6);
         m_dialoge->leeren();
     }
     QCOMPARE(m_db->wert("SELECT Jahrgang || '|' || Alterskat || '|' || Altersrang || '|' || Strasse || '|' || "

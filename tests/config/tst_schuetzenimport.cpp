@@ -133,6 +133,9 @@ void TstSchuetzenImport::opImport_data()
         << QMap<int, QString>{{3, "D'Alessandro"}, {14, "Y"}, {19, "N"}, {13, "N"}, {6, "0"}, {11, "x"}}
         << "1001|L1|M123|D'Alessandro|Hans|Bern|SG Bern|S|0|Kp 1|Kpl|1|1970|3000|Bern|Weg 1"
         << QStringList{"1001|Feldschiessen|2|1|Stgw 57|300 m|70|0|1|1|0|0||0"};
+    // 255 characters in all, 80 in one field: the flags "woman" and "card printed" take the length.
+    QTest::newRow("255 Zeichen, ein Feld mit 80")
+        << QMap<int, QString>{{14, QString(80, 'N')}, {18, QString(66, 'N')}} << hans << QStringList{fs, op};
 }
 
 void TstSchuetzenImport::opImport()
@@ -166,6 +169,10 @@ void TstSchuetzenImport::opFalscheZeile_data()
     QTest::newRow("leere Zeile") << "" << "leere Zeile";
     QTest::newRow("Nummer fehlt") << opZeile({{1, ""}}) << "Feld 1 ist leer";
     QTest::newRow("Nummer doppelt") << opZeile({}) << "";
+    QTest::newRow("256 Zeichen") << opZeile({{1, "2002"}, {14, QString(80, 'N')}, {18, QString(67, 'N')}})
+                                 << "Zeile länger als 255 Zeichen";
+    QTest::newRow("Feld mit 81 Zeichen") << opZeile({{1, "2002"}, {14, QString(81, 'N')}})
+                                         << "Feld 14 länger als 80 Zeichen";
 }
 
 void TstSchuetzenImport::opFalscheZeile()

@@ -105,13 +105,17 @@ void TstVVADaten::kantone_data()
 {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<QString>("kuerzel");
-    QTest::newRow("Zürich") << 1 << "ZH";
-    QTest::newRow("Jura") << 26 << "JU";
-    QTest::newRow("37 Freiburg") << 37 << "FR";
-    QTest::newRow("53") << 53 << "CB";
-    QTest::newRow("0 Schweiz") << 0 << "CH";
-    QTest::newRow("99 unbekannt") << 99 << "CH";
-    QTest::newRow("27 Lücke") << 27 << "CH";
+    const QStringList kantone{"CH", "ZH", "BE", "LU", "UR", "SZ", "OW", "NW", "GL", "ZG", "FR", "SO", "BS", "BL",
+                              "SH", "AR", "AI", "SG", "GR", "AG", "TG", "TI", "VD", "VS", "NE", "GE", "JU"};
+    for (int nummer = 0; nummer < kantone.size(); ++nummer)
+        QTest::addRow("%d", nummer) << nummer << kantone.at(nummer);
+    const QList<std::pair<int, QString>> weitere{{36, "BL"}, {37, "FR"}, {41, "LI"}, {43, "SH"}, {44, "OS"},
+                                                 {47, "VD"}, {50, "ZS"}, {51, "AS"}, {53, "CB"}};
+    for (const auto& [nummer, kuerzel] : weitere)
+        QTest::addRow("%d", nummer) << nummer << kuerzel;
+    // Every number beside them is Switzerland.
+    for (int nummer : {-1, 27, 35, 38, 40, 42, 45, 46, 48, 49, 52, 54, 99})
+        QTest::addRow("%d unbekannt", nummer) << nummer << "CH";
 }
 
 void TstVVADaten::kantone()
@@ -199,6 +203,19 @@ void TstVVADaten::falscheZeilen_data()
                                                   << "13 Felder";
     QTest::newRow("Verein ohne Trennzeichen") << true << "1,19,x,y,Ort,Name,Deutsch,1" << "1 gefunden";
     QTest::newRow("kurzer Verein, Kategorie keine Zahl") << true << "1;19;x;y;Ort;Name;Deutsch;eins" << "Feld 8";
+    // A record of up to 255 characters with fields of up to 80; the unused
+    // fields 4 and 11 take the length. An empty reason: the line is taken.
+    const auto lang = [](int vornameLaenge, int feld4Laenge) {
+        QStringList f = schuetze("1", "A", "ja").split(';');
+        f[3] = QString(feld4Laenge, 'x');
+        f[6] = QString(vornameLaenge, 'H');
+        f[8] = QString(40, 'O');
+        f[10] = QString(80, 'm');
+        return f.join(';');
+    };
+    QTest::newRow("255 Zeichen und ein Feld mit 80") << false << lang(9, 80) << "";
+    QTest::newRow("256 Zeichen") << false << lang(10, 80) << "Zeile länger als 255 Zeichen";
+    QTest::newRow("Feld mit 81 Zeichen") << false << lang(1, 81) << "Feld 4 länger als 80 Zeichen";
 }
 
 void TstVVADaten::falscheZeilen()
@@ -211,8 +228,8 @@ void TstVVADaten::falscheZeilen()
         if (vereinsDatei)
             VVADatenDateien::vereine({kopf, verein("9", "1", "Deutsch", {"1", "", "", "", "", ""}), zeile}, "300m", "V.TXT");
         else
-            VVADatenDateien::schuetzen({kopf, schuetze("9", "B", "ja"), zeile}, "S.TXT");
-        QFAIL("no error reported");
+            QCOMPARE(VVADatenDateien::schuetzen({kopf, schuetze("9", "B", "ja"), zeile}, "S.TXT").size(), 2);
+        QVERIFY2(grund.isEmpty(), "no error reported");
     } catch (const ImportDateiFehler& fehler) {
         QVERIFY2(fehler.meldung().contains(", Zeile 3: "), qPrintable(fehler.meldung()));
         QVERIFY2(fehler.meldung().contains(grund), qPrintable(fehler.meldung()));
