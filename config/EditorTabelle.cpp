@@ -46,6 +46,13 @@ EditorFeld EditorFeld::mitPraezision(int ziffern) const
     return feld;
 }
 
+EditorFeld EditorFeld::leerAls(const QString& literal) const
+{
+    EditorFeld feld = *this;
+    feld.leerWert = literal;
+    return feld;
+}
+
 const EditorFeld* EditorTabelle::feld(const QString& spalte) const
 {
     for (const EditorFeld& f : felder)
@@ -130,6 +137,8 @@ QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
         break;
     }
     const QString zahl = eingabe.trimmed();
+    if (zahl.isEmpty() && !feld.leerWert.isEmpty())
+        return feld.leerWert;
     if (zahl.isEmpty())
         throw EingabeFehler(QStringLiteral("Das Feld \"%1\" darf nicht leer sein").arg(feld.bezeichnung));
     return feld.art == FeldArt::Ganzzahl ? ganzzahlLiteral(feld, zahl) : dezimalLiteral(feld, zahl);

@@ -23,6 +23,7 @@ struct EditorFeld
     int stellen = 0;        // decimals a decimal column stores
     int anzeigeStellen = 0; // decimals shown when a row is loaded
     int praezision = 7;     // digits a decimal column stores, decimals included
+    QString leerWert;       // literal stored for an empty number field; empty: the field must be filled
 
     static EditorFeld text(const QString& spalte, int laenge, const QString& bezeichnung);
     static EditorFeld ganzzahl(const QString& spalte, const QString& bezeichnung);
@@ -30,6 +31,7 @@ struct EditorFeld
     static EditorFeld jaNein(const QString& spalte);
     EditorFeld alsSchluessel() const;
     EditorFeld mitPraezision(int ziffern) const;
+    EditorFeld leerAls(const QString& literal) const;
 };
 
 // How a save reaches the table.

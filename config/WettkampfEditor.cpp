@@ -61,7 +61,9 @@ QList<Spalte> spalten()
         {dezimal("DoppelGeld", 2, 2, "Doppelgeld"), "Doppel", QStringLiteral("0.00")},
         {dezimal("DoppelGeldOhneMun", 2, 2, "Doppelgeld ohne Mun. (Pistolen)"), "DoppelOhneMun",
          QStringLiteral("0.00"), true},
-        {dezimal("ReduktionJunioren", 2, 2, "Reduktion für J/JJ"), "ReduktionJunioren", QStringLiteral("5.00")},
+        // No reduction is a reduction of nothing; competitions stored without one load with the field empty.
+        {dezimal("ReduktionJunioren", 2, 2, "Reduktion für J/JJ").leerAls(QStringLiteral("0")), "ReduktionJunioren",
+         QStringLiteral("5.00")},
         {ganz("MaxAnzahlDoppel", "Stich kann ... mal gelöst werden"), "MaxAnzahlDoppel", QStringLiteral("1")},
         // The award values are francs shown with two places in a column of one.
         {dezimal("Stufe1", 1, 2, "Fr. Stufe 1"), "Stufe1", QStringLiteral("10.00")},

@@ -102,6 +102,7 @@ private slots:
     void zahlfeldMitText();
     void zweiteVerbindungLiestJedeSpalte();
     void ladenZeigtFesteStellen();
+    void gespeicherterStichOhneReduktion();
     void gleicherNameAendertNeuerNameFuegtEin();
     void doppelteStichNrFragt_data();
     void doppelteStichNrFragt();
@@ -224,8 +225,6 @@ void TstFestStiche::zahlfeldMitText_data()
     QTest::newRow("Faktor SQL") << "SKoenigFaktor" << "1); DELETE FROM Resultate; --"
                                 << "Im Feld \"Resultat mit Faktor\" muss eine Zahl mit Dezimalpunkt \".\" stehen";
     QTest::newRow("Stufe zu gross") << "Stufe1" << "1000000" << "Die Zahl im Feld \"Fr. Stufe 1\" ist zu gross";
-    QTest::newRow("Reduktion leer") << "ReduktionJunioren" << " "
-                                    << "Das Feld \"Reduktion für J/JJ\" darf nicht leer sein";
 }
 
 void TstFestStiche::zahlfeldMitText()
@@ -333,6 +332,30 @@ void TstFestStiche::ladenZeigtFesteStellen()
     vergleiche(fenster.get(), erwartet);
     // A stored text that the pick list does not offer selects nothing.
     QCOMPARE(control<QComboBox>(fenster.get(), "PflichtTabelle")->currentIndex(), -1);
+}
+
+void TstFestStiche::gespeicherterStichOhneReduktion()
+{
+    // As a festival written by a script stores its competitions: no reduction at all.
+    ausfuehren(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, DoppelGeld) "
+                              "VALUES ('Gruppe', 1, '300 m', 'A10', 18)"));
+    auto fenster = oeffne();
+    QVERIFY(doppelklickeZeile(fenster.get(), "Gruppe"));
+    setzeWert(fenster.get(), "Doppel", QStringLiteral("20.00"));
+    QTest::keyClick(control<QWidget>(fenster.get(), "Doppel"), Qt::Key_F5);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+    QCOMPARE(m_tdb->wert("SELECT DoppelGeld FROM StichDefinitionen").toDouble(), 20.0);
+    QCOMPARE(m_tdb->wert("SELECT COALESCE(ReduktionJunioren, -1) FROM StichDefinitionen").toDouble(), 0.0);
+
+    // The next competition, typed with the reduction field emptied, likewise.
+    klicke(fenster.get(), "ButtonClear");
+    fuelle(fenster.get(), {{"StichName", QStringLiteral("Kunst")}, {"StichNr", QStringLiteral("2")},
+                           {"ReduktionJunioren", QStringLiteral(" ")}});
+    klicke(fenster.get(), "ButtonSpeichern");
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+    QCOMPARE(m_tdb->wert("SELECT COALESCE(ReduktionJunioren, -1) FROM StichDefinitionen WHERE StichName = 'Kunst'")
+                 .toDouble(),
+             0.0);
 }
 
 void TstFestStiche::gleicherNameAendertNeuerNameFuegtEin()
