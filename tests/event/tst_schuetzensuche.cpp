@@ -113,6 +113,13 @@ void TstSchuetzenSuche::menueSuche_data()
                                                   << QStringList{"Meier"};
     QTest::newRow("Jahrgang grösser oder gleich") << "SchuetzeJahrgang" << "1980" << "sb_gteq" << muellers;
     QTest::newRow("Jahrgang kleiner") << "SchuetzeJahrgang" << "1980" << "sb_less" << QStringList{"Meier"};
+    QTest::newRow("Jahrgang grösser auf dem Wert") << "SchuetzeJahrgang" << "1980" << "sb_gt"
+                                                   << QStringList{"Hasenmüller"};
+    QTest::newRow("Jahrgang kleiner oder gleich auf dem Wert") << "SchuetzeJahrgang" << "1980" << "sb_lesseq"
+                                                               << QStringList{"Meier", "Müller"};
+    QTest::newRow("Jahrgang gleich") << "SchuetzeJahrgang" << "1980" << "sb_eq" << QStringList{"Müller"};
+    QTest::newRow("Jahrgang ungleich") << "SchuetzeJahrgang" << "1980" << "sb_noteq"
+                                       << QStringList{"Hasenmüller", "Meier"};
     QTest::newRow("Jahrgang leer") << "SchuetzeJahrgang" << "" << "sb_empty" << QStringList{"D'Alessandro"};
     QTest::newRow("Strasse leer") << "SchuetzeStrasse" << "" << "sb_empty"
                                   << QStringList{"D'Alessandro", "Hasenmüller"};
