@@ -24,3 +24,14 @@ std::optional<int> StrengeGanzzahl(const QString& text)
         return std::nullopt;
     return wert;
 }
+
+double HoechstesResultat(int anzahlSchuesse, double maxSchussWert)
+{
+    return anzahlSchuesse * maxSchussWert;
+}
+
+bool ImRahmen(double wert, double hoechstens)
+{
+    constexpr double toleranz = 1e-6;
+    return wert >= 0 && wert <= hoechstens + toleranz;
+}

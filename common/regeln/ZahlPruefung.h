@@ -10,3 +10,9 @@
 // reported instead of stored as another number.
 std::optional<double> StrengeZahl(const QString& text);
 std::optional<int> StrengeGanzzahl(const QString& text);
+
+// The highest result a competition allows: each of its shots at the highest shot value.
+double HoechstesResultat(int anzahlSchuesse, double maxSchussWert);
+// A typed value from 0 to `hoechstens`; a difference in the last decimals of
+// the sum of shots counts as none.
+bool ImRahmen(double wert, double hoechstens);

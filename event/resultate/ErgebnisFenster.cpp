@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -352,6 +353,54 @@ QList<std::optional<double>> ErgebnisFenster::Schusswerte() const
                                     : std::optional<double>(DezimalAusText(text, m_schuetzen.format())));
     }
     return werte;
+}
+
+std::optional<double> ErgebnisFenster::SummeGetippterSchuesse() const
+{
+    std::optional<double> summe;
+    for (const std::optional<double>& wert : Schusswerte())
+        if (wert)
+            summe = summe.value_or(0.0) + *wert;
+    return summe;
+}
+
+bool ErgebnisFenster::WerteImRahmen(bool resultatPruefen)
+{
+    const SprachTabelle& sprache = m_schuetzen.sprache();
+    const QString hoechsterSchuss = QString::number(m_maxSchussWert);
+    const auto abgelehnt = [this](QWidget* feld, const QString& text) {
+        feld->setFocus();
+        Dialoge::aktuell().fehler(stichMeldung(text));
+        return false;
+    };
+    QTableWidget* grid = einzelschuesse();
+    if (!grid->isHidden()) {
+        const QList<std::optional<double>> werte = Schusswerte();
+        for (int zeile = 0; zeile < werte.size(); ++zeile)
+            if (werte.at(zeile) && !ImRahmen(*werte.at(zeile), m_maxSchussWert))
+                return abgelehnt(grid, sprache.text(779, QStringLiteral("Einzelschuss %1 mit %2 liegt nicht zwischen "
+                                                                        "0 und %3. Es wurde nichts gespeichert."))
+                                           .arg(QString::number(zeile + 1), grid->item(zeile, 1)->text().trimmed(),
+                                                hoechsterSchuss));
+    }
+    QLineEdit* resultatFeld = feld("Resultat");
+    const QString getippt = resultatFeld->text().trimmed();
+    if (!resultatPruefen || getippt.isEmpty())
+        return true;
+    const double resultat = DezimalAusText(getippt, m_schuetzen.format());
+    if (resultat < 0)
+        return abgelehnt(resultatFeld, sprache.text(778, QStringLiteral("Resultat %1 darf nicht negativ sein. Es "
+                                                                        "wurde nichts gespeichert."))
+                                           .arg(getippt));
+    const int anzahl = grid->rowCount();
+    const double hoechstes = HoechstesResultat(anzahl, m_maxSchussWert);
+    if (!ImRahmen(resultat, hoechstes))
+        return abgelehnt(resultatFeld,
+                         sprache.text(777, QStringLiteral("Resultat %1 ist höher als das Höchstresultat %2 (%3 "
+                                                          "Schüsse zu höchstens %4). Es wurde nichts gespeichert."))
+                             .arg(getippt, QString::number(hoechstes, 'f', dezimalen()), QString::number(anzahl),
+                                  hoechsterSchuss));
+    return true;
 }
 
 KranzEingabe ErgebnisFenster::KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const

@@ -125,6 +125,11 @@ protected:
     void ZeigeAuszeichnung(Auszeichnung wahl);
     bool Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld);
     QList<std::optional<double>> Schusswerte() const;
+    // The sum of the shots typed; none while no shot is typed.
+    std::optional<double> SummeGetippterSchuesse() const;
+    // Every typed shot from 0 to the highest shot value and, when `resultatPruefen`,
+    // a typed result from 0 to every shot at it; false after the user was told.
+    bool WerteImRahmen(bool resultatPruefen);
     KranzEingabe KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const;
     // Limit, stage value, award and payout of the award found.
     void ZeigeKranz(const KranzErgebnis& kranz, const QString& gewaehlteWaffe, double resultat, bool auszahlungErlaubt,

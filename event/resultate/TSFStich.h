@@ -55,9 +55,11 @@ public:
     Kumulierung KumuliereDoppel(int n, StichwertModus modus);
 
     // Checks the fields and completes them before a save: result from the
-    // shots, sorted shots, weapon preset, award, payout. False after the
-    // user was shown the first problem. Throws DatabaseError and KonvertierungsFehler.
-    bool DatenOk(QString& code, bool auszahlungErlaubt);
+    // shots, sorted shots, weapon preset, award, payout. `resultatGetippt` is
+    // false where the rules set the result (totals, accumulations, copies):
+    // it is neither bounded nor summed from shots. False after the user was
+    // shown the first problem. Throws DatabaseError and KonvertierungsFehler.
+    bool DatenOk(QString& code, bool auszahlungErlaubt, bool resultatGetippt);
     void WaffeChange();
     void ButtonLoeschenClick() override;
     // The ranking of this competition through the list engine.

@@ -42,7 +42,7 @@ bool TSFStich::KumulierenderStich() const
     return (m_stichNr == 2 && o.stich2KumuliertStich1) || (m_stichNr == 3 && o.stich3KumuliertStich2);
 }
 
-bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt)
+bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt, bool resultatGetippt)
 {
     const FormatEinstellungen& format = m_schuetzen.format();
     code.clear();
@@ -66,6 +66,12 @@ bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt)
         }
         if (!alleGefuellt && m_schuesseObligatorisch && !resultatFeld->text().isEmpty())
             return Abgelehnt(322, "Bitte alle Einzelschüsse eingeben (Einzelschüsse sind obligatorisch)", grid);
+        // Shots typed without a result: the result is their sum.
+        const std::optional<double> getippt = SummeGetippterSchuesse();
+        if (!m_schuesseObligatorisch && resultatGetippt && resultatFeld->text().isEmpty() && getippt) {
+            resultat = *getippt;
+            resultatFeld->setText(QString::number(resultat, 'f', dezimalen()));
+        }
         if (m_schuesseObligatorisch) {
             if (alleGefuellt) {
                 resultat = summe;
@@ -78,6 +84,9 @@ bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt)
             feld("SchuesseSortiert")->setText(SchuesseInEingabefolge(werte, m_maxSchussWert));
         }
     }
+
+    if (!WerteImRahmen(resultatGetippt))
+        return false;
 
     if (resultat > 0) {
         QLineEdit* tiefschuss = feld("Tiefschuss");

@@ -172,7 +172,7 @@ bool TSFStich::Speichern()
     if (!SetzeSonderfall(fall, auszahlungErlaubt))
         fall = Sonderfall::Normal;
     QString code;
-    if (!DatenOk(code, auszahlungErlaubt))
+    if (!DatenOk(code, auszahlungErlaubt, fall == Sonderfall::Normal))
         return false;
     if (fall == Sonderfall::Normal)
         BerechneBeitrag();

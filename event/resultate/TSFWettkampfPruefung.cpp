@@ -36,7 +36,15 @@ bool TSFWettkampf::DatenOk(QString& code)
             resultat = a.summe;
             resultatFeld->setText(QString::number(a.summe, 'f', stellen));
         }
+    } else if (!grid->isHidden() && resultatFeld->text().isEmpty()) {
+        // Shots typed without a result: the result is their sum.
+        if (const std::optional<double> summe = SummeGetippterSchuesse()) {
+            resultat = *summe;
+            resultatFeld->setText(QString::number(resultat, 'f', stellen));
+        }
     }
+    if (!WerteImRahmen(true))
+        return false;
 
     if (resultat > 0) {
         QLineEdit* tiefschuss = feld("Tiefschuss");

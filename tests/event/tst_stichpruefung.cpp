@@ -24,6 +24,8 @@ private slots:
     void feldschiessen();
     void einzelschuesse_data();
     void einzelschuesse();
+    void hoechstresultat_data();
+    void hoechstresultat();
     void tiefschuss_data();
     void tiefschuss();
     void waffenVorgabe_data();
@@ -214,6 +216,8 @@ void TstStichPruefung::einzelschuesse_data()
                                                          << "NULL|";
     QTest::newRow("frei, Eingabefolge") << 0 << 0 << "10" << QStringList{"9", "", "10"} << "19" << 0
                                         << "19| 9  0 10 ";
+    QTest::newRow("frei, ohne Resultat: Summe") << 0 << 0 << "10" << QStringList{"9", "", "10"} << "" << 0
+                                                << "19| 9  0 10 ";
     QTest::newRow("frei, absteigend") << 0 << 1 << "10" << QStringList{"9", "", "10"} << "19" << 0
                                       << "19|10  9 ";
     QTest::newRow("Zehntel") << 1 << 0 << "10.9" << QStringList{"10.5", "9.8"} << "" << 0 << "20.3|10.5  9.8 ";
@@ -247,6 +251,68 @@ void TstStichPruefung::einzelschuesse()
     QCOMPARE(wert(QStringLiteral("Resultat, SchuesseSortiert")), gespeichert);
     if (meldungen == 0 && obligatorisch && !schuesse.contains(QString()))
         QCOMPARE(feld(s, "Resultat")->text(), gespeichert.section(QLatin1Char('|'), 0, 0));
+}
+
+void TstStichPruefung::hoechstresultat_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QStringList>("schuesse");
+    QTest::addColumn<QString>("resultat");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("fokus");
+    const QString zuHoch = QStringLiteral("Kunst: Resultat %1 ist höher als das Höchstresultat %2 (%3 Schüsse zu "
+                                          "höchstens %4). Es wurde nichts gespeichert.");
+    QTest::newRow("Tippfehler") << 10 << "10" << QStringList() << "91471" << zuHoch.arg("91471", "100", "10", "10")
+                                << "Resultat";
+    QTest::newRow("eins zu viel") << 10 << "10" << QStringList() << "101" << zuHoch.arg("101", "100", "10", "10")
+                                  << "Resultat";
+    QTest::newRow("Hunderter") << 5 << "100" << QStringList() << "501" << zuHoch.arg("501", "500", "5", "100")
+                               << "Resultat";
+    QTest::newRow("Zehntel") << 2 << "10.9" << QStringList() << "21.9" << zuHoch.arg("21.9", "21.8", "2", "10.9")
+                             << "Resultat";
+    QTest::newRow("negativ") << 10 << "10" << QStringList() << "-5"
+                             << "Kunst: Resultat -5 darf nicht negativ sein. Es wurde nichts gespeichert."
+                             << "Resultat";
+    QTest::newRow("Einzelschuss zu hoch") << 3 << "10" << QStringList{"10", "91", "9"} << ""
+                                          << "Kunst: Einzelschuss 2 mit 91 liegt nicht zwischen 0 und 10. Es wurde "
+                                             "nichts gespeichert."
+                                          << "Einzelschuesse";
+}
+
+void TstStichPruefung::hoechstresultat()
+{
+    QFETCH(int, anzahl);
+    QFETCH(QString, max);
+    QFETCH(QStringList, schuesse);
+    QFETCH(QString, resultat);
+    QFETCH(QString, meldung);
+    QFETCH(QString, fokus);
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.anzahlSchuesse = anzahl;
+    kunst.maxSchussWert = max;
+    kunst.schuesseEingeben = schuesse.isEmpty() ? 0 : 1;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    bereite();
+    TSFStich* s = stich(f, 1);
+    setzeSchuesse(f, 1, schuesse);
+    feld(s, "Resultat")->setText(resultat);
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
+    QCOMPARE(s->focusWidget(), control<QWidget>(s, qPrintable(fokus)));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse")).toInt(), 0);
+
+    // The slip mended in the same window, the same F5 saves.
+    m_dialoge->fehlerTexte.clear();
+    setzeSchuesse(f, 1, QStringList());
+    feld(s, "Resultat")->setText(QString::number(anzahl * max.toDouble() - 1, 'f', max == "10.9" ? 1 : 0));
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT Resultat FROM Resultate")).toDouble(), anzahl * max.toDouble() - 1);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen")).toDouble(),
+             anzahl * max.toDouble() - 1);
 }
 
 void TstStichPruefung::tiefschuss_data()

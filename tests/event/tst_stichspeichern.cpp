@@ -104,6 +104,8 @@ void TstStichSpeichern::gesamtresultat()
         StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
         def.tiefschussObligatorisch = 1;
         def.faktor = nr == 2 ? QStringLiteral("0.5") : QStringLiteral("1");
+        // Half-weighted competition 2 is shot on a target of 20 points.
+        def.maxSchussWert = nr == 2 ? QStringLiteral("20") : QStringLiteral("10");
         fuegeStichEin(m_db.db(), def);
     }
     auto* f = starte();

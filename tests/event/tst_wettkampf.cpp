@@ -23,6 +23,8 @@ private slots:
     void cleanup();
     void passen_data();
     void passen();
+    void hoechstresultat_data();
+    void hoechstresultat();
     void finalZeigtTotaleUndStechschuesse();
     void neuesDoppelOhneWaffe();
     void mehrAlsZwoelfPassenWerdenAbgelehnt();
@@ -127,6 +129,50 @@ void TstWettkampf::passen()
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse")).toInt(), schuesse);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT CAST(GesamtResultat AS VARCHAR(12)) FROM SFSchuetzen")).toString(),
              gespeichert.section(QLatin1Char('|'), 0, 0));
+}
+
+void TstWettkampf::hoechstresultat_data()
+{
+    QTest::addColumn<QString>("maxWert");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("korrigiert");
+    QTest::newRow("Zehntel") << "10.9" << "654.1"
+                             << "Match: Resultat 654.1 ist höher als das Höchstresultat 654.0 (60 Schüsse zu "
+                                "höchstens 10.9). Es wurde nichts gespeichert."
+                             << "654.0";
+    QTest::newRow("ganze Punkte") << "10" << "6001"
+                                  << "Match: Resultat 6001 ist höher als das Höchstresultat 600 (60 Schüsse zu "
+                                     "höchstens 10). Es wurde nichts gespeichert."
+                                  << "600";
+    QTest::newRow("negativ") << "10.9" << "-1"
+                             << "Match: Resultat -1 darf nicht negativ sein. Es wurde nichts gespeichert." << "0";
+}
+
+void TstWettkampf::hoechstresultat()
+{
+    QFETCH(QString, maxWert);
+    QFETCH(QString, getippt);
+    QFETCH(QString, meldung);
+    QFETCH(QString, korrigiert);
+    WettkampfDefinition w = wettkampfDefinition(QStringLiteral("Match"));
+    w.stich.anzahlSchuesse = 60;
+    w.stich.maxSchussWert = maxWert;
+    w.stich.schuesseObligatorisch = 0;
+    fuegeWettkampfEin(m_db.db(), w);
+    auto* f = starte(QStringLiteral("Match"));
+    neuerSchuetze();
+    feld(fenster(), "Resultat")->setText(getippt);
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
+    QCOMPARE(fenster()->focusWidget(), feld(fenster(), "Resultat"));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
+
+    m_dialoge->fehlerTexte.clear();
+    feld(fenster(), "Resultat")->setText(korrigiert);
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT Resultat FROM Resultate")).toDouble(), korrigiert.toDouble());
 }
 
 void TstWettkampf::finalZeigtTotaleUndStechschuesse()
