@@ -1,4 +1,5 @@
 #include "Wiederherstellung.h"
+#include "WiederherstellungDatenbank.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -93,6 +94,30 @@ void stelleDateiWiederHer(Database& datenbank, const QStringList& anweisungen, c
     transaktion.commit();
 }
 
+// A backup of the whole database in the folder is offered first: it brings
+// back every table, also those the table scripts do not hold. True when the
+// user took it.
+bool bieteGanzesFestAn(Database& datenbank, const QString& ordner)
+{
+    Dialoge& dialoge = Dialoge::aktuell();
+    const QString sicherung = QDir(ordner).filePath(WiederherstellungDatenbank::dateiName());
+    if (!QFile::exists(sicherung))
+        return false;
+    const QString datei = datenbank.connection().databaseName();
+    if (!dialoge.frage(QStringLiteral("Im Ordner liegt die Sicherung der ganzen Datenbank %1. Wollen Sie das ganze "
+                                      "Fest daraus wiederherstellen ? Die jetzige Datenbank %2 wird dabei ersetzt und "
+                                      "bleibt als %3 erhalten.")
+                           .arg(sicherung, datei, WiederherstellungDatenbank::alteDatei(datei))))
+        return false;
+    try {
+        WiederherstellungDatenbank::stelleWiederHer(datenbank, sicherung);
+        dialoge.information(QStringLiteral("Das ganze Fest wurde aus %1 wiederhergestellt.").arg(sicherung));
+    } catch (const DatabaseError& fehler) {
+        dialoge.fehler(fehler.message());
+    }
+    return true;
+}
+
 } // namespace
 
 QList<int> stelleWiederHer(Database& datenbank, const QString& ordner)
@@ -126,6 +151,8 @@ void fuehreAus(Database& datenbank, const QString& ordner)
     Dialoge& dialoge = Dialoge::aktuell();
     dialoge.information(QStringLiteral(
         "Bitte gewünschte 7 Sicherungsdateien von z.B. .BK3 auf .BK umbenennen und in den ZIELRAD-Ordner kopieren !"));
+    if (bieteGanzesFestAn(datenbank, ordner))
+        return;
     // Each file is committed as it is restored, so no commit is left to do
     // after the question, whatever its answer.
     if (!dialoge.frage(QStringLiteral("Wollen Sie wirklich Die Datenbank aus der Sicherungskopie neu erstellen ?")))

@@ -29,8 +29,9 @@ QString tabelle(const QString& datei);
 // names the file, the line or statement, and the files restored before it.
 QList<int> stelleWiederHer(Database& datenbank, const QString& ordner);
 
-// The hub's button: the instruction, the question, the recovery and its
-// outcome shown to the user.
+// The hub's button: the instruction, the offer of a whole festival when a
+// backup of the whole database lies in the folder, else the question, the
+// recovery and its outcome shown to the user.
 void fuehreAus(Database& datenbank, const QString& ordner);
 
 } // namespace Wiederherstellung

@@ -1,7 +1,9 @@
 // Printing from the registration desk: the shooting card in every mode, the
 // four save-and-print buttons, the once-only recognition cards, and the
-// autosave every ten minutes.
+// autosave every ten minutes: the table scripts, then the whole database in
+// the background.
 #include "start/Sicherung.h"
+#include "start/SicherungDatenbank.h"
 #include "start/TFSEinstellungen.h"
 #include "registrierung/TSFPrint.h"
 #include "registrierung/TSFSchuetzen.h"
@@ -66,6 +68,9 @@ void TSFSchuetzen::verbindeDrucken()
     for (const auto& [name, handler] : knoepfe)
         connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
     connect(m_timerSave, &QTimer::timeout, this, &TSFSchuetzen::TimerSaveTimer);
+    auto* ganzeDatenbank = new SicherungDatenbank(this);
+    connect(ganzeDatenbank, &SicherungDatenbank::fehlgeschlagen, this,
+            [](const QString& meldung) { Dialoge::aktuell().fehler(meldung); });
 }
 
 bool TSFSchuetzen::waehleStandblatt(const QStringList& sql)
@@ -270,6 +275,7 @@ void TSFSchuetzen::TimerSaveTimer()
     }
     try {
         Sicherung::schreibe(m_datenbank, ordner, m_konfiguration.sicherungsNr);
+        findChild<SicherungDatenbank*>()->starte(m_datenbank, ordner, m_konfiguration.sicherungsNr);
     } catch (const SicherungsFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     } catch (const DatabaseError& fehler) {

@@ -1,14 +1,17 @@
-// The disaster drill: a festival backed up by the event program's autosave,
+// The disaster drills: a festival backed up by the event program's autosave,
 // its database lost, a delivered empty one made by the configuration
 // program, the chosen backup renamed into the working folder and recovered
-// through the hub: every row of the seven tables back.
+// through the hub: from the seven table scripts every row of those tables
+// back; from the backup of the whole database every row of every table.
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "registrierung/TSFSchuetzen.h"
+#include "start/SicherungDatenbank.h"
 #include "start/VovaziduraradStart.h"
 #include "WartungTestHilfen.h"
 #include "Wiederherstellung.h"
+#include "WiederherstellungDatenbank.h"
 
 #include "db/DatabaseCreator.h"
 
@@ -20,10 +23,24 @@ class TstNotfallWiederherstellung : public QObject
 
 private slots:
     void festWirdAusDerSicherungWiederhergestellt();
+    void ganzesFestAusDerSicherungDerDatenbank();
 
 private:
     QMap<QString, QStringList> inhalt(Database& db) const;
+    QMap<QString, QStringList> alleTabellen(Database& db) const;
 };
+
+// Every table of the database, definitions and reference data included.
+QMap<QString, QStringList> TstNotfallWiederherstellung::alleTabellen(Database& db) const
+{
+    QMap<QString, QStringList> tabellen;
+    for (const QString& tabelle : ::inhalt(db, "SELECT TRIM(RDB$RELATION_NAME) AS NAME FROM RDB$RELATIONS "
+                                             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL")) {
+        const QString name = tabelle.section('=', 1);
+        tabellen.insert(name, tabellenInhalt(db, name));
+    }
+    return tabellen;
+}
 
 QMap<QString, QStringList> TstNotfallWiederherstellung::inhalt(Database& db) const
 {
@@ -89,6 +106,64 @@ void TstNotfallWiederherstellung::festWirdAusDerSicherungWiederhergestellt()
     QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
     QCOMPARE(dialoge.informationsTexte.size(), 2);
     QCOMPARE(inhalt(planwerk.datenbank()), gesichert);
+    planwerk.close();
+}
+
+void TstNotfallWiederherstellung::ganzesFestAusDerSicherungDerDatenbank()
+{
+    SkriptDialoge dialoge;
+    QTemporaryDir arbeitsOrdner;
+    const QDir ordner(arbeitsOrdner.path());
+    const QString festDatei = ordner.filePath("sf.fdb");
+    const QString sicherungsOrdner = ordner.filePath("sicherung");
+    QVERIFY(QDir().mkpath(sicherungsOrdner));
+    schreibeDatei(ordner.filePath("FCONFIG.DAT"), "1\r\n" + sicherungsOrdner.toUtf8() + "\r\n\r\nN\r\nN\r\n6\r\n\r\nN\r\n");
+
+    // A day's work: the festival's definitions, clubs, shooters, results and groups.
+    DatabaseCreator::createEventDatabase(festDatei);
+    QMap<QString, QStringList> gesichert;
+    {
+        Database db(festDatei);
+        db.open();
+        fuelleFest(db);
+        gesichert = alleTabellen(db);
+    }
+    QVERIFY(gesichert.size() > 7);
+    QVERIFY(!gesichert.value("STICHDEFINITIONEN").isEmpty());
+    QVERIFY(!gesichert.value("KRANZLIMITEN").isEmpty());
+    {
+        auto vovazidurarad = starteVovazidurarad(arbeitsOrdner.path());
+        QVERIFY(vovazidurarad);
+        vovazidurarad->TimerSaveTimer();
+        QVERIFY(vovazidurarad->findChild<SicherungDatenbank*>()->warteAufEnde(120000));
+        QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
+        vovazidurarad->close();
+    }
+
+    // The database file is lost; the configuration program starts with a delivered empty one.
+    QVERIFY(QFile::remove(festDatei));
+    PlanwerkHauptfenster planwerk(arbeitsOrdner.path());
+    QVERIFY(planwerk.FormCreate());
+    QVERIFY(alleTabellen(planwerk.datenbank()).value("STICHDEFINITIONEN").isEmpty());
+
+    // The organiser renames the whole backup of number 7 to the plain ending in the program's folder.
+    QVERIFY(QFile::copy(SicherungDatenbank::dateiName(sicherungsOrdner, 7),
+                        ordner.filePath(WiederherstellungDatenbank::dateiName())));
+    planwerk.show();
+    auto* hub = control<QWidget>(&planwerk, "TFestDefinitionen");
+    hub->show();
+    dialoge.leeren();
+    dialoge.antworten.enqueue(true);
+
+    klicke(hub, "ButtonRecovery");
+
+    QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
+    QCOMPARE(dialoge.fragen.size(), 1);
+    QVERIFY2(dialoge.fragen.first().contains("sf.FBK"), qPrintable(dialoge.fragen.first()));
+    QCOMPARE(dialoge.informationsTexte.size(), 2);
+    // Every row of every table, read through the program's own connections, open again.
+    QCOMPARE(alleTabellen(planwerk.datenbank()), gesichert);
+    QVERIFY(QFileInfo::exists(WiederherstellungDatenbank::alteDatei(festDatei)));
     planwerk.close();
 }
 

@@ -10,11 +10,16 @@
 #include "TestDatenbank.h"
 #include "WartungTestHilfen.h"
 #include "Wiederherstellung.h"
+#include "WiederherstellungDatenbank.h"
 
+#include "db/DatabaseBackup.h"
 #include "db/SicherungsDatei.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlScript.h"
 #include "text/AchtBitText.h"
+
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -94,6 +99,7 @@ private slots:
     void beschaedigteDateiWirdAbgewiesen_data();
     void beschaedigteDateiWirdAbgewiesen();
     void doppelteZeileAmEndeMitIhrerNummer();
+    void ganzesFestNichtNebenAnderemProgramm();
     void hubKnopf();
 
 private:
@@ -348,6 +354,39 @@ void TstWiederherstellung::doppelteZeileAmEndeMitIhrerNummer()
                  QStringLiteral("Anweisung %1 der Sicherungsdatei SFSchuetzen.BK").arg(alt.size() + 1)),
              qPrintable(m_dialoge->fehlerTexte.first()));
     QCOMPARE(anzahl(m_ziel->db(), "SFSchuetzen"), 0);
+}
+
+void TstWiederherstellung::ganzesFestNichtNebenAnderemProgramm()
+{
+    // A backup of the whole database, taken before a club was added.
+    const QString sicherung = QDir(m_ziel->ordner()).filePath(WiederherstellungDatenbank::dateiName());
+    QProcess gbak;
+    DatabaseBackup::prepare(gbak, DatabaseBackup::backupArguments(m_ziel->db(), sicherung));
+    gbak.start();
+    QVERIFY(gbak.waitForFinished(60000));
+    QCOMPARE(DatabaseBackup::failure(gbak), QString());
+    m_ziel->db().execute("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES ('Bleibt', 'Hier')");
+    // Another program has the database open, as a desk would.
+    QProcess anderes;
+    DatabaseBackup::prepare(anderes, {m_ziel->datenbankName()});
+    anderes.setProgram(QStandardPaths::findExecutable("isql-fb"));
+    anderes.start();
+    anderes.write("SELECT 1 FROM RDB$DATABASE;\n");
+    QTRY_COMPARE(anzahl(m_ziel->db(), "MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"), 2);
+    m_dialoge->antworten.enqueue(true);
+
+    Wiederherstellung::fuehreAus(m_ziel->db(), m_ziel->ordner());
+
+    QCOMPARE(m_dialoge->fragen.size(), 1);
+    QVERIFY2(m_dialoge->fragen.first().contains(sicherung), qPrintable(m_dialoge->fragen.first()));
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains("noch in einem anderen Programm geöffnet"),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    // Nothing changed: the club added after the backup is there, no replaced file beside it.
+    QCOMPARE(anzahl(m_ziel->db(), "SFVereine"), 1);
+    QVERIFY(!QFileInfo::exists(WiederherstellungDatenbank::alteDatei(m_ziel->db().connection().databaseName())));
+    anderes.closeWriteChannel();
+    QVERIFY(anderes.waitForFinished(10000));
 }
 
 void TstWiederherstellung::hubKnopf()

@@ -5,6 +5,7 @@
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "start/Sicherung.h"
+#include "start/SicherungDatenbank.h"
 #include "SkriptDialoge.h"
 #include "start/TFSEinstellungen.h"
 
@@ -212,14 +213,21 @@ void TstSicherung::timerZaehltVonNeunAufEins()
     auto* timer = fenster->findChild<QTimer*>(QStringLiteral("TimerSave"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 600000);
+    auto* ganzeDatenbank = fenster->findChild<SicherungDatenbank*>();
     fenster->TimerSaveTimer();
     QCOMPARE(fenster->konfiguration().sicherungsNr, 1);
     for (const QString& tabelle : Sicherung::tabellen())
         QVERIFY2(QFileInfo::exists(Sicherung::dateiName(ordner.path(), tabelle, 1)), qPrintable(tabelle));
+    // The whole database follows in the background: the desk is free at once.
+    QVERIFY(ganzeDatenbank->laeuft());
+    QVERIFY(ganzeDatenbank->warteAufEnde(60000));
+    QVERIFY(QFileInfo(SicherungDatenbank::dateiName(ordner.path(), 1)).size() > 0);
     fenster->TimerSaveTimer();
     QCOMPARE(fenster->konfiguration().sicherungsNr, 2);
     QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner.path(), "Gruppen", 2)));
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 14);
+    QVERIFY(ganzeDatenbank->warteAufEnde(60000));
+    QVERIFY(QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 2)));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 16);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     // The number reaches the configuration file when the program closes.
     fenster->close();
@@ -251,6 +259,7 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     fuelleFest(m_db->db());
     auto fenster = starte(ordner.path(), 0);
     fenster->TimerSaveTimer();
+    QVERIFY(fenster->findChild<SicherungDatenbank*>()->warteAufEnde(60000));
     const QString schuetzen = Sicherung::dateiName(ordner.path(), "SFSchuetzen", 1);
     const QByteArray vorher = inhalt(schuetzen);
     QVERIFY(vorher.contains("A-1"));
@@ -265,8 +274,9 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("Resultate.BK1"), qPrintable(m_dialoge->fehlerTexte.first()));
     QCOMPARE(inhalt(schuetzen), vorher);
-    // No half-written files are left behind, and the office works on.
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 6);
+    // No half-written files are left behind (the six scripts and the whole database of the first backup stay),
+    // and the office works on.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 7);
     QVERIFY(fenster->isVisible());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = 'Neu'").toInt(), 1);
 }
