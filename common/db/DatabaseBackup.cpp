@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace DatabaseBackup {
 
 QString program()
@@ -26,6 +30,17 @@ void prepare(QProcess& process, const QStringList& arguments)
     process.setProgram(program());
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
+#ifdef Q_OS_UNIX
+    // The programs keep the stop signals blocked for a thread of their own;
+    // gbak must stay stoppable.
+    process.setChildProcessModifier([] {
+        sigset_t signale;
+        sigemptyset(&signale);
+        sigaddset(&signale, SIGTERM);
+        sigaddset(&signale, SIGINT);
+        sigprocmask(SIG_UNBLOCK, &signale, nullptr);
+    });
+#endif
 }
 
 QStringList backupArguments(const Database& database, const QString& backupFile)

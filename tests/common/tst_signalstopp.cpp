@@ -1,8 +1,11 @@
 // Stopping either program with SIGTERM at any moment, from start-up to idle:
 // each stop closes the windows as the user would (the event program writes
 // FCONFIG.DAT back), and the program ends on its own with exit code 0 within
-// two seconds: no crash, no hang. Fifty stops per program.
+// two seconds: no crash, no hang. Fifty stops per program. And the backup
+// program a desk starts stays stoppable although the desk blocks the signals.
+#include "db/DatabaseBackup.h"
 #include "db/DatabaseCreator.h"
+#include "ui/SignalBeenden.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +41,7 @@ class TstSignalStopp : public QObject
 private slots:
     void stoppMitSignal_data();
     void stoppMitSignal();
+    void kindProzessBleibtStoppbar();
 };
 
 void TstSignalStopp::stoppMitSignal_data()
@@ -104,6 +108,19 @@ void TstSignalStopp::stoppMitSignal()
     qInfo("%s: %d Stopps versucht, %d sauber beendet, %d verloren", QTest::currentDataTag(), stopps, ueberlebt,
           int(verloren.size()));
     QVERIFY2(verloren.isEmpty(), qPrintable(verloren.join('\n')));
+}
+
+void TstSignalStopp::kindProzessBleibtStoppbar()
+{
+    fangeStoppSignaleAb();
+    QProcess kind;
+    DatabaseBackup::prepare(kind, {"30"});
+    kind.setProgram("sleep");
+    kind.start();
+    QVERIFY(kind.waitForStarted());
+    kind.terminate();
+    QVERIFY(kind.waitForFinished(2000));
+    QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
 }
 
 QTEST_MAIN(TstSignalStopp)
