@@ -1,6 +1,8 @@
-// Creates the demo festival in a working folder (default: the current one)
+// Creates a demo festival in a working folder (default: the current one)
 // when its festival database is missing; an existing festival is left alone.
 // Runs the event program's windows unseen, without any dialog to answer.
+//
+//   ErstelleDemoFest [--issf | --feldschiessen] [FOLDER]
 #include "start/DemoFest.h"
 
 #include "db/DatabaseError.h"
@@ -30,13 +32,24 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList argumente = QCoreApplication::arguments();
-    const QString ordner = QDir(argumente.size() > 1 ? argumente.at(1) : QDir::currentPath()).absolutePath();
+    QStringList argumente = QCoreApplication::arguments().mid(1);
+    DemoFest::Art art = DemoFest::Art::Fest;
+    if (!argumente.isEmpty() && argumente.first() == QLatin1String("--issf"))
+        art = DemoFest::Art::Issf;
+    else if (!argumente.isEmpty() && argumente.first() == QLatin1String("--feldschiessen"))
+        art = DemoFest::Art::Feldschiessen;
+    if (art != DemoFest::Art::Fest)
+        argumente.removeFirst();
+    if (argumente.size() > 1 || (!argumente.isEmpty() && argumente.first().startsWith(QLatin1String("--")))) {
+        QTextStream(stderr) << "Aufruf: ErstelleDemoFest [--issf | --feldschiessen] [Ordner]\n";
+        return 2;
+    }
+    const QString ordner = QDir(argumente.isEmpty() ? QDir::currentPath() : argumente.first()).absolutePath();
     KonsolenDialoge dialoge;
     Dialoge::setzeAktuell(&dialoge);
     QTextStream out(stdout);
     try {
-        if (!DemoFest::erstelle(ordner)) {
+        if (!DemoFest::erstelle(ordner, art)) {
             out << "Im Ordner " << ordner << " gibt es schon ein Schützenfest.\n";
             return 0;
         }

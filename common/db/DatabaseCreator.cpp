@@ -94,10 +94,10 @@ Scripts shotDatabaseScripts()
     return loadScripts(QStringLiteral(":/data/sdb_schema.sql"), QStringLiteral(":/data/sdb_daten.sql"));
 }
 
-QStringList demoFestivalRows()
+QStringList demoFestivalRows(const QString& script)
 {
     registerScripts();
-    return SqlScript::statements(SqlScript::load(QStringLiteral(":/data/demo_fest.sql")));
+    return SqlScript::statements(SqlScript::load(QStringLiteral(":/data/") + script));
 }
 
 void createEventDatabase(const QString& databaseName)

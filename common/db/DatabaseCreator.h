@@ -16,8 +16,9 @@ struct Scripts
 Scripts eventDatabaseScripts();
 Scripts shotDatabaseScripts();
 
-// The rows of the demo festival, for a newly created event database.
-QStringList demoFestivalRows();
+// The rows of a demo festival (a script of the delivered data, e.g.
+// "demo_fest.sql"), for a newly created event database.
+QStringList demoFestivalRows(const QString& script);
 
 // Create the file and run the statements. A failure throws DatabaseError and
 // removes a half-built local file, so a later start tries again from scratch.
