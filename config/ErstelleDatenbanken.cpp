@@ -1,5 +1,6 @@
 // Creates the delivered empty databases sf.fdb and sdb.fdb in a folder
-// (default: the working folder). Existing files are left alone.
+// (default: the working folder), or in a server's folder "host:path" as the
+// user of ISC_USER, who then owns them. Existing local files are left alone.
 #include "db/Database.h"
 #include "db/DatabaseCreator.h"
 #include "db/DatabaseError.h"
@@ -15,15 +16,18 @@ int main(int argc, char* argv[])
     FirebirdEnvironment::prepare();
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QDir ordner(arguments.size() > 1 ? arguments.at(1) : QDir::currentPath());
+    const QString ordner = arguments.size() > 1 ? arguments.at(1) : QDir::currentPath();
+    const bool entfernt = Database::isRemote(ordner);
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
-        const QString sf = ordner.absoluteFilePath(Database::eventDatabaseName({}));
-        const QString sdb = ordner.absoluteFilePath(Database::shotDatabaseName({}));
+        const QString sf = entfernt ? Database::eventDatabaseName(ordner)
+                                    : QDir(ordner).absoluteFilePath(Database::eventDatabaseName({}));
+        const QString sdb = entfernt ? Database::shotDatabaseName(ordner)
+                                     : QDir(ordner).absoluteFilePath(Database::shotDatabaseName({}));
         for (const auto& [datei, erstelle] :
              {std::pair{sf, &DatabaseCreator::createEventDatabase}, std::pair{sdb, &DatabaseCreator::createShotDatabase}}) {
-            if (QFileInfo::exists(datei)) {
+            if (!entfernt && QFileInfo::exists(datei)) {
                 out << datei << " ist schon vorhanden.\n";
                 continue;
             }

@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make ccache
   qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql mariadb-server
   firebird3.0-server-core libfbclient2 firebird-dev
-  firebird3.0-utils  # gbak: the autosave's backup of the whole database and its recovery
+  firebird3.0-server firebird3.0-utils  # the office server and its tools (isql-fb, gbak)
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools
   fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths

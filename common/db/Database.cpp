@@ -7,6 +7,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -78,11 +79,10 @@ QString Database::shotDatabaseName(const QString& folder)
 
 bool Database::isRemote(const QString& databaseName)
 {
+    // "host:path" or Firebird's "host/port:path"; "C:\..." is a drive letter.
+    static const QRegularExpression rechner(QStringLiteral("^[^/\\\\]{2,}(/[0-9]+)?$"));
     const qsizetype colon = databaseName.indexOf(QLatin1Char(':'));
-    // "C:\..." is a drive letter, not a host.
-    return colon > 1 && !databaseName.startsWith(QLatin1Char('/'))
-        && !databaseName.left(colon).contains(QLatin1Char('/'))
-        && !databaseName.left(colon).contains(QLatin1Char('\\'));
+    return colon > 1 && rechner.match(databaseName.left(colon)).hasMatch();
 }
 
 void Database::setDatabaseName(const QString& databaseName)
@@ -136,8 +136,8 @@ void Database::executeAll(const QStringList& statements)
 namespace {
 
 // Runs one statement, its values bound when it has any; the database's
-// message when it is rejected, otherwise empty.
-QString runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values)
+// error when it is rejected, otherwise an invalid one.
+QSqlError runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
     bool ok = false;
     if (values.isEmpty()) {
@@ -147,9 +147,14 @@ QString runStatement(QSqlQuery& query, const QString& sql, const QVariantList& v
             query.addBindValue(value);
         ok = query.exec();
     }
-    const QString message = ok ? QString() : query.lastError().text();
+    const QSqlError error = ok ? QSqlError() : query.lastError();
     query.finish();
-    return message;
+    return error;
+}
+
+DatabaseError rejected(const QSqlError& error, const QString& sql)
+{
+    return DatabaseError(error.text(), sql, error.nativeErrorCode());
 }
 
 } // namespace
@@ -168,15 +173,15 @@ void Database::run(const QList<Statement>& statements)
         throw DatabaseError(db.lastError().text(), statements.value(0).sql);
     QSqlQuery query(db);
     for (const Statement& statement : statements) {
-        if (const QString message = runStatement(query, statement.sql, statement.values); !message.isEmpty()) {
+        if (const QSqlError error = runStatement(query, statement.sql, statement.values); error.isValid()) {
             db.rollback();
-            throw DatabaseError(message, statement.sql);
+            throw rejected(error, statement.sql);
         }
     }
     if (!db.commit()) {
-        const QString message = db.lastError().text();
+        const QSqlError error = db.lastError();
         db.rollback();
-        throw DatabaseError(message, statements.size() == 1 ? statements.first().sql : QString());
+        throw rejected(error, statements.size() == 1 ? statements.first().sql : QString());
     }
 }
 
@@ -187,15 +192,15 @@ void Database::runInScope(const QList<Statement>& statements)
     QSqlQuery query(connection());
     const auto plain = [&query](const QString& sql) { return runStatement(query, sql, {}); };
     if (liste)
-        if (const QString message = plain(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); !message.isEmpty())
-            throw DatabaseError(message, statements.first().sql);
+        if (const QSqlError error = plain(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); error.isValid())
+            throw rejected(error, statements.first().sql);
     for (const Statement& statement : statements) {
-        const QString message = runStatement(query, statement.sql, statement.values);
-        if (message.isEmpty())
+        const QSqlError error = runStatement(query, statement.sql, statement.values);
+        if (!error.isValid())
             continue;
         if (liste)
             plain(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));
-        throw DatabaseError(message, statement.sql);
+        throw rejected(error, statement.sql);
     }
     if (liste)
         plain(QStringLiteral("RELEASE SAVEPOINT ALLE_ODER_KEINE ONLY"));
@@ -217,9 +222,9 @@ void Database::endScope()
         return;
     QSqlDatabase db = connection();
     if (!db.commit()) {
-        const QString message = db.lastError().text();
+        const QSqlError error = db.lastError();
         db.rollback();
-        throw DatabaseError(message);
+        throw rejected(error, QString());
     }
 }
 

@@ -1,8 +1,22 @@
 #include "db/DatabaseError.h"
 
-DatabaseError::DatabaseError(const QString& message, const QString& statement)
+DatabaseError::DatabaseError(const QString& message, const QString& statement, const QString& code)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_statement(statement)
+    , m_code(code)
 {
+}
+
+bool DatabaseError::istSperrKonflikt() const
+{
+    // -913: deadlock or update conflict; -901 also covers other failures, so
+    // there the engine's words decide.
+    return m_code == QLatin1String("-913")
+        || (m_code == QLatin1String("-901") && m_message.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive));
+}
+
+bool DatabaseError::istDoppelterSchluessel() const
+{
+    return m_code == QLatin1String("-803");
 }

@@ -8,12 +8,21 @@
 class DatabaseError : public std::runtime_error
 {
 public:
-    DatabaseError(const QString& message, const QString& statement = {});
+    // code: the database's own error number (Firebird's SQLCODE), when it gave one.
+    DatabaseError(const QString& message, const QString& statement = {}, const QString& code = {});
 
     QString message() const { return m_message; }
     QString statement() const { return m_statement; }
+    QString code() const { return m_code; }
+
+    // Another connection holds the row: a lock conflict, a deadlock or an
+    // update that conflicts with a concurrent one. Trying again can succeed.
+    bool istSperrKonflikt() const;
+    // The key already exists, perhaps just written by another desk.
+    bool istDoppelterSchluessel() const;
 
 private:
     QString m_message;
     QString m_statement;
+    QString m_code;
 };

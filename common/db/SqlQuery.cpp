@@ -38,7 +38,7 @@ void SqlQuery::open()
         ok = m_query.exec();
     }
     if (!ok)
-        throw DatabaseError(m_query.lastError().text(), statement);
+        throw DatabaseError(m_query.lastError().text(), statement, m_query.lastError().nativeErrorCode());
 }
 
 const QSqlRecord& SqlQuery::spalten() const

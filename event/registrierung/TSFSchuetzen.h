@@ -110,6 +110,10 @@ public:
     void AlleNeuSpeichern();
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
+    // Remembers the stored version of the shooter in the mask.
+    void MerkeVersion();
+    // The shooter in the mask was saved elsewhere since he was loaded here.
+    bool GeaendertSeitLaden();
     // The club choice again from SFVereine, after the clubs window changed clubs.
     void VereinsListeNeuLaden() { FuelleVereinsListe(); }
 
@@ -261,6 +265,10 @@ private:
     WettkampfSummen m_summen;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
+    // The stored version of the shooter in the mask as it was loaded or last
+    // saved here: another desk's save in between makes it differ.
+    QString m_geladeneNr;
+    QVariant m_geladeneVersion;
     std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
     // The mask field in which the mouse was last pressed: the field of a menu search.
     QWidget* m_suchFeld = nullptr;

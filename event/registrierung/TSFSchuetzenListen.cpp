@@ -210,6 +210,7 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
     if (m_optionen.issfModus && m_wettkampf)
         m_wettkampf->HoleResultat(nr);
     control<QPushButton>("ButtonSchuetzeLoeschen")->show();
+    MerkeVersion();
 }
 
 void TSFSchuetzen::WaehleVerein(const QString& ort, const QString& name)

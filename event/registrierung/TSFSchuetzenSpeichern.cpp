@@ -4,6 +4,7 @@
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
 
+#include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Altersrang.h"
@@ -200,9 +201,24 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
     }
     if (alles && nummer->text().isEmpty()) {
         const NummernSchema schema = nummernSchema(m_optionen);
-        const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(m_datenbank);
-        nummer->setText(FreieSchuetzenNummer(m_datenbank, schema, {}, feld("LizenzNr")->text(), anzahl, alter.alter));
-        fuegeEin(m_datenbank, nummer->text(), werte);
+        // Another desk may take the same free number at the same moment: its
+        // shooter keeps it, and this one takes the next free number. The
+        // save's snapshot does not show the other desk's row, so the number
+        // the database refused is where the search goes on.
+        QString genommen;
+        for (int versuch = 1;; ++versuch) {
+            const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(m_datenbank);
+            nummer->setText(
+                FreieSchuetzenNummer(m_datenbank, schema, genommen, feld("LizenzNr")->text(), anzahl, alter.alter));
+            genommen = nummer->text();
+            try {
+                fuegeEin(m_datenbank, nummer->text(), werte);
+                break;
+            } catch (const DatabaseError& fehler) {
+                if (!fehler.istDoppelterSchluessel() || versuch == 20)
+                    throw;
+            }
+        }
         control<QLabel>("LabelStatus")->clear();
     }
 
@@ -261,19 +277,69 @@ void TSFSchuetzen::SpeichereSummen()
 
 void TSFSchuetzen::ButtonSpeichernClick()
 {
-    fuehreAus([this] {
-        // One transaction for the check, the save and the list that follows:
-        // one commit to wait for, and an error or a crash leaves the shooter
-        // as he was before the F5.
-        TransactionScope f5(m_datenbank);
-        if (SchuetzenDatenOk())
-            SchuetzeSpeichern(true);
-        f5.commit();
-    });
+    QLineEdit* nummer = feld("SchuetzeNr");
+    for (bool nochmals = true; nochmals;) {
+        nochmals = false;
+        const bool neu = nummer->text().isEmpty();
+        bool veraltet = false;
+        fuehreAus([&] {
+            try {
+                // One transaction for the check, the save and the list that
+                // follows: one commit to wait for, and an error or a crash
+                // leaves the shooter as he was before the F5.
+                TransactionScope f5(m_datenbank);
+                veraltet = GeaendertSeitLaden();
+                if (!veraltet && SchuetzenDatenOk()) {
+                    SchuetzeSpeichern(true);
+                    MerkeVersion();
+                }
+                f5.commit();
+            } catch (const DatabaseError& fehler) {
+                // Nothing was saved: a number just given to a new shooter is nobody's.
+                if (neu)
+                    nummer->clear();
+                if (!fehler.istSperrKonflikt())
+                    throw;
+                nochmals = Dialoge::aktuell().frage(
+                    m_sprache.text(201, QStringLiteral("Ein anderer Arbeitsplatz speichert diesen Schützen gerade. "
+                                                       "Es wurde nichts gespeichert. Nochmals versuchen?")));
+            }
+        });
+        if (veraltet) {
+            Dialoge::aktuell().fehler(m_sprache.text(
+                200, QStringLiteral("Dieser Schütze wurde seit dem Laden an einem anderen Arbeitsplatz geändert. Es "
+                                    "wurde nichts gespeichert; die Maske zeigt jetzt den gespeicherten Stand.")));
+            SucheSchuetzeMitNr();
+        }
+    }
+}
+
+void TSFSchuetzen::MerkeVersion()
+{
+    m_geladeneNr = feld("SchuetzeNr")->text();
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT RDB$RECORD_VERSION FROM SFSchuetzen WHERE Nr = ?"));
+    query.bind({m_geladeneNr});
+    query.open();
+    m_geladeneVersion = query.next() ? query.value(0) : QVariant();
+}
+
+bool TSFSchuetzen::GeaendertSeitLaden()
+{
+    const QString nr = feld("SchuetzeNr")->text();
+    if (nr.isEmpty() || nr != m_geladeneNr || !m_geladeneVersion.isValid())
+        return false;
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT RDB$RECORD_VERSION FROM SFSchuetzen WHERE Nr = ?"));
+    query.bind({nr});
+    query.open();
+    // A shooter deleted elsewhere is saved anew, as a typed number would be.
+    return query.next() && query.value(0) != m_geladeneVersion;
 }
 
 void TSFSchuetzen::Leeren()
 {
+    m_geladeneNr.clear();
     for (const char* name : {"SchuetzeNr", "SchuetzeDatum", "LizenzNr", "SchuetzeGebDat", "SchuetzeName",
                              "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
                              "SchuetzeAltersrang", "SchuetzeStrasse", "SchuetzeOrt", "SchuetzePLZ",

@@ -43,8 +43,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {437, 437}, {687, 757},
     // typed results and shots beyond what a competition allows
     {777, 779},
-    // recomputing all shooters
-    {800, 800},
+    // recomputing all shooters; saves of several desks at once
+    {800, 800}, {200, 201},
 };
 
 QSet<int> eintragsNummern()

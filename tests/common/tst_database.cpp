@@ -26,6 +26,7 @@ private slots:
     void gesammelteTransaktion();
     void gesammelteTransaktionEndetMitFehler();
     void existenzTest();
+    void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
     void abfrageZeilenUndSpalten();
     void skriptTrenntAnweisungen();
@@ -66,6 +67,9 @@ void TstDatabase::entfernteNamen_data()
     QTest::newRow("absoluter Pfad") << QStringLiteral("/srv/fest/sf.fdb") << false;
     QTest::newRow("Doppelpunkt im Pfad") << QStringLiteral("/srv/a:b/sf.fdb") << false;
     QTest::newRow("relativ") << QStringLiteral("sf.fdb") << false;
+    QTest::newRow("Server mit Port") << QStringLiteral("127.0.0.1/3051:/srv/fest/sf.fdb") << true;
+    QTest::newRow("relativer Ordner mit Doppelpunkt") << QStringLiteral("fest/a:b/sf.fdb") << false;
+    QTest::newRow("Port ohne Zahl") << QStringLiteral("server/x:/srv/sf.fdb") << false;
 }
 
 void TstDatabase::entfernteNamen()
@@ -207,6 +211,21 @@ void TstDatabase::gesammelteTransaktionEndetMitFehler()
     summe.open();
     QVERIFY(summe.next());
     QCOMPARE(summe.value(0).toInt(), 1 + 30 + 31);
+}
+
+// A key another desk took is told apart from other refusals (a held row:
+// tst_mehrplatz).
+void TstDatabase::fehlerArten()
+{
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Schluessel (A INTEGER NOT NULL PRIMARY KEY, B INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Schluessel VALUES (1, 0)"));
+    try {
+        db.execute(QStringLiteral("INSERT INTO Schluessel VALUES (?, 0)"), {1});
+        QFAIL("duplicate key passed");
+    } catch (const DatabaseError& fehler) {
+        QVERIFY2(fehler.istDoppelterSchluessel() && !fehler.istSperrKonflikt(), qPrintable(fehler.code()));
+    }
 }
 
 void TstDatabase::existenzTest()
