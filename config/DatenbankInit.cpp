@@ -7,6 +7,8 @@
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // A part that is rebuilt after its own question: the tables dropped, in this
@@ -98,6 +100,7 @@ public:
             baue(teil);
         if (views)
             erzeuge(gruppenViews);
+        erzeugeAenderungsTrigger();
     }
 
 private:
@@ -127,6 +130,17 @@ private:
     {
         if (!m_umbau.spalteVorhanden(QStringLiteral("Resultate"), QStringLiteral("ZusatzText")))
             m_datenbank.execute(QStringLiteral("ALTER TABLE Resultate \nADD ZusatzText         VARCHAR(40); "));
+    }
+
+    // The change signal of the results server on every table there is: a
+    // rebuilt table has lost its trigger, an older festival never had one.
+    void erzeugeAenderungsTrigger()
+    {
+        static const QRegularExpression trigger(QStringLiteral("^CREATE OR ALTER TRIGGER \\w+ FOR (\\w+) "),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (const QString& anweisung : DatabaseCreator::eventDatabaseScripts().schema)
+            if (const auto treffer = trigger.match(anweisung); treffer.hasMatch() && m_datenbank.exists(treffer.captured(1)))
+                m_datenbank.execute(anweisung);
     }
 
     Database& m_datenbank;

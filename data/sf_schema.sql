@@ -727,3 +727,17 @@ CREATE VIEW GruppenSchuetzenDaten AS
 CREATE VIEW GruppenStandblatt AS
   SELECT * FROM Standblatt
   LEFT JOIN GruppenSchuetzen ON Nr = SchuetzeNrGS ;
+
+-- ---------------------------------------------------------------------------
+-- Change signal of the results server: every committed change of what its
+-- pages show posts one event. Each trigger stands on one line, so the loader
+-- takes the inner ";" as part of it; CREATE OR ALTER lets the initialisation
+-- run them again on an existing festival.
+-- ---------------------------------------------------------------------------
+
+CREATE OR ALTER TRIGGER SFSchuetzen_Anzeigetafel FOR SFSchuetzen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER Resultate_Anzeigetafel FOR Resultate AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER Gruppen_Anzeigetafel FOR Gruppen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER GruppenSchuetzen_Anzeigetafel FOR GruppenSchuetzen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER SFVereinsWettkampf_Anz FOR SFVereinsWettkampf AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER StichDefinitionen_Anz FOR StichDefinitionen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;

@@ -9,6 +9,8 @@ PACKAGES=(
   firebird3.0-server firebird3.0-utils  # the office server and its tools (isql-fb, gbak)
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools
+  qt6-httpserver-dev qt6-websockets-dev  # the results server Anzeigetafel (its package lacks the WebSockets dependency)
+  chromium  # its pages tested in a real browser, headless
   fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths
 )
 

@@ -256,6 +256,7 @@ void ListenDurchlauf::seitenNummer(const QRect& kasten)
 
 void ListenDurchlauf::elemente(const QVector<ListenElement>& liste, Teil teil, ZeilenLeser& zeile, int nr)
 {
+    m_flaeche.block(teil, nr);
     for (const ListenElement& e : liste)
         element(e, teil, zeile, nr);
 }

@@ -3,13 +3,13 @@
 #include "liste/ListenFormat.h"
 #include "liste/ZeilenLeser.h"
 #include "zeichnen/ElementZeichner.h"
+#include "zeichnen/ZeichenFlaeche.h"
 
 #include "db/SqlQuery.h"
 
 #include <functional>
 
 class TSFList;
-class ZeichenFlaeche;
 
 // One rendering of the list a TSFList holds: header, column titles, rows with
 // their sub-lists, and footer, on screen (one long page, sub-lists only near
@@ -30,7 +30,7 @@ public:
     static int bildschirmHoehe(const ListDefinition& definition, int anzahlZeilen, int anzahlUnterZeilen);
 
 private:
-    enum class Teil { Kopf, KolonnenTitel, Zeile, Unterzeile, Fuss };
+    using Teil = ZeichenFlaeche::ListenBlock;
 
     void ListenKopf();
     void ListenKolTitel();

@@ -17,3 +17,7 @@ int ZeichenFlaeche::seitenLaenge() const
 {
     return 0;
 }
+
+void ZeichenFlaeche::block(ListenBlock, int)
+{
+}

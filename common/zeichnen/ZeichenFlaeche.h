@@ -56,4 +56,10 @@ public:
     virtual void beende();
     // Printable height in tenths of a millimetre; 0 where there are no pages.
     virtual int seitenLaenge() const;
+
+    // The list engine names each block before drawing it: the header, the
+    // column titles, a row or a sub-list row (numbered from 1), the footer.
+    // Surfaces that keep the structure (the results server's pages) use it.
+    enum class ListenBlock { Kopf, KolonnenTitel, Zeile, Unterzeile, Fuss };
+    virtual void block(ListenBlock art, int nr);
 };

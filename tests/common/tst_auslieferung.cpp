@@ -45,6 +45,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {777, 779},
     // recomputing all shooters; saves of several desks at once
     {800, 800}, {200, 201},
+    // pages of the results server
+    {796, 799},
 };
 
 QSet<int> eintragsNummern()

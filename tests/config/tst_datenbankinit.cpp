@@ -55,6 +55,7 @@ private slots:
     void fehlendeTabellenWerdenErstellt();
     void zusatzText_data();
     void zusatzText();
+    void aenderungsTriggerNachUmbau();
     void hubKnopfInitialisiert();
 
 private:
@@ -190,6 +191,19 @@ void TstDatenbankInit::teilWirdLeerNeuErstellt()
                                 .arg(QLatin1String(index)))
                      .toInt(),
                  1);
+}
+
+void TstDatenbankInit::aenderungsTriggerNachUmbau()
+{
+    // A festival from before the results server, and tables rebuilt: every
+    // table the pages show posts its changes again.
+    const QString anzahl = QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$SYSTEM_FLAG = 0 AND "
+                                          "RDB$TRIGGER_NAME LIKE '%ANZ%'");
+    QCOMPARE(m_db->wert(anzahl).toInt(), 6);
+    m_db->db().execute(QStringLiteral("DROP TRIGGER Gruppen_Anzeigetafel"));
+    initialisiere({true, true, true});
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_db->wert(anzahl).toInt(), 6);
 }
 
 void TstDatenbankInit::ohnePassenEntstehenAlleFuenfTabellen()

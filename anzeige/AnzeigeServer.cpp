@@ -1,0 +1,104 @@
+#include "AnzeigeServer.h"
+
+#include "db/DatabaseError.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QTcpSocket>
+
+#include <cstdio>
+
+namespace {
+
+const QByteArray html = QByteArrayLiteral("text/html; charset=utf-8");
+const QByteArray json = QByteArrayLiteral("application/json; charset=utf-8");
+
+} // namespace
+
+AnzeigeServer::AnzeigeServer(Festival& festival, QObject* parent)
+    : QAbstractHttpServer(parent)
+    , m_seiten(festival)
+{
+    // Keeps the streams open through proxies that close quiet connections.
+    m_herzschlag.setInterval(15000);
+    connect(&m_herzschlag, &QTimer::timeout, this, [this] { sende(QByteArrayLiteral(": \n\n")); });
+    m_herzschlag.start();
+}
+
+int AnzeigeServer::offeneStroeme() const
+{
+    int n = 0;
+    for (const QPointer<QTcpSocket>& s : m_stroeme)
+        n += s ? 1 : 0;
+    return n;
+}
+
+void AnzeigeServer::aenderung()
+{
+    ++m_stand;
+    m_gerendert.clear();
+    sende(QByteArrayLiteral("data: ") + QByteArray::number(m_stand) + QByteArrayLiteral("\n\n"));
+}
+
+void AnzeigeServer::sende(const QByteArray& nachricht)
+{
+    m_stroeme.removeIf([](const QPointer<QTcpSocket>& s) { return !s || s->state() != QAbstractSocket::ConnectedState; });
+    for (const QPointer<QTcpSocket>& s : std::as_const(m_stroeme))
+        s->write(nachricht);
+}
+
+void AnzeigeServer::oeffneStrom(QTcpSocket* socket)
+{
+    socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n"
+                                    "Cache-Control: no-cache\r\nConnection: keep-alive\r\n\r\n")
+                  + QByteArrayLiteral("retry: 1000\ndata: ") + QByteArray::number(m_stand)
+                  + QByteArrayLiteral("\n\n"));
+    m_stroeme.append(socket);
+}
+
+AnzeigeServer::Antwort AnzeigeServer::antwort(const QString& pfad, const QUrlQuery& abfrage)
+{
+    const QString schluessel = pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
+    if (const auto gefunden = m_gerendert.constFind(schluessel); gefunden != m_gerendert.constEnd())
+        return *gefunden;
+    Antwort a;
+    try {
+        if (pfad.startsWith(u"/api/") || pfad == u"/api") {
+            const Seite seite = m_seiten.fuer(pfad.mid(4), abfrage);
+            a = {seite.status, json, QJsonDocument(seite.daten).toJson(QJsonDocument::Compact)};
+        } else if (pfad.startsWith(u"/teil/")) {
+            const Seite seite = m_seiten.fuer(pfad.mid(5), abfrage);
+            a = {seite.status, html, seite.inhalt.toUtf8()};
+        } else {
+            const Seite seite = m_seiten.fuer(pfad, abfrage);
+            a = {seite.status, html, m_seiten.dokument(seite)};
+        }
+    } catch (const DatabaseError& fehler) {
+        // The festival may be in the middle of a rebuild; the next change tries again.
+        std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
+        return {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8()};
+    }
+    m_gerendert.insert(schluessel, a);
+    return a;
+}
+
+bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString pfad = request.url().path();
+    if (pfad == u"/ereignisse") {
+        oeffneStrom(socket);
+        return true;
+    }
+    const Antwort a = antwort(pfad, request.query());
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.write(a.inhalt, {{QByteArrayLiteral("Content-Type"), a.typ},
+                               {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
+                    static_cast<QHttpServerResponder::StatusCode>(a.status));
+    return true;
+}
+
+void AnzeigeServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}

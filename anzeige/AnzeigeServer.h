@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Seiten.h"
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+class Festival;
+class QTcpSocket;
+
+// The HTTP side of the results server. Pages are rendered once per change of
+// the festival and kept until the next one, so that many browsers cost one
+// rendering; each browser holds an event stream on which every change is
+// announced once.
+//   /...        the page as HTML       /api/...   the same as JSON
+//   /teil/...   the page's main part   /ereignisse  the event stream
+class AnzeigeServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    explicit AnzeigeServer(Festival& festival, QObject* parent = nullptr);
+
+    // The rendered pages are stale: announced to every open stream.
+    void aenderung();
+    int stand() const { return m_stand; }
+    int offeneStroeme() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    struct Antwort
+    {
+        int status = 200;
+        QByteArray typ;
+        QByteArray inhalt;
+    };
+    Antwort antwort(const QString& pfad, const QUrlQuery& abfrage);
+    void oeffneStrom(QTcpSocket* socket);
+    void sende(const QByteArray& nachricht);
+
+    Seiten m_seiten;
+    QHash<QString, Antwort> m_gerendert;
+    QList<QPointer<QTcpSocket>> m_stroeme;
+    QTimer m_herzschlag;
+    int m_stand = 0;
+};

@@ -1,0 +1,70 @@
+#include "AnzeigeStart.h"
+
+#include "Aenderungen.h"
+#include "AnzeigeServer.h"
+#include "Festival.h"
+
+#include "db/DatabaseError.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTcpServer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int fehler(const QString& text)
+{
+    std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(text));
+    return 1;
+}
+
+} // namespace
+
+namespace AnzeigeStart {
+
+int fuehreAus(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Live-Resultate des Schützenfests"));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP-Port (8080)"), QStringLiteral("N"),
+                                  QStringLiteral("8080"));
+    const QCommandLineOption ordner(QStringLiteral("ordner"), QStringLiteral("Arbeitsordner des Schützenfests"),
+                                    QStringLiteral("FOLDER"), QDir::currentPath());
+    parser.addOptions({port, ordner});
+    if (!parser.parse(argumente))
+        return fehler(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    bool zahl = false;
+    const int portNr = parser.value(port).toInt(&zahl);
+    if (!zahl || portNr < 0 || portNr > 65535)
+        return fehler(QStringLiteral("ungültiger Port: %1").arg(parser.value(port)));
+
+    std::unique_ptr<Festival> festival;
+    try {
+        festival = std::make_unique<Festival>(QDir(parser.value(ordner)).absolutePath());
+    } catch (const DatabaseError& e) {
+        return fehler(e.message());
+    }
+    AnzeigeServer server(*festival);
+    Aenderungen aenderungen(festival->datenbank());
+    QObject::connect(&aenderungen, &Aenderungen::geaendert, &server, &AnzeigeServer::aenderung);
+    if (!aenderungen.angemeldet())
+        std::fprintf(stderr, "Anzeigetafel: die Datenbank meldet keine Änderungen; Seiten werden nicht nachgeführt\n");
+    auto* tcp = new QTcpServer(&server);
+    if (!tcp->listen(QHostAddress::Any, static_cast<quint16>(portNr)))
+        return fehler(QStringLiteral("Port %1: %2").arg(QString::number(portNr), tcp->errorString()));
+    server.bind(tcp);
+    std::printf("Anzeigetafel: http://localhost:%d/\n", int(tcp->serverPort()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+} // namespace AnzeigeStart

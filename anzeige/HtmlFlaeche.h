@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ListenTabelle.h"
+
+#include "zeichnen/ZeichenFlaeche.h"
+
+#include <QVector>
+
+// A drawing surface that keeps the texts of each block the list engine
+// draws and turns them into a table: the same sort, columns, titles and
+// categories as on paper. Lines, frames, pictures and barcodes are layout
+// of the paper and are left out. One endless page.
+class HtmlFlaeche : public ZeichenFlaeche
+{
+public:
+    void text(const QRect& kasten, const QString& text, const Schrift& schrift, const TextArt& art) override;
+    void linie(const QPoint&, const QPoint&, int) override {}
+    void rechteck(const QRect&, int) override {}
+    void ellipse(const QRect&, int) override {}
+    void gestrichelteEllipse(const QRect&, int) override {}
+    void bild(const QRect&, const QImage&) override {}
+    void barcode(const QRect&, const BarcodeSymbol&) override {}
+    int seitenLaenge() const override;
+    void block(ListenBlock art, int nr) override;
+
+    ListenTabelle tabelle() const;
+
+private:
+    struct Text
+    {
+        QRect kasten;
+        QString text;
+        bool rechts = false;
+    };
+    struct Block
+    {
+        ListenBlock art = ListenBlock::Kopf;
+        QVector<Text> texte;
+    };
+
+    QVector<Block> m_bloecke;
+};

@@ -1,0 +1,50 @@
+#include "ListenTabelle.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString zelle(const QString& tag, const QString& text, bool rechts)
+{
+    return QStringLiteral("<%1%2>%3</%1>")
+        .arg(tag, rechts ? QStringLiteral(" class=\"r\"") : QString(), text.toHtmlEscaped());
+}
+
+} // namespace
+
+QString ListenTabelle::html() const
+{
+    QString html;
+    for (int i = 0; i < kopf.size(); ++i)
+        html += i == 0 ? QStringLiteral("<h2 class=\"kopf\">%1</h2>").arg(kopf.at(i).toHtmlEscaped())
+                       : QStringLiteral("<p class=\"kopf\">%1</p>").arg(kopf.at(i).toHtmlEscaped());
+    html += QStringLiteral("<div class=\"tabelle\"><table class=\"liste\"><thead><tr>");
+    for (int i = 0; i < titel.size(); ++i)
+        html += zelle(QStringLiteral("th"), titel.at(i), rechts.value(i));
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const Zeile& z : zeilen) {
+        html += z.unter ? QStringLiteral("<tr class=\"unter\">") : QStringLiteral("<tr class=\"zeile\">");
+        for (int i = 0; i < z.zellen.size(); ++i)
+            html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</tbody></table></div>");
+    for (const QString& f : fuss)
+        html += QStringLiteral("<p class=\"fuss\">%1</p>").arg(f.toHtmlEscaped());
+    return html;
+}
+
+QJsonObject ListenTabelle::json() const
+{
+    QJsonArray zeilenJson;
+    for (const Zeile& z : zeilen) {
+        QJsonObject zeile{{QStringLiteral("zellen"), QJsonArray::fromStringList(z.zellen)}};
+        if (z.unter)
+            zeile.insert(QStringLiteral("unter"), true);
+        zeilenJson.append(zeile);
+    }
+    return {{QStringLiteral("kopf"), QJsonArray::fromStringList(kopf)},
+            {QStringLiteral("spalten"), QJsonArray::fromStringList(titel)},
+            {QStringLiteral("zeilen"), zeilenJson},
+            {QStringLiteral("fuss"), QJsonArray::fromStringList(fuss)}};
+}

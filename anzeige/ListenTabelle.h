@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A rendered list as the pages show it: the header lines, one column per
+// left edge of the row texts, titles placed over the columns they cover,
+// the rows and sub-list rows in the order drawn, and the footer lines.
+struct ListenTabelle
+{
+    struct Zeile
+    {
+        bool unter = false; // a sub-list row (a group's member)
+        QStringList zellen;
+    };
+
+    QStringList kopf;
+    QStringList titel;
+    QVector<bool> rechts; // right-aligned columns
+    QVector<Zeile> zeilen;
+    QStringList fuss;
+
+    // Every text escaped.
+    QString html() const;
+    QJsonObject json() const;
+};

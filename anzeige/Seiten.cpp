@@ -1,0 +1,375 @@
+#include "Seiten.h"
+
+#include "Festival.h"
+#include "ListenSeite.h"
+#include "SeitenVorlage.h"
+
+#include "resultate/Einzelrangliste.h"
+
+#include "db/SqlQuery.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+QString kodiert(const QString& wert)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(wert));
+}
+
+QString verweisListe(const QList<QPair<QString, QString>>& verweise)
+{
+    QString html = QStringLiteral("<ul class=\"verweise\">");
+    for (const auto& [titel, pfad] : verweise)
+        html += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(pfad.toHtmlEscaped(), titel.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+// The value of a result column as the office shows it: one decimal.
+QString resultatText(const QVariant& wert)
+{
+    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', 1);
+}
+
+} // namespace
+
+Seiten::Seiten(Festival& festival)
+    : m_festival(festival)
+{
+}
+
+QString Seiten::t(int nr, const char* eingebaut) const
+{
+    return m_festival.text(nr, QString::fromUtf8(eingebaut));
+}
+
+Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
+{
+    static const QRegularExpression stichPfad(QStringLiteral("^/stich/([1-5])$"));
+    static const QRegularExpression schuetzePfad(QStringLiteral("^/schuetze/([^/]{1,20})$"));
+    const auto wert = [&abfrage](const char* name) {
+        return abfrage.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    if (pfad == u"/" || pfad.isEmpty())
+        return index();
+    if (const auto treffer = stichPfad.match(pfad); treffer.hasMatch())
+        return stich(treffer.captured(1).toInt());
+    if (pfad == u"/gruppen")
+        return gruppen(wert("art"), wert("kategorie"));
+    if (pfad == u"/vereine")
+        return vereine(wert("stich"));
+    if (const auto treffer = schuetzePfad.match(pfad); treffer.hasMatch())
+        return schuetze(treffer.captured(1));
+    if (pfad == u"/suche")
+        return suche(wert("q"));
+    if (pfad == u"/kiosk")
+        return kiosk();
+    return nichtGefunden();
+}
+
+Seiten::Verzeichnis Seiten::verzeichnis()
+{
+    Verzeichnis v;
+    Database& db = m_festival.datenbank();
+    SqlQuery stiche(db);
+    stiche.add(QStringLiteral("SELECT StichNr, StichName FROM StichDefinitionen WHERE StichNr BETWEEN 1 AND 5 "
+                              "ORDER BY StichNr"));
+    stiche.open();
+    while (stiche.next())
+        v.stiche.append({stiche.value(1).toString(), QStringLiteral("/stich/%1").arg(stiche.value(0).toInt())});
+
+    SqlQuery gruppen(db);
+    gruppen.add(QStringLiteral("SELECT DISTINCT GruppenArtG, KategorieG FROM Gruppen ORDER BY 1, 2"));
+    gruppen.open();
+    while (gruppen.next()) {
+        const QString art = gruppen.value(0).toString();
+        const QString kategorie = gruppen.value(1).toString();
+        v.gruppen.append({art + QStringLiteral(" – ") + kategorie,
+                          QStringLiteral("/gruppen?art=%1&kategorie=%2").arg(kodiert(art), kodiert(kategorie))});
+    }
+
+    SqlQuery vereine(db);
+    vereine.add(QStringLiteral("SELECT DISTINCT w.StichName, s.StichNr FROM SFVereinsWettkampf w JOIN "
+                               "StichDefinitionen s ON s.StichName = w.StichName WHERE w.Teilnehmer > 0 "
+                               "ORDER BY 2"));
+    vereine.open();
+    while (vereine.next()) {
+        const QString name = vereine.value(0).toString();
+        v.vereine.append({name, QStringLiteral("/vereine?stich=") + kodiert(name)});
+    }
+    return v;
+}
+
+Seite Seiten::index()
+{
+    const Verzeichnis v = verzeichnis();
+    Seite seite;
+    seite.titel = t(798, "Live-Resultate");
+    QJsonObject daten;
+    const auto abschnitt = [&](const QString& titel, const QList<Verweis>& verweise, const char* schluessel) {
+        QList<QPair<QString, QString>> paare;
+        QJsonArray json;
+        for (const Verweis& w : verweise) {
+            paare.append({w.titel, w.pfad});
+            json.append(QJsonObject{{QStringLiteral("titel"), w.titel},
+                                    {QStringLiteral("seite"), w.pfad},
+                                    {QStringLiteral("api"), QStringLiteral("/api") + w.pfad}});
+        }
+        daten.insert(QString::fromLatin1(schluessel), json);
+        if (!verweise.isEmpty())
+            seite.inhalt += QStringLiteral("<h2>%1</h2>").arg(titel.toHtmlEscaped()) + verweisListe(paare);
+    };
+    abschnitt(t(480, "Einzelrangliste"), v.stiche, "stiche");
+    abschnitt(t(479, "Gruppen"), v.gruppen, "gruppen");
+    abschnitt(t(799, "Vereinsrangliste"), v.vereine, "vereine");
+    seite.daten = daten;
+    return seite;
+}
+
+namespace {
+
+Seite listenSeite(Festival& festival, const QString& titel, const ListenAuftrag& auftrag)
+{
+    const ListenTabelle tabelle = zeichneListe(festival.liste(), auftrag);
+    Seite seite;
+    seite.titel = titel;
+    seite.inhalt = tabelle.html();
+    seite.daten = tabelle.json();
+    seite.daten.insert(QStringLiteral("titel"), titel);
+    return seite;
+}
+
+} // namespace
+
+Seite Seiten::stich(int nr)
+{
+    SqlQuery definition(m_festival.datenbank());
+    definition.add(QStringLiteral("SELECT StichName FROM StichDefinitionen WHERE StichNr = ?"));
+    definition.bind({nr});
+    definition.open();
+    if (!definition.next())
+        return nichtGefunden();
+    const QString name = definition.value(0).toString();
+    const AllgEinstellungen& o = m_festival.optionen();
+    std::optional<RanglistenAuftrag> rangliste;
+    int stichNr = nr;
+    if (o.issfModus) {
+        WettkampfRanglistenWahl wahl;
+        wahl.wettkampf = name;
+        rangliste = WettkampfRangliste(wahl);
+        stichNr = 1;
+    } else {
+        StichRanglistenWahl wahl;
+        wahl.stichNr = nr;
+        wahl.sektionenTrennen = o.ranglisteNurEineSektionsArt;
+        wahl.stammsektionen = o.ranglisteStammsektionen;
+        rangliste = StichRangliste(wahl);
+    }
+    if (!rangliste)
+        return nichtGefunden();
+    ListenAuftrag auftrag;
+    auftrag.maske = QStringLiteral("Schuetzen");
+    auftrag.format = rangliste->format;
+    auftrag.abfrage = rangliste->datenAbfrage;
+    auftrag.zusatzText = rangliste->zusatzText;
+    auftrag.einzelschussAbfrage = rangliste->einzelschussAbfrage;
+    auftrag.stechschussAbfrage = rangliste->stechschussAbfrage;
+    auftrag.stichName = name;
+    auftrag.stichNr = stichNr;
+    auftrag.listenFormatNr = stichNr;
+    return listenSeite(m_festival, name, auftrag);
+}
+
+Seite Seiten::gruppen(const QString& art, const QString& kategorie)
+{
+    SqlQuery gruppenArt(m_festival.datenbank());
+    gruppenArt.add(QStringLiteral("SELECT a.StichName, a.AnzahlSchuetzen, s.StichNr FROM GruppenArten a LEFT JOIN "
+                                  "StichDefinitionen s ON s.StichName = a.StichName WHERE a.GruppenArtName = ?"));
+    gruppenArt.bind({art});
+    gruppenArt.open();
+    if (!gruppenArt.next() || kategorie.isEmpty())
+        return nichtGefunden();
+    const int stichNr = gruppenArt.value(2).isNull() ? 1 : gruppenArt.value(2).toInt();
+    ListenAuftrag auftrag;
+    auftrag.maske = QStringLiteral("Gruppen");
+    auftrag.unterTabelle = QStringLiteral("GruppenSchuetzenDaten");
+    auftrag.format = m_festival.optionen().issfModus ? QStringLiteral("Gruppenrangliste ISSF 1")
+                                                     : QStringLiteral("Gruppenrangliste%1").arg(stichNr);
+    auftrag.abfrage = {QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = ? AND KategorieG = ? AND "
+                                      "ResultatG > 0")};
+    auftrag.werte = {art, kategorie};
+    auftrag.stichName = gruppenArt.value(0).toString();
+    auftrag.stichNr = stichNr;
+    auftrag.listenFormatNr = stichNr;
+    auftrag.unterZeilen = std::max(1, gruppenArt.value(1).toInt());
+    return listenSeite(m_festival, art + QStringLiteral(" – ") + kategorie, auftrag);
+}
+
+Seite Seiten::vereine(const QString& stichName)
+{
+    SqlQuery definition(m_festival.datenbank());
+    definition.add(QStringLiteral("SELECT StichNr FROM StichDefinitionen WHERE StichName = ?"));
+    definition.bind({stichName});
+    definition.open();
+    if (!definition.next())
+        return nichtGefunden();
+    ListenAuftrag auftrag;
+    auftrag.maske = QStringLiteral("Vereine");
+    auftrag.format = QStringLiteral("Vereinsrangliste");
+    auftrag.abfrage = {QStringLiteral("SELECT * FROM SFVereinsWettkampf WHERE Teilnehmer > 0 AND StichName = ?")};
+    auftrag.werte = {stichName};
+    const AllgEinstellungen& o = m_festival.optionen();
+    if (o.ranglisteNurEineSektionsArt) {
+        auftrag.abfrage << QStringLiteral(" AND Stammsektion = ?");
+        auftrag.werte << (o.ranglisteStammsektionen ? 1 : 0);
+        auftrag.zusatzText = o.ranglisteStammsektionen ? QStringLiteral("  Stammsektionen")
+                                                       : QStringLiteral("  Gastsektionen");
+    }
+    auftrag.stichName = stichName;
+    auftrag.stichNr = definition.value(0).toInt();
+    auftrag.listenFormatNr = 1;
+    return listenSeite(m_festival, t(799, "Vereinsrangliste") + QStringLiteral(" – ") + stichName, auftrag);
+}
+
+Seite Seiten::schuetze(const QString& nr)
+{
+    Database& db = m_festival.datenbank();
+    SqlQuery person(db);
+    person.add(QStringLiteral("SELECT Name, Vorname, Jahrgang, VereinOrt, VereinName, Alterskat FROM SFSchuetzen "
+                              "WHERE Nr = ?"));
+    person.bind({nr});
+    person.open();
+    if (!person.next())
+        return nichtGefunden();
+    Seite seite;
+    const QString name = person.value(1).toString() + QLatin1Char(' ') + person.value(0).toString();
+    const QString verein = person.value(3).toString() + QLatin1Char(' ') + person.value(4).toString();
+    seite.titel = name;
+    seite.inhalt = QStringLiteral("<h2>%1</h2><dl class=\"person\"><dt>%2</dt><dd>%3</dd><dt>%4</dt><dd>%5</dd>"
+                                  "<dt>%6</dt><dd>%7</dd></dl>")
+                       .arg(name.toHtmlEscaped(), t(304, "Schützen-Nr.").toHtmlEscaped(), nr.toHtmlEscaped(),
+                            t(358, "Jahrgang").toHtmlEscaped(), person.value(2).toString().toHtmlEscaped(),
+                            t(359, "Verein").toHtmlEscaped(), verein.toHtmlEscaped());
+    seite.daten = {{QStringLiteral("nr"), nr},
+                   {QStringLiteral("name"), person.value(0).toString()},
+                   {QStringLiteral("vorname"), person.value(1).toString()},
+                   {QStringLiteral("jahrgang"), person.value(2).toInt()},
+                   {QStringLiteral("verein"), verein},
+                   {QStringLiteral("alterskategorie"), person.value(5).toString()}};
+
+    SqlQuery resultate(db);
+    resultate.add(QStringLiteral("SELECT StichName, DoppelNr, Resultat, AuszeichnungArt, AuszeichnungStufe FROM "
+                                 "Resultate WHERE SchuetzeNr = ? ORDER BY StichNr, StichName, DoppelNr"));
+    resultate.bind({nr});
+    resultate.open();
+    QJsonArray resultateJson;
+    seite.inhalt += QStringLiteral("<div class=\"tabelle\"><table class=\"liste\"><thead><tr><th>%1</th>"
+                                   "<th class=\"r\">%2</th><th class=\"r\">%3</th><th>%4</th></tr></thead><tbody>")
+                        .arg(t(98, "Wettkampf").toHtmlEscaped(), t(478, "Doppel-Nr.").toHtmlEscaped(),
+                             t(386, "Resultat").toHtmlEscaped(), t(477, "Auszeichnung").toHtmlEscaped());
+    while (resultate.next()) {
+        const QString stich = resultate.value(0).toString();
+        const QString resultat = resultatText(resultate.value(2));
+        const QString auszeichnung = resultate.value(3).toString();
+        seite.inhalt += QStringLiteral("<tr class=\"zeile\"><td>%1</td><td class=\"r\">%2</td><td class=\"r\">%3</td>"
+                                       "<td>%4</td></tr>")
+                            .arg(stich.toHtmlEscaped(), QString::number(resultate.value(1).toInt()),
+                                 resultat.toHtmlEscaped(), auszeichnung.toHtmlEscaped());
+        resultateJson.append(QJsonObject{{QStringLiteral("stich"), stich},
+                                         {QStringLiteral("doppel"), resultate.value(1).toInt()},
+                                         {QStringLiteral("resultat"), resultat},
+                                         {QStringLiteral("auszeichnung"), auszeichnung},
+                                         {QStringLiteral("auszeichnungWert"), resultate.value(4).toDouble()}});
+    }
+    seite.inhalt += QStringLiteral("</tbody></table></div>");
+    seite.daten.insert(QStringLiteral("resultate"), resultateJson);
+
+    SqlQuery gruppen(db);
+    gruppen.add(QStringLiteral("SELECT GruppenNameGS, GruppenArtGS FROM GruppenSchuetzen WHERE SchuetzeNrGS = ? "
+                               "ORDER BY GruppenArtGS"));
+    gruppen.bind({nr});
+    gruppen.open();
+    QJsonArray gruppenJson;
+    QStringList gruppenHtml;
+    while (gruppen.next()) {
+        const QString gruppe = gruppen.value(0).toString();
+        const QString art = gruppen.value(1).toString();
+        gruppenHtml << QStringLiteral("<li>%1 (%2)</li>").arg(gruppe.toHtmlEscaped(), art.toHtmlEscaped());
+        gruppenJson.append(QJsonObject{{QStringLiteral("gruppe"), gruppe}, {QStringLiteral("art"), art}});
+    }
+    if (!gruppenHtml.isEmpty())
+        seite.inhalt += QStringLiteral("<h3>%1</h3><ul>%2</ul>").arg(t(455, "Gruppe").toHtmlEscaped(),
+                                                                    gruppenHtml.join(QString()));
+    seite.daten.insert(QStringLiteral("gruppen"), gruppenJson);
+    return seite;
+}
+
+Seite Seiten::suche(const QString& text)
+{
+    Seite seite;
+    seite.titel = t(797, "Name oder Schützen-Nr. suchen");
+    seite.inhalt = QStringLiteral("<form class=\"suche\" action=\"/suche\"><input name=\"q\" value=\"%1\" "
+                                  "aria-label=\"%2\" placeholder=\"%2\"><button>&#128269;</button></form>")
+                       .arg(text.toHtmlEscaped(), seite.titel.toHtmlEscaped());
+    QJsonArray treffer;
+    const QString gesucht = text.trimmed();
+    if (!gesucht.isEmpty()) {
+        SqlQuery abfrage(m_festival.datenbank());
+        abfrage.add(QStringLiteral("SELECT FIRST 50 Nr, Name, Vorname, VereinOrt, VereinName FROM SFSchuetzen "
+                                   "WHERE Nr = CAST(? AS VARCHAR(200)) OR UPPER(Name) LIKE UPPER(CAST(? AS VARCHAR(200))) "
+                                   "OR UPPER(Vorname) LIKE UPPER(CAST(? AS VARCHAR(200))) "
+                                   "ORDER BY Name, Vorname"));
+        const QString muster = QLatin1Char('%') + gesucht.left(150) + QLatin1Char('%');
+        abfrage.bind({gesucht.left(150), muster, muster});
+        abfrage.open();
+        QList<QPair<QString, QString>> verweise;
+        while (abfrage.next()) {
+            const QString nr = abfrage.value(0).toString();
+            const QString name = abfrage.value(2).toString() + QLatin1Char(' ') + abfrage.value(1).toString();
+            const QString verein = abfrage.value(3).toString() + QLatin1Char(' ') + abfrage.value(4).toString();
+            verweise.append({name + QStringLiteral(", ") + verein, QStringLiteral("/schuetze/") + kodiert(nr)});
+            treffer.append(QJsonObject{{QStringLiteral("nr"), nr},
+                                       {QStringLiteral("name"), name},
+                                       {QStringLiteral("verein"), verein},
+                                       {QStringLiteral("api"), QStringLiteral("/api/schuetze/") + kodiert(nr)}});
+        }
+        seite.inhalt += verweisListe(verweise);
+    }
+    seite.daten = {{QStringLiteral("suche"), gesucht}, {QStringLiteral("treffer"), treffer}};
+    return seite;
+}
+
+Seite Seiten::kiosk()
+{
+    const Verzeichnis v = verzeichnis();
+    QJsonArray seiten;
+    for (const QList<Verweis>* liste : {&v.stiche, &v.gruppen, &v.vereine})
+        for (const Verweis& w : *liste)
+            seiten.append(w.pfad);
+    Seite seite;
+    seite.titel = t(798, "Live-Resultate");
+    seite.daten = {{QStringLiteral("seiten"), seiten}};
+    seite.inhalt = QStringLiteral("<div id=\"kiosk\" data-seiten=\"%1\"></div>")
+                       .arg(QString::fromUtf8(QJsonDocument(seiten).toJson(QJsonDocument::Compact)).toHtmlEscaped());
+    return seite;
+}
+
+Seite Seiten::nichtGefunden()
+{
+    Seite seite;
+    seite.status = 404;
+    seite.titel = t(796, "Seite nicht gefunden");
+    seite.inhalt = QStringLiteral("<h2>%1</h2><p><a href=\"/\">%2</a></p>")
+                       .arg(seite.titel.toHtmlEscaped(), t(798, "Live-Resultate").toHtmlEscaped());
+    seite.daten = {{QStringLiteral("fehler"), seite.titel}};
+    return seite;
+}
+
+QByteArray Seiten::dokument(const Seite& seite) const
+{
+    return SeitenVorlage::dokument(seite, m_festival.sprachKuerzel(), t(798, "Live-Resultate"),
+                                   t(797, "Name oder Schützen-Nr. suchen"));
+}

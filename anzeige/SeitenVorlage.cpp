@@ -1,0 +1,78 @@
+#include "SeitenVorlage.h"
+
+namespace {
+
+const char* const stil = R"(
+*{box-sizing:border-box}
+body{margin:0;font-family:"Liberation Sans",Arial,sans-serif;font-size:16px;line-height:1.35;color:#111;background:#fff}
+header{display:flex;flex-wrap:wrap;gap:.5em;align-items:center;justify-content:space-between;padding:.5em .75em;background:#1d4f91;color:#fff}
+header a{color:#fff;text-decoration:none;font-weight:bold}
+header form{display:flex;flex:1 1 12em;max-width:24em}
+header input{flex:1;min-width:0;font-size:16px;padding:.3em}
+main{padding:.5em .75em 2em}
+h1{font-size:1.15em;margin:0}
+h2{font-size:1.1em;margin:.8em 0 .3em}
+.kopf{margin:.2em 0}
+.tabelle{overflow-x:auto}
+table.liste{border-collapse:collapse;width:100%;font-size:15px}
+table.liste th{text-align:left;border-bottom:2px solid #1d4f91;padding:.25em .3em;vertical-align:bottom}
+table.liste td{padding:.25em .3em;border-bottom:1px solid #ddd;vertical-align:top;overflow-wrap:anywhere}
+table.liste .r{text-align:right;white-space:nowrap}
+tr.unter td{font-size:.9em;color:#333;border-bottom:1px dotted #eee}
+tr.neu td{background:#fff3b0;transition:background 2s}
+ul.verweise{list-style:none;padding:0;margin:0}
+ul.verweise li{border-bottom:1px solid #ddd}
+ul.verweise a{display:block;padding:.6em .2em;color:#1d4f91;text-decoration:none}
+dl.person{display:grid;grid-template-columns:max-content 1fr;gap:.2em .8em}
+dl.person dd{margin:0}
+@media (min-width:1200px){body{font-size:22px}table.liste{font-size:22px}}
+body.kiosk header form{display:none}
+)";
+
+// Live updates: the server announces every change of the festival once on
+// the event stream; the page then fetches only its main part again.
+const char* const skript = R"(
+(function(){
+  var main=document.querySelector('main');
+  var kiosk=document.getElementById('kiosk');
+  var aktuell=location.pathname+location.search;
+  function lade(pfad){
+    return fetch('/teil'+pfad,{cache:'no-store'}).then(function(a){return a.text();}).then(function(html){
+      var ziel=kiosk||main;ziel.innerHTML=html;document.dispatchEvent(new Event('aktualisiert'));});
+  }
+  if(window.EventSource){
+    var quelle=new EventSource('/ereignisse');
+    quelle.onmessage=function(){lade(aktuell);};
+  }
+  if(kiosk){
+    document.body.classList.add('kiosk');
+    var seiten=JSON.parse(kiosk.getAttribute('data-seiten')||'[]');var i=0;
+    function weiter(){if(!seiten.length)return;aktuell=seiten[i%seiten.length];i++;lade(aktuell).then(function(){window.scrollTo(0,0);});}
+    weiter();
+    setInterval(function(){
+      if(window.innerHeight+window.scrollY+4<document.body.scrollHeight){window.scrollBy(0,Math.max(1,window.innerHeight/3));}
+      else{weiter();}
+    },5000);
+  }
+})();
+)";
+
+} // namespace
+
+namespace SeitenVorlage {
+
+QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel, const QString& suchText)
+{
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                       "<title>%2</title><style>%3</style></head><body>"
+                       "<header><h1><a href=\"/\">%4</a></h1><form action=\"/suche\"><input name=\"q\" "
+                       "aria-label=\"%5\" placeholder=\"%5\"></form></header>"
+                       "<main>%6</main><script>%7</script></body></html>")
+            .arg(sprache.toHtmlEscaped(), seite.titel.toHtmlEscaped(), QString::fromUtf8(stil),
+                 festTitel.toHtmlEscaped(), suchText.toHtmlEscaped(), seite.inhalt, QString::fromUtf8(skript));
+    return html.toUtf8();
+}
+
+} // namespace SeitenVorlage

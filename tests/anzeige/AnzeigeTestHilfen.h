@@ -1,0 +1,77 @@
+#pragma once
+
+// The results server started as its own program on a festival folder, and
+// plain HTTP requests to it.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+struct HttpAntwort
+{
+    int status = 0;
+    QByteArray inhalt;
+};
+
+inline HttpAntwort holen(const QUrl& url)
+{
+    static QNetworkAccessManager netz;
+    QNetworkRequest anfrage(url);
+    QNetworkReply* antwort = netz.get(anfrage);
+    QEventLoop schleife;
+    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    HttpAntwort ergebnis{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll()};
+    antwort->deleteLater();
+    return ergebnis;
+}
+
+class LaufendeAnzeigetafel
+{
+public:
+    // Starts the program on a free port and waits until it serves.
+    explicit LaufendeAnzeigetafel(const QString& ordner)
+    {
+        m_prozess.setProgram(QStringLiteral(ANZEIGETAFEL_PROGRAMM));
+        m_prozess.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"), ordner});
+        m_prozess.setProcessChannelMode(QProcess::SeparateChannels);
+        m_prozess.start();
+        static const QRegularExpression adresse(QStringLiteral("http://localhost:(\\d+)/"));
+        QString ausgabe;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (m_port == 0 && uhr.elapsed() < 60000 && m_prozess.state() != QProcess::NotRunning) {
+            m_prozess.waitForReadyRead(200);
+            ausgabe += QString::fromUtf8(m_prozess.readAllStandardOutput());
+            if (const auto treffer = adresse.match(ausgabe); treffer.hasMatch())
+                m_port = treffer.captured(1).toInt();
+        }
+        if (m_port == 0)
+            qWarning("Anzeigetafel did not start: %s", m_prozess.readAllStandardError().constData());
+    }
+
+    ~LaufendeAnzeigetafel()
+    {
+        m_prozess.terminate();
+        if (!m_prozess.waitForFinished(10000))
+            m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+
+    bool laeuft() const { return m_port != 0; }
+    QUrl url(const QString& pfad) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(m_port), pfad));
+    }
+    HttpAntwort holen(const QString& pfad) const { return ::holen(url(pfad)); }
+
+private:
+    QProcess m_prozess;
+    int m_port = 0;
+};

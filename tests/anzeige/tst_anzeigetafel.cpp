@@ -1,0 +1,272 @@
+// The results server on the demo festival, as browsers and club websites
+// reach it: the rankings in the order and columns of the office's list
+// formats, the pages in the festival's language, bad input, values shown as
+// text, a festival that cannot be opened, and a result saved at the desk
+// announced to the open pages within two seconds.
+#include "AnzeigeTestHilfen.h"
+#include "StichTestHilfen.h"
+#include "SkriptDialoge.h"
+
+#include "start/DemoFest.h"
+
+#include "db/Database.h"
+#include "db/SqlQuery.h"
+#include "liste/ListenSortierung.h"
+#include "settings/FConfig.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QJsonObject alsJson(const HttpAntwort& antwort)
+{
+    return QJsonDocument::fromJson(antwort.inhalt).object();
+}
+
+} // namespace
+
+class TstAnzeigetafel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ranglisteInFormatOrdnung();
+    void seiten_data();
+    void seiten();
+    void werteAlsText();
+    void suchwerteGebunden_data();
+    void suchwerteGebunden();
+    void ohneDatenbank();
+    void gespeichertesResultatLive();
+
+private:
+    QString wert(const QString& sql);
+    QString mitWerten(QString text, bool kodiert) const;
+
+    QTemporaryDir m_ordner;
+    QMap<QString, QString> m_werte;
+    int m_anzahlSchuetzen = 0;
+    SkriptDialoge m_dialoge;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<LaufendeAnzeigetafel> m_server;
+};
+
+QString TstAnzeigetafel::wert(const QString& sql)
+{
+    SqlQuery abfrage(*m_db);
+    abfrage.add(sql);
+    abfrage.open();
+    return abfrage.next() ? abfrage.value(0).toString() : QString();
+}
+
+void TstAnzeigetafel::initTestCase()
+{
+    QVERIFY(DemoFest::erstelle(m_ordner.path()));
+    m_db = std::make_unique<Database>(QDir(m_ordner.path()).filePath(QStringLiteral("sf.fdb")));
+    m_db->open();
+    m_db->execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {QStringLiteral("9001"), QStringLiteral("<script>alert(1)</script>"), QStringLiteral("Eva"),
+                   QStringLiteral("Bern"), QStringLiteral("Feldschützen & Co"), QString()});
+    m_werte = {{"stich2", wert("SELECT StichName FROM StichDefinitionen WHERE StichNr = 2")},
+               {"art", wert("SELECT FIRST 1 GruppenArtG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
+               {"kategorie", wert("SELECT FIRST 1 KategorieG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
+               {"gruppe", wert("SELECT FIRST 1 GruppenNameG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
+               {"vereinsstich", wert("SELECT FIRST 1 StichName FROM SFVereinsWettkampf WHERE Teilnehmer > 0")}};
+    m_werte["mitglied"] = wert("SELECT FIRST 1 SchuetzeNrGS FROM GruppenSchuetzen WHERE GruppenNameGS = "
+                               "(SELECT FIRST 1 GruppenNameG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC)");
+    m_werte["mitgliedName"] = wert("SELECT Name FROM SFSchuetzen WHERE Nr = (SELECT FIRST 1 SchuetzeNrGS FROM "
+                                   "GruppenSchuetzen WHERE GruppenNameGS = (SELECT FIRST 1 GruppenNameG FROM Gruppen "
+                                   "WHERE ResultatG > 0 ORDER BY ResultatG DESC))");
+    for (auto it = m_werte.cbegin(); it != m_werte.cend(); ++it)
+        QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+    m_anzahlSchuetzen = wert("SELECT COUNT(*) FROM SFSchuetzen").toInt();
+    // A French festival: its pages speak French.
+    FConfig konfiguration = FConfig::lese(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")));
+    konfiguration.sprachCode = 2;
+    QVERIFY(konfiguration.schreibe(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT"))));
+    QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"),
+                        QDir(m_ordner.path()).filePath(QStringLiteral("SPRACH_TABELLE.FRA"))));
+    m_server = std::make_unique<LaufendeAnzeigetafel>(m_ordner.path());
+    QVERIFY(m_server->laeuft());
+}
+
+void TstAnzeigetafel::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TstAnzeigetafel::ranglisteInFormatOrdnung()
+{
+    const QJsonObject liste = alsJson(m_server->holen(QStringLiteral("/api/stich/1")));
+    QCOMPARE(liste.value("spalten").toArray().toVariantList(),
+             (QVariantList{"Rang", "Name Vorname", "Jg.", "Verein", "Waffe", "Resultat", "Tief", "Ausz.", "Fr."}));
+    // The rows of the list's own query in the order its format's sort elements give.
+    SqlQuery erwartet(*m_db);
+    erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
+    erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
+                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+    erwartet.open();
+    const QJsonArray zeilen = liste.value("zeilen").toArray();
+    int nr = 0;
+    while (erwartet.next()) {
+        const QJsonArray zellen = zeilen.at(nr).toObject().value("zellen").toArray();
+        ++nr;
+        QCOMPARE(zellen.at(0).toString(), QString::number(nr));
+        QCOMPARE(zellen.at(1).toString(), erwartet.value("Name").toString() + ' ' + erwartet.value("Vorname").toString());
+        QCOMPARE(zellen.at(5).toString(), QString::number(erwartet.value("Resultat1").toDouble(), 'f', 0));
+    }
+    QVERIFY(nr > 50);
+    QCOMPARE(zeilen.size(), nr);
+}
+
+void TstAnzeigetafel::seiten_data()
+{
+    // {name} stands for a value of the demo festival (see wert()).
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Übersicht") << "/" << 200 << "Classement individuel";
+    QTest::newRow("Rangliste") << "/stich/2" << 200 << "Rangliste {stich2}";
+    QTest::newRow("Gruppen") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "{gruppe}";
+    QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Vereinsrangliste {vereinsstich}";
+    QTest::newRow("Schütze") << "/schuetze/{mitglied}" << 200 << "{gruppe}";
+    QTest::newRow("Suche") << "/suche?q={mitgliedName}" << 200 << "/schuetze/{mitglied}";
+    QTest::newRow("Kiosk") << "/kiosk" << 200 << "/stich/1";
+    QTest::newRow("JSON") << "/api/schuetze/{mitglied}" << 200 << "\"gruppe\":\"{gruppe}\"";
+    QTest::newRow("unbekannter Pfad") << "/gibt/es/nicht" << 404 << "Page introuvable";
+    QTest::newRow("unbekannter Schütze") << "/schuetze/424242" << 404 << "Page introuvable";
+    QTest::newRow("Stich ausserhalb 1 bis 5") << "/stich/6" << 404 << "Page introuvable";
+    QTest::newRow("Nummer zu lang") << "/schuetze/123456789012345678901" << 404 << "Page introuvable";
+    QTest::newRow("unbekannte Gruppenart") << "/gruppen?art=x&kategorie=y" << 404 << "Page introuvable";
+    QTest::newRow("unbekannter Stich der Vereine") << "/vereine?stich=x" << 404 << "Page introuvable";
+    QTest::newRow("JSON unbekannt") << "/api/schuetze/424242" << 404 << "Page introuvable";
+}
+
+QString TstAnzeigetafel::mitWerten(QString text, bool kodiert) const
+{
+    for (auto it = m_werte.cbegin(); it != m_werte.cend(); ++it)
+        text.replace('{' + it.key() + '}',
+                     kodiert ? QString::fromLatin1(QUrl::toPercentEncoding(it.value())) : it.value());
+    return text;
+}
+
+void TstAnzeigetafel::seiten()
+{
+    QFETCH(QString, pfad);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    const HttpAntwort antwort = m_server->holen(mitWerten(pfad, true));
+    QCOMPARE(antwort.status, status);
+    const QString erwartet = mitWerten(text, false);
+    QVERIFY2(QString::fromUtf8(antwort.inhalt).contains(erwartet.toHtmlEscaped())
+                 || QString::fromUtf8(antwort.inhalt).contains(erwartet),
+             qPrintable(erwartet));
+}
+
+void TstAnzeigetafel::werteAlsText()
+{
+    for (const QString& pfad : {QStringLiteral("/schuetze/9001"), QStringLiteral("/suche?q=script")}) {
+        const QString seite = QString::fromUtf8(m_server->holen(pfad).inhalt);
+        QVERIFY2(seite.contains(QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")), qPrintable(pfad));
+        QVERIFY2(!seite.contains(QStringLiteral("<script>alert")), qPrintable(pfad));
+        QVERIFY(seite.contains(QStringLiteral("Feldschützen &amp; Co")));
+    }
+    const QJsonObject json = alsJson(m_server->holen(QStringLiteral("/api/schuetze/9001")));
+    QCOMPARE(json.value("name").toString(), QStringLiteral("<script>alert(1)</script>"));
+}
+
+void TstAnzeigetafel::suchwerteGebunden_data()
+{
+    QTest::addColumn<QString>("suche");
+    QTest::addColumn<int>("treffer");
+    QTest::newRow("Hochkomma") << "x' OR '1'='1" << 0;
+    QTest::newRow("Kommentar") << "'; DELETE FROM SFSchuetzen; --" << 0;
+    QTest::newRow("Nummer") << "9001" << 1;
+    QTest::newRow("sehr lang") << QString(500, QLatin1Char('a')) << 0;
+}
+
+void TstAnzeigetafel::suchwerteGebunden()
+{
+    QFETCH(QString, suche);
+    QFETCH(int, treffer);
+    const HttpAntwort antwort =
+        m_server->holen(QStringLiteral("/api/suche?q=") + QString::fromLatin1(QUrl::toPercentEncoding(suche)));
+    QCOMPARE(antwort.status, 200);
+    QCOMPARE(alsJson(antwort).value("treffer").toArray().size(), treffer);
+    // The festival is untouched.
+    SqlQuery anzahl(*m_db);
+    anzahl.add(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen"));
+    anzahl.open();
+    QVERIFY(anzahl.next());
+    QCOMPARE(anzahl.value(0).toInt(), m_anzahlSchuetzen);
+}
+
+void TstAnzeigetafel::ohneDatenbank()
+{
+    QTemporaryDir leer;
+    QProcess prozess;
+    prozess.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                          QStringLiteral("--ordner"), leer.path()});
+    QVERIFY(prozess.waitForFinished(60000));
+    QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(prozess.exitCode(), 1);
+    const QString meldung = QString::fromUtf8(prozess.readAllStandardError());
+    QVERIFY2(meldung.contains(QStringLiteral("sf.fdb")) && meldung.contains(QStringLiteral("kann nicht geöffnet")),
+             qPrintable(meldung));
+}
+
+void TstAnzeigetafel::gespeichertesResultatLive()
+{
+    // The event stream, held open as a browser holds it.
+    QNetworkAccessManager netz;
+    QNetworkReply* strom = netz.get(QNetworkRequest(m_server->url(QStringLiteral("/ereignisse"))));
+    QByteArray empfangen;
+    connect(strom, &QNetworkReply::readyRead, this, [&] { empfangen += strom->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: 0"), 10000);
+
+    // The desk raises a shooter's result of the first competition and saves it with F5.
+    auto fenster = starteVovazidurarad(m_ordner.path());
+    QVERIFY(fenster);
+    fenster->show();
+    QApplication::setActiveWindow(fenster.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    // The last of the first competition's ranking, one point better.
+    SqlQuery letzter(*m_db);
+    letzter.add(QStringLiteral("SELECT FIRST 1 Nr, Name, Vorname, Resultat1 FROM Standblatt WHERE Resultat1 > 0 "
+                               "ORDER BY Resultat1, Nr"));
+    letzter.open();
+    QVERIFY(letzter.next());
+    const QString nr = letzter.value(0).toString();
+    const QString name = letzter.value(1).toString() + ' ' + letzter.value(2).toString();
+    const QString neu = QString::number(letzter.value(3).toInt() + 1);
+    feld(fenster.get(), "SchuetzeNr")->setText(nr);
+    fenster->SucheSchuetzeMitNr();
+    QCOMPARE(feld(fenster.get(), "SchuetzeName")->text(), letzter.value(1).toString());
+    stichFeld(fenster.get(), 1, "Resultat")->setText(neu);
+    QTest::keyClick(feld(fenster.get(), "SchuetzeName"), Qt::Key_F5);
+    QVERIFY2(m_dialoge.fehlerTexte.isEmpty(), qPrintable(m_dialoge.fehlerTexte.join('\n')));
+    QElapsedTimer uhr;
+    uhr.start();
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: 1"), 2000);
+    const QJsonArray zeilen = alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen").toArray();
+    QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+    QStringList gezeigt;
+    for (const QJsonValue& zeile : zeilen) {
+        const QJsonArray zellen = zeile.toObject().value("zellen").toArray();
+        if (zellen.at(1).toString() == name)
+            gezeigt << zellen.at(5).toString();
+    }
+    QCOMPARE(gezeigt, QStringList{neu});
+    strom->abort();
+}
+
+QTEST_MAIN(TstAnzeigetafel)
+#include "tst_anzeigetafel.moc"
