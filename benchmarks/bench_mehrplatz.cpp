@@ -1,0 +1,212 @@
+// The desk through the office server against the embedded engine, in one run:
+// F5 of a shooter with three competitions and the alphabetical list, on a
+// festival of 2,000 shooters in both; and F5 through the server while two
+// other desks register shooters in a loop. Counters: the times of each side
+// and Verhaeltnis, server over embedded (or loaded over idle).
+#include "BenchFest.h"
+#include "Probelauf.h"
+#include "TestServer.h"
+
+#include "db/SqlQuery.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* const fuelleFest = R"(
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 0;
+  DECLARE s INTEGER;
+BEGIN
+  INSERT INTO SFVereine (VereinOrt, VereinName) VALUES ('Bern', 'Feldschützen');
+  s = 1;
+  WHILE (s <= 3) DO
+  BEGIN
+    INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, MaxAnzahlDoppel, AnzahlSchuesse,
+                                   AnzahlProbe, DoppelGeld)
+    VALUES ('Stich ' || :s, :s, '300 m', 'A', 1, 10, 2, 15);
+    s = s + 1;
+  END
+  WHILE (i < %1) DO
+  BEGIN
+    INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, Jahrgang, Alterskat, Altersrang)
+    VALUES (1000000000 + :i, 'Name' || MOD(:i * 7919, 10007), 'Vorname ' || :i, 'Bern', 'Feldschützen',
+            100000 + :i, 1940 + MOD(:i, 70), 'E', 30);
+    s = 1;
+    WHILE (s <= 3) DO
+    BEGIN
+      INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                             Resultat, DoppelGeld, Munition)
+      VALUES (1000000000 + :i, 'Stich ' || :s, :s, 0, 1, 'Stgw-90', '300 m', 80 + MOD(:i, 20), 15, 12);
+      s = s + 1;
+    END
+    i = i + 1;
+  END
+END
+)";
+
+const QString gemessenerSchuetze = QStringLiteral("1000000123");
+
+void fuelle(Database& db)
+{
+    db.execute(QString::fromUtf8(fuelleFest).arg(umfang(2000, 300)));
+}
+
+// The same festival on the test's own office server, with a desk started on it.
+class ServerFest
+{
+public:
+    ServerFest()
+    {
+        if (!m_server.fehler().isEmpty())
+            qFatal("%s", qPrintable(m_server.fehler()));
+        m_server.erstelleDatenbanken();
+        Database db(Database::eventDatabaseName(m_server.ordner()));
+        db.open();
+        fuelle(db);
+        m_fenster = starteVovazidurarad(arbeitsplatz(QStringLiteral("gemessen")));
+        m_fenster->show();
+    }
+    TSFSchuetzen& fenster() { return *m_fenster; }
+    // A working folder whose settings name the server's folder.
+    QString arbeitsplatz(const QString& name)
+    {
+        const QString ordner = m_plaetze.filePath(name);
+        QDir().mkpath(ordner);
+        QFile datei(ordner + QStringLiteral("/FCONFIG.DAT"));
+        datei.open(QIODevice::WriteOnly);
+        datei.write(QStringLiteral("1\r\n%1\r\n%2\r\nN\r\nN\r\n0\r\n\r\nN\r\n").arg(ordner, m_server.ordner()).toLocal8Bit());
+        return ordner;
+    }
+
+private:
+    TestServer m_server;
+    QTemporaryDir m_plaetze;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+BenchFest& eingebettet()
+{
+    static BenchFest& fest = behalteFest<BenchFest>(fuelle);
+    return fest;
+}
+
+ServerFest* g_server = nullptr;
+
+// Made on first use, after the embedded festival: the server's user is then
+// the process's, and the embedded festival's desk is already connected.
+ServerFest& server()
+{
+    if (!g_server) {
+        g_server = new ServerFest;
+        qAddPostRoutine([] {
+            delete g_server;
+            g_server = nullptr;
+        });
+    }
+    return *g_server;
+}
+
+void ladeSchuetze(TSFSchuetzen& fenster)
+{
+    fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(gemessenerSchuetze);
+    fenster.SucheSchuetzeMitNr();
+}
+
+// Milliseconds of one F5 with a changed street.
+double speichere(TSFSchuetzen& fenster, int runde)
+{
+    fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeStrasse"))->setText(QString::number(runde));
+    QElapsedTimer uhr;
+    uhr.start();
+    fenster.ButtonSpeichernClick();
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+double liste(TSFSchuetzen& fenster)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    fenster.SchuetzenListeAlfabetisch();
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+void berichte(benchmark::State& state, std::vector<double> a, std::vector<double> b, const char* nameA,
+              const char* nameB)
+{
+    auto median = [](std::vector<double>& werte) {
+        std::sort(werte.begin(), werte.end());
+        return werte.empty() ? 0.0 : werte[werte.size() / 2];
+    };
+    const double ma = median(a);
+    const double mb = median(b);
+    state.counters[nameA] = ma;
+    state.counters[nameB] = mb;
+    state.counters["Verhaeltnis"] = ma > 0 ? mb / ma : 0.0;
+}
+
+void F5ServerGegenEingebettet(benchmark::State& state)
+{
+    TSFSchuetzen& lokal = eingebettet().fenster();
+    TSFSchuetzen& entfernt = server().fenster();
+    ladeSchuetze(lokal);
+    ladeSchuetze(entfernt);
+    std::vector<double> zeitenLokal, zeitenServer;
+    int runde = 0;
+    for (auto _ : state) {
+        zeitenLokal.push_back(speichere(lokal, ++runde));
+        zeitenServer.push_back(speichere(entfernt, runde));
+    }
+    berichte(state, zeitenLokal, zeitenServer, "eingebettet_ms", "server_ms");
+}
+
+void ListeServerGegenEingebettet(benchmark::State& state)
+{
+    TSFSchuetzen& lokal = eingebettet().fenster();
+    TSFSchuetzen& entfernt = server().fenster();
+    std::vector<double> zeitenLokal, zeitenServer;
+    for (auto _ : state) {
+        zeitenLokal.push_back(liste(lokal));
+        zeitenServer.push_back(liste(entfernt));
+    }
+    berichte(state, zeitenLokal, zeitenServer, "eingebettet_ms", "server_ms");
+}
+
+// F5 through the server alone, then while two other desks register shooters.
+void F5NebenZweiDesks(benchmark::State& state)
+{
+    ServerFest& fest = server();
+    TSFSchuetzen& fenster = fest.fenster();
+    ladeSchuetze(fenster);
+    std::vector<double> allein, belastet;
+    int runde = 0;
+    for (auto _ : state)
+        allein.push_back(speichere(fenster, ++runde));
+    std::vector<std::unique_ptr<QProcess>> desks;
+    for (int platz = 1; platz <= 2; ++platz) {
+        auto desk = std::make_unique<QProcess>();
+        desk->start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
+                    {fest.arbeitsplatz(QStringLiteral("last%1").arg(platz)), QString::number(platz),
+                     QStringLiteral("100000")});
+        desk->waitForReadyRead(30000);
+        desks.push_back(std::move(desk));
+    }
+    for (size_t i = 0; i < allein.size(); ++i)
+        belastet.push_back(speichere(fenster, ++runde));
+    for (auto& desk : desks) {
+        desk->kill();
+        desk->waitForFinished();
+    }
+    berichte(state, allein, belastet, "allein_ms", "belastet_ms");
+}
+
+BENCHMARK(F5ServerGegenEingebettet)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
+BENCHMARK(ListeServerGegenEingebettet)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
+BENCHMARK(F5NebenZweiDesks)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
+
+} // namespace
