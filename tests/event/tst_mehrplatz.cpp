@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 class TstMehrplatz : public QObject
@@ -22,6 +23,7 @@ private slots:
     void init();
     void gleichzeitigRegistrieren_data();
     void gleichzeitigRegistrieren();
+    void deskAbgestuerzt();
     void geaendertSeitLaden();
     void sperrKonfliktNochmals();
     void verbindungsFehler_data();
@@ -122,6 +124,49 @@ void TstMehrplatz::gleichzeitigRegistrieren()
                                               "GesamtResultat = (SELECT SUM(Resultat) FROM Resultate r "
                                               "WHERE r.SchuetzeNr = s.Nr)")),
              QStringList{QString::number(anzahl)});
+}
+
+// A desk killed in the middle of its saves loses only its own unfinished
+// save; the other desk goes on and finishes every one of its own.
+void TstMehrplatz::deskAbgestuerzt()
+{
+    setzeParameter(*m_db, QStringLiteral("Schützen Nummer"), 0);
+    QProcess ruhig, abgestuerzt;
+    for (auto [desk, platz, anzahl] : {std::tuple{&ruhig, 1, 40}, {&abgestuerzt, 2, 400}}) {
+        desk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        desk->start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
+                    {arbeitsplatz(QStringLiteral("absturz%1").arg(platz), m_server->ordner()), QString::number(platz),
+                     QString::number(anzahl)});
+        QVERIFY(desk->waitForStarted());
+    }
+    QByteArray ausgabe;
+    while (ausgabe.count('\n') < 5 && abgestuerzt.state() == QProcess::Running)
+        if (abgestuerzt.waitForReadyRead(30000))
+            ausgabe += abgestuerzt.readAllStandardOutput();
+    ::kill(pid_t(abgestuerzt.processId()), SIGKILL);
+    QVERIFY(abgestuerzt.waitForFinished());
+    ausgabe += abgestuerzt.readAllStandardOutput();
+    QVERIFY(ruhig.waitForFinished(240000));
+    const QString ruhigeAusgabe = QString::fromUtf8(ruhig.readAllStandardOutput());
+    QVERIFY2(!ruhigeAusgabe.contains(QLatin1String("FEHLER")), qPrintable(ruhigeAusgabe));
+    QCOMPARE(ruhigeAusgabe.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 40);
+
+    const int gesehen = int(ausgabe.count('\n'));
+    const auto anzahl = [this](const QString& name) {
+        SqlQuery query(*m_db);
+        query.add(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen WHERE Name = ?"));
+        query.bind({name});
+        query.open();
+        return query.next() ? query.value(0).toInt() : -1;
+    };
+    QCOMPARE(anzahl(QStringLiteral("Platz1")), 40);
+    const int gespeichert = anzahl(QStringLiteral("Platz2"));
+    QVERIFY2(gespeichert == gesehen || gespeichert == gesehen + 1,
+             qPrintable(QStringLiteral("%1 gespeichert, %2 gemeldet").arg(gespeichert).arg(gesehen)));
+    // Every shooter saved, at either desk, is whole.
+    QCOMPARE(zeilenText(*m_db, QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen s WHERE 3 <> (SELECT COUNT(*) "
+                                              "FROM Resultate r WHERE r.SchuetzeNr = s.Nr)")),
+             QStringList{QStringLiteral("0")});
 }
 
 // Desk A saves the shooter that desk B has loaded too: B's save is refused
