@@ -48,7 +48,7 @@ QString trennerName(QChar trenner)
 
 void ImportZeile::fehler(const QString& grund) const
 {
-    throw ImportDateiFehler(QStringLiteral("Datei %1, Zeile %2: %3").arg(datei).arg(nummer).arg(grund));
+    throw ImportDateiFehler(QStringLiteral("Datei %1, Zeile %2: %3").arg(datei, QString::number(nummer), grund));
 }
 
 QStringList ImportZeile::felder(const QString& text, QChar trenner, int anzahl, FehlendeFelder fehlende) const

@@ -115,9 +115,9 @@ QStringList TabellenAnweisung(const QString& tabelle, const QList<OstraItem>& it
         const OstraItem& item = items.at(i);
         QString typ = item.typ;
         if (istZeichenTyp(item.typ))
-            typ = QStringLiteral("%1(%2)").arg(item.typ).arg(item.laenge);
+            typ = QStringLiteral("%1(%2)").arg(item.typ, QString::number(item.laenge));
         else if (item.typ == QLatin1String("DECIMAL"))
-            typ = QStringLiteral("DECIMAL(%1,%2)").arg(item.laenge).arg(item.dezimalen);
+            typ = QStringLiteral("DECIMAL(%1,%2)").arg(QString::number(item.laenge), QString::number(item.dezimalen));
         const bool letztes = i == items.size() - 1 && schluesselFelder == 0;
         zeilen.append(item.name + QLatin1Char(' ') + typ + QLatin1Char(' ') + item.bedingung +
                       (letztes ? QStringLiteral(");") : QStringLiteral(",")));

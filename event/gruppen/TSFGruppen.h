@@ -84,6 +84,8 @@ private:
     // Fields and lists of the current group.
     GruppenSchluessel schluessel() const;
     bool GruppeOk();
+    // A group name outside the 8-bit character set of the group columns is refused with a message.
+    bool NameOk(const QString& name);
     void FuelleKategorien(const GruppenArt& art);
     void LadeGruppenListe();
     // Group list rows of any SELECT on Gruppen; counted. Throws DatabaseError.

@@ -8,10 +8,12 @@
 #include "db/SqlQuery.h"
 #include "regeln/SchuesseSortiert.h"
 #include "text/Konverter.h"
+#include "text/Latin1.h"
 #include "ui/Dialoge.h"
 #include "ui/SqlGridModell.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -28,7 +30,16 @@ bool TSFGruppen::GruppeOk()
         Dialoge::aktuell().fehler(QStringLiteral("Verein darf nicht leer sein"));
         return false;
     }
-    return true;
+    return NameOk(gruppe.name);
+}
+
+bool TSFGruppen::NameOk(const QString& name)
+{
+    if (passtInLatin1(name))
+        return true;
+    Dialoge::aktuell().fehler(latin1Meldung(m_schuetzen.sprache(), control<QLabel>("LabelGruppeName")->text(), name));
+    feld("GruppeName")->setFocus();
+    return false;
 }
 
 bool TSFGruppen::GruppeExistiert(const GruppenSchluessel& gruppe)
@@ -133,6 +144,8 @@ void TSFGruppen::ButtonNameAendernClick()
         Dialoge::aktuell().fehler(QStringLiteral("Name, Bemerkungen, Art und Verein dürfen nicht leer sein!"));
         return;
     }
+    if (!NameOk(neuerName))
+        return;
     if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich die Gruppe ") + alt.name
                                   + QStringLiteral(" in ") + neuerName + QStringLiteral(" umbenennen ?")))
         return;

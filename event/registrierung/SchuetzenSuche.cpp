@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,7 +40,9 @@ constexpr Feld felder[] = {
     {"TotalMunition", "TotalMunition", Art::Zahl},
 };
 
-QString zahl(const QString& wert)
+// The number a numeric field is compared with: NULL when it is empty, none
+// when its content is no number.
+std::optional<QString> suchZahl(const QString& wert)
 {
     const QString text = wert.trimmed();
     if (text.isEmpty())
@@ -51,7 +54,20 @@ QString zahl(const QString& wert)
     const double dezimal = QLocale::c().toDouble(text, &ok);
     if (ok && std::isfinite(dezimal))
         return sqlNumber(dezimal, 3);
-    return sqlText(wert);
+    return std::nullopt;
+}
+
+QString zahl(const QString& wert)
+{
+    return suchZahl(wert).value_or(sqlText(wert));
+}
+
+const Feld* feldVon(const QString& control)
+{
+    for (const Feld& f : felder)
+        if (control == QLatin1String(f.control))
+            return &f;
+    return nullptr;
 }
 
 QString vergleich(const Feld& feld, SuchOperator suchOperator, const QString& wert)
@@ -102,20 +118,24 @@ bool istVergleich(SuchOperator suchOperator)
 
 QString suchBedingung(const QString& feld, SuchOperator suchOperator, const QString& wert, const QString& name)
 {
-    for (const Feld& f : felder) {
-        if (feld != QLatin1String(f.control))
-            continue;
-        const QString spalte = QLatin1String(f.spalte);
-        if (suchOperator == SuchOperator::Leer) {
-            // The program stores an empty text field as '', not as NULL.
-            if (f.art == Art::Zahl)
-                return QStringLiteral("WHERE %1 IS NULL ").arg(spalte);
-            return QStringLiteral("WHERE ( %1 IS NULL OR %1 = '' ) ").arg(spalte);
-        }
-        if (feld == QLatin1String("SchuetzeVorname") && suchOperator == SuchOperator::Gleich && !name.isEmpty())
-            return QStringLiteral("WHERE LOWER(Name)    = LOWER(%1) AND   LOWER(Vorname) = LOWER(%2) ")
-                .arg(sqlText(name), sqlText(wert));
-        return vergleich(f, suchOperator, wert);
+    const Feld* f = feldVon(feld);
+    if (!f)
+        return {};
+    const QString spalte = QLatin1String(f->spalte);
+    if (suchOperator == SuchOperator::Leer) {
+        // The program stores an empty text field as '', not as NULL.
+        if (f->art == Art::Zahl)
+            return QStringLiteral("WHERE %1 IS NULL ").arg(spalte);
+        return QStringLiteral("WHERE ( %1 IS NULL OR %1 = '' ) ").arg(spalte);
     }
-    return {};
+    if (feld == QLatin1String("SchuetzeVorname") && suchOperator == SuchOperator::Gleich && !name.isEmpty())
+        return QStringLiteral("WHERE LOWER(Name)    = LOWER(%1) AND   LOWER(Vorname) = LOWER(%2) ")
+            .arg(sqlText(name), sqlText(wert));
+    return vergleich(*f, suchOperator, wert);
+}
+
+bool zahlErwartet(const QString& feld, SuchOperator suchOperator, const QString& wert)
+{
+    const Feld* f = feldVon(feld);
+    return f && f->art == Art::Zahl && suchOperator != SuchOperator::Leer && !suchZahl(wert);
 }

@@ -28,6 +28,10 @@ bool istVergleich(SuchOperator suchOperator);
 // `wert` is the field's content: for SchuetzeDatum its sortable form, for Dame
 // "1" or "0". `name` is the name field, which an equality search on the first
 // name takes along. A numeric field whose content is no number is compared
-// with it as a text literal, so that the database rejects it with its message.
+// with it as a text literal, which the database rejects: the mask asks
+// zahlErwartet first and says so in its own words.
 QString suchBedingung(const QString& feld, SuchOperator suchOperator, const QString& wert,
                       const QString& name = {});
+
+// Whether a search on that field compares with a number that its content is not.
+bool zahlErwartet(const QString& feld, SuchOperator suchOperator, const QString& wert);

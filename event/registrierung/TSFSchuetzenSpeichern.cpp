@@ -11,6 +11,7 @@
 #include "regeln/DatumEingabe.h"
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
+#include "text/Latin1.h"
 #include "ui/Dialoge.h"
 #include "ui/FuehreAus.h"
 
@@ -74,6 +75,12 @@ bool TSFSchuetzen::SchuetzenDatenOk()
         return abgelehnt(365, "Name und Vorname dürfen nicht leer sein", "SchuetzeName");
     if (feld("SchuetzeVorname")->text().isEmpty())
         return abgelehnt(365, "Name und Vorname dürfen nicht leer sein", "SchuetzeVorname");
+    for (const auto& [name, label] : {std::pair{"SchuetzeName", "LabelName"}, {"SchuetzeVorname", "LabelVorname"}})
+        if (const QString text = feld(name)->text(); !passtInLatin1(text)) {
+            Dialoge::aktuell().fehler(latin1Meldung(m_sprache, control<QLabel>(label)->text(), text));
+            feld(name)->setFocus();
+            return false;
+        }
 
     QLineEdit* jahrgang = feld("SchuetzeJahrgang");
     if (const QString gebDat = feld("SchuetzeGebDat")->text(); !gebDat.isEmpty()) {

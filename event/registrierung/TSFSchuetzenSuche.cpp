@@ -13,7 +13,28 @@
 #include "ui/SeitenGridModell.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+
+namespace {
+
+// The label text that names a numeric field of the mask in the festival's language.
+QString beschriftung(const QObject& fenster, const QString& feld)
+{
+    static const std::pair<const char*, const char*> labels[] = {
+        {"SchuetzeJahrgang", "LabelJahrgang"},
+        {"GesamtResultat", "LabelGesamtRes"},
+        {"TotalDoppel", "LabelTotalDoppel"},
+        {"TotalMunition", "LabelTotalMun"},
+    };
+    for (const auto& [name, label] : labels)
+        if (feld == QLatin1String(name))
+            if (const auto* text = fenster.findChild<QLabel*>(QLatin1String(label)))
+                return text->text();
+    return feld;
+}
+
+} // namespace
 
 void TSFSchuetzen::SucheSchuetzeMitNr()
 {
@@ -155,6 +176,13 @@ void TSFSchuetzen::Suchen(QWidget* suchFeld, SuchOperator suchOperator)
         wert = name == QLatin1String("SchuetzeDatum") ? DatumSortierbar(edit->text()) : edit->text();
     } else if (auto* box = qobject_cast<QCheckBox*>(suchFeld)) {
         wert = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    if (zahlErwartet(name, suchOperator, wert)) {
+        Dialoge::aktuell().fehler(
+            m_sprache.text(781, QStringLiteral("Der Suchwert \"%1\" für das Datenfeld %2 ist keine Zahl"))
+                .arg(wert, beschriftung(*this, name)));
+        suchFeld->setFocus();
+        return;
     }
     const QString bedingung = suchBedingung(name, suchOperator, wert, feld("SchuetzeName")->text());
     if (!bedingung.isEmpty())

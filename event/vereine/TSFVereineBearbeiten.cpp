@@ -8,10 +8,12 @@
 #include "db/SqlQuery.h"
 #include "regeln/ZahlPruefung.h"
 #include "text/Konverter.h"
+#include "text/Latin1.h"
 #include "ui/Dialoge.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTableView>
@@ -92,6 +94,12 @@ bool TSFVereine::DatenOk()
                                                       : (text("VereinOrt").isEmpty() ? "VereinOrt" : "Kurzform"));
     if (text("SSVNr").isEmpty())
         return abgelehnt(QStringLiteral("Die SSV-Nr. darf nicht leer sein"), "SSVNr");
+    // The groups copy the club's name and town into their 8-bit columns.
+    for (const auto& [name, label] : {std::pair{"VereinName", "LabelVereinName"}, {"VereinOrt", "LabelVereinOrt"}})
+        if (!passtInLatin1(text(name)))
+            return abgelehnt(latin1Meldung(m_schuetzen.sprache(), findChild<QLabel*>(QLatin1String(label))->text(),
+                                           text(name)),
+                             name);
     // All six go into the statement as numbers, so each must be one.
     for (const auto& [name, spalte] : kategorieFelder) {
         QLineEdit* kategorie = feld(name);

@@ -41,6 +41,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {574, 574}, {672, 677}, {686, 686},
     // list and print format editors
     {437, 437}, {687, 757},
+    // names outside the 8-bit columns, text in a number search
+    {780, 781},
     // typed results and shots beyond what a competition allows
     {777, 779},
     // recomputing all shooters; saves of several desks at once
