@@ -57,8 +57,8 @@ def schreibe(datei, zeilen):
 
 
 def stich(**werte):
-    """A competition as the competition editor stores it (its cleared values
-    where the demo sets nothing)."""
+    """A competition as the competition editor stores it; what a demo does not
+    set is a competition with single shots, the card and no price."""
     zeile = {"AnzahlSchuesse": 10, "AnzahlProbe": 0, "AnzahlPassen": 1, "DefaultGeloest": 0,
              "TiefschussObligatorisch": 0, "SchuesseEingeben": 1, "SchuesseObligatorisch": 0,
              "StichNrProgramm": 0, "StichIstFinal": 0, "AuszahlungNachRes": 0, "KranzVorhanden": 0,

@@ -143,7 +143,6 @@ void speichereWettkaempfe(TSFSchuetzen& fenster)
     QList<std::pair<QString, QString>> liste;
     while (eintraege.next())
         liste.append({eintraege.value(0).toString(), eintraege.value(1).toString()});
-    TransactionScope transaktion(fenster.datenbank());
     for (const auto& [stichName, nr] : liste) {
         // Choosing the competition configures the window for it.
         wahl->setCurrentText(stichName);
@@ -151,7 +150,6 @@ void speichereWettkaempfe(TSFSchuetzen& fenster)
         if (!fenster.fuehreAus([&] { fenster.SchuetzeSpeichern(false); }))
             break;
     }
-    transaktion.commit();
 }
 
 void rechneNeu(const QString& arbeitsOrdner)
@@ -159,6 +157,9 @@ void rechneNeu(const QString& arbeitsOrdner)
     const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(arbeitsOrdner);
     if (!fenster)
         throw DatabaseError(QStringLiteral("Das Demo-Schützenfest kann nicht geöffnet werden."));
+    // One transaction for the whole computation: each commit waits for the
+    // disk, and a busy disk made the hundreds of them take most of the time.
+    TransactionScope transaktion(fenster->datenbank());
     if (fenster->optionen().issfModus) {
         speichereWettkaempfe(*fenster);
     } else {
@@ -167,6 +168,7 @@ void rechneNeu(const QString& arbeitsOrdner)
     }
     rechneGruppen(*fenster);
     rechneVereine(*fenster);
+    transaktion.commit();
     fenster->close();
 }
 

@@ -4,6 +4,13 @@
 // and every delivered list and print format drawn on it.
 #include "DemoFestHilfen.h"
 
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFStich.h"
+#include "start/VovaziduraradStart.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
 namespace {
 
 // The numbers drawn in one column of a ranking by row: a row is what is
@@ -35,6 +42,8 @@ private slots:
     void regel_data();
     void regel() { m_demo.pruefeFall(); }
     void regelnAufAllenZeilen();
+    void pflichtfelderVerlangt_data();
+    void pflichtfelderVerlangt();
     void unbekannterVereinGemeldet();
     void ranglisteGeordnet_data();
     void ranglisteGeordnet();
@@ -270,6 +279,49 @@ void TstDemoFest::regelnAufAllenZeilen()
     QCOMPARE(wert("SELECT COUNT(*) FROM SFVereinsWettkampf WHERE Stammsektion = 1 AND StichName = 'Gruppenstich'")
                  .toInt(),
              3);
+}
+
+void TstDemoFest::pflichtfelderVerlangt_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("schuss");
+    QTest::addColumn<QString>("meldung");
+    // The deep shot of a result above 0, and all six single shots of a typed result.
+    QTest::newRow("Tiefschuss") << "Tiefschuss" << -1 << "Tiefschuss";
+    QTest::newRow("Einzelschuss") << "" << 3 << "Einzelsch";
+}
+
+void TstDemoFest::pflichtfelderVerlangt()
+{
+    QFETCH(QString, feld);
+    QFETCH(int, schuss);
+    QFETCH(QString, meldung);
+    // Shooter 1's first Saustich double at the desk, with a required field emptied.
+    const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(m_demo.ordner());
+    QVERIFY(fenster);
+    fenster->findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(QStringLiteral("1"));
+    fenster->SucheSchuetzeMitNr();
+    TSFStich* saustich = fenster->stichFenster(2);
+    QVERIFY(saustich);
+    if (!feld.isEmpty())
+        saustich->findChild<QLineEdit*>(feld)->clear();
+    if (schuss > 0)
+        saustich->findChild<QTableWidget*>(QStringLiteral("Einzelschuesse"))->item(schuss - 1, 1)->setText(QString());
+    m_demo.dialoge().leeren();
+    bool gespeichert = true;
+    QVERIFY(fenster->fuehreAus([&] { gespeichert = saustich->Speichern(); }));
+    QVERIFY(!gespeichert);
+    QCOMPARE(m_demo.dialoge().fehlerTexte.size(), 1);
+    QVERIFY2(m_demo.dialoge().fehlerTexte.first().contains(meldung),
+             qPrintable(m_demo.dialoge().fehlerTexte.first()));
+    // Nothing was written.
+    QCOMPARE(wert("SELECT Tiefschuss || ' ' || (SELECT COUNT(*) FROM EinzelSchuesse e WHERE e.SchuetzeNr = '1' AND "
+                  "e.StichName = 'Saustich' AND e.DoppelNr = 1) FROM Resultate WHERE SchuetzeNr = '1' AND "
+                  "StichName = 'Saustich' AND DoppelNr = 1")
+                 .toString(),
+             QStringLiteral("58 6"));
+    fenster->Leeren();
+    fenster->close();
 }
 
 void TstDemoFest::unbekannterVereinGemeldet()
