@@ -10,5 +10,8 @@ void richteSchriftenEin()
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont fenster = QApplication::font();
     fenster.setFamilies({QStringLiteral("Arial")});
+    // The size of the classic 8 pt dialog font the positions were measured with,
+    // not whatever the desktop prefers.
+    fenster.setPointSize(8);
     QApplication::setFont(fenster);
 }

@@ -134,8 +134,8 @@ void TSFGruppen::baueMaske()
     knopf(this, "ButtonStandblatt", QStringLiteral("Alle Standblätter drucken"), 440, 380, 154);
     knopf(this, "ButtonNur1Standblatt", QStringLiteral("Markiertes Standblatt drucken"), 598, 380, 154);
     knopf(this, "ButtonEtikette", QStringLiteral("Adressetikette drucken"), 440, 408, 154);
-    knopf(this, "ButtonAlleEtiketten", QStringLiteral("Etiketten für alle Gruppen drucken"), 598, 408, 154);
-    knopf(this, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 440, 436, 312);
+    knopf(this, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 598, 408, 154);
+    knopf(this, "ButtonAlleEtiketten", QStringLiteral("Etiketten für alle Gruppen drucken"), 440, 436, 312);
 }
 
 void TSFGruppen::verbinde()

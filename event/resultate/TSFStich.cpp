@@ -61,25 +61,31 @@ void TSFStich::baueMaske()
     mitText<QCheckBox>(m, "BoxAKSchicken", QStringLiteral("Karte nachschicken"), 4, 164, 112, 16);
     mitText<QCheckBox>(m, "BoxKranzSchicken", QStringLiteral("Kranz nachschicken"), 4, 180, 112, 16);
 
-    beschriftung("LabelWertKK", QStringLiteral("Wert"), 4, 200);
-    eingabe("KKWert", 60, 198, 40, true);
+    beschriftung("LabelWertKK", QStringLiteral("Wert"), 4, 200, 58);
+    eingabe("KKWert", 62, 198, 38, true);
     beschriftung("LabelFrKK", QStringLiteral("Fr."), 102, 200, 14);
-    beschriftung("LabelAuszahlung", QStringLiteral("Auszahlung"), 4, 222);
-    eingabe("Auszahlung", 60, 220, 40, true);
+    beschriftung("LabelAuszahlung", QStringLiteral("Auszahlung"), 4, 222, 58);
+    eingabe("Auszahlung", 62, 220, 38, true);
     beschriftung("LabelFrAuszahlung", QStringLiteral("Fr."), 102, 222, 14);
     beschriftung("LabelNuller", QStringLiteral("Nuller (OP)"), 4, 200);
     eingabe("AnzahlNuller", 70, 198, 46);
     beschriftung("LabelWiederholungen", QStringLiteral("x wiederholt"), 4, 222, 66);
     eingabe("Wiederholungen", 70, 220, 46);
 
-    beschriftung("LabelDoppelGeld", QStringLiteral("Fr. Doppel"), 4, 246, 66);
-    eingabe("DoppelGeld", 70, 244, 46);
-    beschriftung("LabelMunition", QStringLiteral("Patronen"), 4, 268, 66);
-    eingabe("Munition", 70, 266, 46);
-    beschriftung("LabelReduktionJunioren", QStringLiteral("Fr. Redukt. J+JJ"), 4, 290, 66);
-    eingabe("ReduktionJunioren", 70, 288, 46);
-    beschriftung("LabelDoppelOhneMun", QStringLiteral("Fr. ohne Mun."), 4, 312, 66);
-    eingabe("DoppelOhneMun", 70, 310, 46);
+    // The prices in a smaller print: their captions are long and the column is narrow.
+    const std::tuple<const char*, const char*, const char*, int> preise[] = {
+        {"LabelDoppelGeld", "Fr. Doppel", "DoppelGeld", 246},
+        {"LabelMunition", "Patronen", "Munition", 268},
+        {"LabelReduktionJunioren", "Fr. Redukt. J+JJ", "ReduktionJunioren", 290},
+        {"LabelDoppelOhneMun", "Fr. ohne Mun.", "DoppelOhneMun", 312},
+    };
+    for (const auto& [label, text, name, y] : preise) {
+        QLabel* beschriftet = beschriftung(label, QString::fromUtf8(text), 4, y, 72);
+        QFont klein = beschriftet->font();
+        klein.setPointSize(7);
+        beschriftet->setFont(klein);
+        eingabe(name, 76, y - 2, 40);
+    }
 
     // Three buttons in the height the window has always had.
     mitText<QPushButton>(m, "ButtonLoeschen", QStringLiteral("Passe löschen"), 4, 332, 112, 16);

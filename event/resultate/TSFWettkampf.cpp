@@ -60,9 +60,10 @@ void TSFWettkampf::baueMaske()
     beschriftung("LabelZusatztext", QStringLiteral("Zusatztext"), 4, 276, 140);
     eingabe("Zusatztext", 4, 292, 140)->setMaxLength(40);
 
-    mitText<QPushButton>(m, "ButtonLoeschen", QStringLiteral("Wettkampf-Eintrag löschen inkl. Res."), 4, 322, 140, 20);
-    mitText<QPushButton>(m, "ButtonGruppen", QStringLiteral("Gruppen"), 4, 346, 140, 20);
-    mitText<QPushButton>(m, "ButtonEinzelRangliste", QStringLiteral("Einzelrangliste"), 4, 370, 140, 20);
+    mitText<QPushButton>(m, "ButtonGruppen", QStringLiteral("Gruppen"), 4, 322, 140, 20);
+    mitText<QPushButton>(m, "ButtonEinzelRangliste", QStringLiteral("Einzelrangliste"), 4, 346, 140, 20);
+    // Below the pick list, so that its long caption has the width of two columns.
+    mitText<QPushButton>(m, "ButtonLoeschen", QStringLiteral("Wettkampf-Eintrag löschen inkl. Res."), 4, 370, 244, 20);
 
     // Middle column: the doubles.
     auto* hinweis = beschriftung("LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), 152, 2, 96);

@@ -55,8 +55,8 @@ void TSFVereine::baueMaske()
         {"LabelBemerkungen", "Bemerkungen", "Bemerkungen", 8, 320, 300, 200},
     };
     for (const auto& [label, text, name, x, y, breite, laenge] : felder) {
-        mitText<QLabel>(w, label, QString::fromUtf8(text), x, y + 2, 150, 18);
-        platziere<QLineEdit>(w, name, x + 160, y, breite, 22)->setMaxLength(laenge);
+        mitText<QLabel>(w, label, QString::fromUtf8(text), x, y + 2, 246, 18);
+        platziere<QLineEdit>(w, name, x + 252, y, breite, 22)->setMaxLength(laenge);
     }
     const std::tuple<const char*, const char*, const char*, int> kategorien[] = {
         {"LabelKat300m", "Kat. 300m", "Kat300mG", 8},   {"LabelKat50mP", "Kat. 50m P", "Kat50mP", 88},
@@ -97,14 +97,14 @@ void TSFVereine::baueMaske()
     mitText<QPushButton>(w, "ButtonGesamtStatistik", QStringLiteral("Gesamt-Statisktik über alle Stiche drucken"), 480,
                          276, 250, 24);
     mitText<QPushButton>(w, "ButtonOPCSV", QStringLiteral("CSV-Importdatei für VVA mit OP/FS-Daten erzeugen"), 740, 276,
-                         250, 24);
+                         258, 24);
 
     mitText<QLabel>(w, "LabelListe", QStringLiteral("Vereine des Festes"), 8, 404, 160, 18);
     mitText<QLabel>(w, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 424, 160, 18);
     mitText<QLabel>(w, "LabelMausklick3", QStringLiteral("Buchst. in Ort eingeben)"), 8, 442, 160, 18);
     mitText<QLabel>(w, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 462, 160, 18);
-    mitText<QPushButton>(w, "ButtonListenArt", QStringLiteral("Verein aus VVA laden -->"), 8, 490, 160, 24);
-    m_grid = platziere<QTableView>(w, "DBGridSF", 176, 404, 816, 288);
+    mitText<QPushButton>(w, "ButtonListenArt", QStringLiteral("Verein aus VVA laden -->"), 8, 490, 172, 24);
+    m_grid = platziere<QTableView>(w, "DBGridSF", 184, 404, 808, 288);
     m_liste = richteLeseListeEin(m_grid);
     feld("Kurzform")->setText(QStringLiteral("SG"));
     for (const char* kat : {"Kat300mG", "Kat50mP", "Kat25mP", "Kat50mG", "Kat10mG", "Kat10mP"})

@@ -13,6 +13,13 @@
 
 namespace {
 
+// A click on the box of a check box or radio button, as the operator aims:
+// only the box and its text take a click, not the rest of the control's width.
+void klickeKaestchen(QAbstractButton* knopf)
+{
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+}
+
 // Scripted dialogs that also count the printer set-ups asked for.
 class DruckerDialoge : public SkriptDialoge
 {
@@ -121,7 +128,7 @@ void TstEinstellungen::anzeigeUndNetzwerkSteuerelemente()
     for (const char* name : {"NetzwerkOrdner", "ButtonNetzwerk", "LabelNetzwerk1", "LabelNetzwerk2"})
         QVERIFY2(control<QWidget>(dialog, name)->isVisible() != clientBibliothek, name);
     // Any change of a box shows the button that applies it.
-    QTest::mouseClick(control<QCheckBox>(dialog, "ScrollAktiv"), Qt::LeftButton);
+    klickeKaestchen(control<QCheckBox>(dialog, "ScrollAktiv"));
     QVERIFY(control<QPushButton>(dialog, "ButtonAendern")->isVisible());
 }
 
@@ -173,9 +180,9 @@ void TstEinstellungen::aenderungenSpeichern()
     TFSEinstellungen* dialog = oeffneDialog();
     auto* rollbereich = m_fenster->findChild<QScrollArea*>();
     QCOMPARE(rollbereich->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QTest::mouseClick(control<QCheckBox>(dialog, "ScrollAktiv"), Qt::LeftButton);
-    QTest::mouseClick(control<QCheckBox>(dialog, "ClearNachSpeichern"), Qt::LeftButton);
-    QTest::mouseClick(control<QRadioButton>(dialog, "RadioOP"), Qt::LeftButton);
+    klickeKaestchen(control<QCheckBox>(dialog, "ScrollAktiv"));
+    klickeKaestchen(control<QCheckBox>(dialog, "ClearNachSpeichern"));
+    klickeKaestchen(control<QRadioButton>(dialog, "RadioOP"));
     feld(dialog, "SaveDir")->setText(QStringLiteral("F:\\Backup"));
     feld(dialog, "NetzwerkOrdner")->setText(QStringLiteral("SERVER:\\ZK31G"));
     if (anwenden)
