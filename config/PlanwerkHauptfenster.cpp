@@ -9,6 +9,7 @@
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/QtUebersetzung.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -56,6 +57,7 @@ bool PlanwerkHauptfenster::FormCreate()
     m_format = FormatEinstellungen();
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
+    ladeQtUebersetzung(m_sprache.sprachCode());
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }
@@ -81,6 +83,7 @@ void PlanwerkHauptfenster::ButtonSpracheClick()
     SetzeSprache();
 }
 
+    ladeQtUebersetzung(m_sprache.sprachCode());
 void PlanwerkHauptfenster::SetzeSprache()
 {
     wendeSpracheAn(this, m_sprache, {{376, "ButtonEinstellungen"}});

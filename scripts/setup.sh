@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-httpserver-dev qt6-websockets-dev  # the results server Anzeigetafel (its package lacks the WebSockets dependency)
   chromium  # its pages tested in a real browser, headless
   fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths
+  qt6-translations-l10n  # Qt's own dialogs in German, French and Italian
+  xvfb openbox x11-utils  # the desk tests' own X server, window manager and xprop
 )
 
 missing=()

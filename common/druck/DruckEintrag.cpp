@@ -3,6 +3,7 @@
 #include "druck/DruckAbfragen.h"
 
 #include "liste/ZeilenLeser.h"
+#include "text/AnzeigeText.h"
 #include "zeichnen/AktuelleAngaben.h"
 
 namespace {
@@ -87,7 +88,7 @@ void DruckEintrag::datenfeld(FormatElement& e, ZeilenLeser& satz)
     const QVariant wert = satz.wert(e.datenFeldName);
     if (wert.isNull())
         return;
-    QString text = wert.toString();
+    QString text = AnzeigeText(wert);
     QString fixtext = e.fixtext;
     if (fixtext.startsWith(QLatin1Char('&')) && PrintPlausi(e, text, fixtext))
         text.clear();

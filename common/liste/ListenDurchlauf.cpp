@@ -6,6 +6,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "settings/AllgEinstellungen.h"
+#include "text/AnzeigeText.h"
 #include "zeichnen/AktuelleAngaben.h"
 #include "zeichnen/Masseinheiten.h"
 #include "zeichnen/ZeichenFlaeche.h"
@@ -332,7 +333,7 @@ void ListenDurchlauf::datenfeld(const ListenElement& e, Teil teil, ZeilenLeser& 
     const bool zahl = e.datenTyp == DatenTyp::Zahl;
     if (wert.isNull() && !(fuss && e.totalBilden))
         return;
-    QString text = wert.isNull() ? QString() : wert.toString();
+    QString text = wert.isNull() ? QString() : AnzeigeText(wert);
     if (zahl && e.anzahlKommastellen > 0 && !text.isEmpty())
         text = zahlText(wert, e.anzahlKommastellen);
     if (teil == Teil::Zeile && e.totalBilden && zahl) {

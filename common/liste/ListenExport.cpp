@@ -1,5 +1,6 @@
 #include "liste/ListenExport.h"
 
+#include "text/AnzeigeText.h"
 #include "zeichnen/AktuelleAngaben.h"
 
 namespace ListenExport {
@@ -62,7 +63,7 @@ std::optional<QString> datenZelle(const ListenElement& e, const ZeilenWert& zeil
             return wert.toString() == u"1" ? e.fixtext : QString();
         if (e.datenTyp == DatenTyp::Zahl)
             return zahlText(wert, e.anzahlKommastellen);
-        return wert.toString();
+        return AnzeigeText(wert);
     }
     if (art == ElementArt::Barcode) {
         const QVariant wert = zeile(e.datenFeldName);

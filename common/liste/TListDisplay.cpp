@@ -4,6 +4,7 @@
 
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
+#include "ui/FensterLage.h"
 #include "ui/SprachAnwendung.h"
 #include "zeichnen/BildschirmFlaeche.h"
 
@@ -80,6 +81,7 @@ TListDisplay::TListDisplay(TSFList& liste, QWidget* parent)
     aufbau->addLayout(knoepfe);
     aufbau->addWidget(m_rollbereich);
     resize(fensterBreite, 600);
+    merkeFensterLage(this);
 }
 
 void TListDisplay::zeigeListe(int hoehePixel)

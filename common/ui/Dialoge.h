@@ -31,7 +31,12 @@ public:
     static Dialoge& aktuell();
     static void setzeAktuell(Dialoge* dialoge);
 
-    // Parent window of the dialogs; may be null.
+    // The program's main window; may be null.
     static void setzeHauptfenster(QWidget* fenster);
     static QWidget* hauptfenster();
+    // The window that asks: the open modal dialog, else the window in which
+    // the operator last pressed a key or a mouse button, else the active
+    // window, else the main window. A dialog stands on it and centred on it, so
+    // one asked from a window that stays on top is never hidden behind it.
+    static QWidget* fragendesFenster();
 };

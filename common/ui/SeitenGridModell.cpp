@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
+#include "text/AnzeigeText.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -112,7 +113,8 @@ QVariant SeitenGridModell::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     try {
-        return zeile(index.row()).value(index.column());
+        const QVariant wert = zeile(index.row()).value(index.column());
+        return role == Qt::DisplayRole ? AnzeigeWert(wert) : wert;
     } catch (const DatabaseError&) {
         // A page that cannot be read stays empty; the grid has no way to report it.
         return {};

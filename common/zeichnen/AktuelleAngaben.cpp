@@ -1,7 +1,9 @@
 #include "zeichnen/AktuelleAngaben.h"
 
+#include "regeln/DatumEingabe.h"
+#include "text/AnzeigeText.h"
+
 #include <QDate>
-#include <QLocale>
 #include <QTime>
 
 namespace AktuelleAngaben {
@@ -13,12 +15,12 @@ QString jahr()
 
 QString datum()
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return DatumText(QDate::currentDate());
 }
 
 QString zeit()
 {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
+    return ZeitText(QTime::currentTime());
 }
 
 } // namespace AktuelleAngaben

@@ -6,6 +6,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "liste/TSFList.h"
+#include "ui/FensterLage.h"
 #include "ui/LeseListe.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SqlGridModell.h"
@@ -55,6 +56,7 @@ TSFGruppen::TSFGruppen(TSFSchuetzen& schuetzen)
     verbinde();
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    merkeFensterLage(this);
     hide();
 }
 

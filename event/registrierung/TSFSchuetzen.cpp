@@ -9,7 +9,9 @@
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
+#include "ui/FensterLage.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/QtUebersetzung.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,6 +39,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     Dialoge::setzeHauptfenster(this);
 }
 
+    merkeFensterLage(this);
 TSFSchuetzen::~TSFSchuetzen()
 {
     if (Dialoge::hauptfenster() == this)
@@ -119,6 +122,7 @@ void TSFSchuetzen::ZeigeFelderInSpracheAn()
     for (auto it = m_suffixBasis.cbegin(); it != m_suffixBasis.cend(); ++it)
         it.key()->setText(it.value());
     wendeSpracheAn(this, m_sprache,
+    ladeQtUebersetzung(m_sprache.sprachCode());
                    {{98, "LabelWettkampf"},         {304, "LabelSchuetzeNr"},
                     {321, "ButtonLeeren"},          {352, "ButtonSortieren"},
                     {354, "LabelName"},             {355, "LabelVorname"},
@@ -211,6 +215,7 @@ void TSFSchuetzen::PasseLayoutAn()
     if (m_optionen.issfModus) {
         control<QPushButton>("ButtonAlleStblDrucken")->show();
         for (const char* name : {"LabelGesamtRes", "GesamtResultat", "TotalDoppel", "LabelTotalDoppel",
+    OrdneListeNebenStiche();
                                  "TotalMunition", "LabelTotalMun"})
             control<QWidget>(name)->hide();
         const QWidget* bemerkungen = control<QWidget>("Bemerkungen");
@@ -242,6 +247,11 @@ void TSFSchuetzen::showEvent(QShowEvent* event)
     control<QWidget>("DBGridSF2")->hide();
     control<QWidget>("SchuetzeAltersrang")->hide();
     SchuetzenListeAlfabetisch();
+    if (!fensterLageGespeichert(this))
+        PasseGroesseAn();
+    PlatziereStichFenster();
+    // Once the window stands on the screen, so that they stand above it.
+    QMetaObject::invokeMethod(this, &TSFSchuetzen::ZeigeGeloesteStichFenster, Qt::QueuedConnection);
     control<QWidget>("SchuetzeName")->setFocus();
 }
 

@@ -97,6 +97,10 @@ public:
     TSFStich* stichFenster(int stichNr) const;
     // How much closer the result windows stand, by the number of competitions.
     int breitenReduktion() const { return m_breitenReduktion; }
+    // Where the row of result windows is measured from: the mask's top left
+    // corner on the screen, so the row stands below the mask wherever the
+    // window manager put the window and however high its title bar is.
+    QPoint stichUrsprung() const;
     // The weapon of a shortcut key for every ticked competition, saved at once.
     void SetzeWaffe(QChar taste);
     // ISSF mode: the one result window, and the competition chosen in the
@@ -170,6 +174,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -190,6 +195,15 @@ private:
     // Sets a tick as the program does, without the checks of the operator's tick.
     void SetzeStichHaken(int index, bool geloest);
     void PasseLayoutAn();
+    // The list of shooters beside the row of result windows, where none of
+    // them covers its controls or its first columns.
+    void OrdneListeNebenStiche();
+    // The size the mask needs at the first start, never more than the screen.
+    void PasseGroesseAn();
+    // The shown result windows placed again after the window moved.
+    void PlatziereStichFenster();
+    // The windows of the competitions ticked before the window was shown.
+    void ZeigeGeloesteStichFenster();
     QString konfigurationsDatei() const;
 
     // Saving, clearing, deleting

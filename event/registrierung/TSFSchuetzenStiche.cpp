@@ -101,6 +101,10 @@ void TSFSchuetzen::CheckListBoxSticheClickCheck(int index)
             }
             SetzeStichHaken(index, true);
         }
+        // Ticked before the main window shows (a pre-bought competition):
+        // shown with it, above it.
+        if (!isVisible())
+            return;
         fenster->Platziere();
         fenster->show();
         fenster->raise();

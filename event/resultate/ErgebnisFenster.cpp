@@ -17,6 +17,7 @@
 #include "regeln/ZahlPruefung.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
+#include "ui/FensterLage.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SprachAnwendung.h"
 
@@ -307,7 +308,7 @@ bool ErgebnisFenster::NummeriereNeuesDoppel()
     // the number of a stored one.
     const QList<DoppelKauf> gespeichert = GekaufteDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName());
     if (gespeichert.size() >= m_maxAnzahlDoppel) {
-        Dialoge::aktuell().fehler(QStringLiteral("Maximale Anzahl Doppel erreicht"));
+        Dialoge::aktuell().fehler(stichMeldung(QStringLiteral("Maximale Anzahl Doppel erreicht")));
         return false;
     }
     feld("DoppelNr")->setText(QString::number(gespeichert.isEmpty() ? 1 : gespeichert.last().doppelNr + 1));
@@ -339,8 +340,14 @@ void ErgebnisFenster::ZeigeAuszeichnung(Auszeichnung wahl)
 bool ErgebnisFenster::Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld)
 {
     feld->setFocus();
-    Dialoge::aktuell().fehler(m_schuetzen.sprache().text(eintrag, QString::fromUtf8(eingebaut)));
+    Dialoge::aktuell().fehler(stichMeldung(m_schuetzen.sprache().text(eintrag, QString::fromUtf8(eingebaut))));
     return false;
+}
+
+QString ErgebnisFenster::stichMeldung(const QString& text) const
+{
+    // Several windows stand side by side: the message names the one it is about.
+    return QStringLiteral("%1: %2").arg(stichName(), text);
 }
 
 QList<std::optional<double>> ErgebnisFenster::Schusswerte() const
@@ -572,7 +579,9 @@ void ErgebnisFenster::ButtonGruppenClick()
     if (GruppenAnbindung* gruppen = m_schuetzen.gruppen())
         gruppen->OeffneFuerStich(stichName(), stichNr(), distanz(), dezimalen());
     if (auto* fenster = m_schuetzen.findChild<QWidget*>(QStringLiteral("TSFGruppen"))) {
-        fenster->move(m_schuetzen.x(), m_schuetzen.y() + 145);
+        // Where the operator left it at an earlier start, else below the mask's top.
+        if (!fensterLageGespeichert(fenster))
+            fenster->move(m_schuetzen.x(), m_schuetzen.y() + 145);
         fenster->show();
         fenster->raise();
     }

@@ -124,6 +124,8 @@ protected:
     Auszeichnung gewaehlteAuszeichnung() const;
     void ZeigeAuszeichnung(Auszeichnung wahl);
     bool Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld);
+    // A message about this competition, led by its name.
+    QString stichMeldung(const QString& text) const;
     QList<std::optional<double>> Schusswerte() const;
     // The sum of the shots typed; none while no shot is typed.
     std::optional<double> SummeGetippterSchuesse() const;

@@ -9,9 +9,9 @@ int BreitenReduktion(int anzahlStiche)
     return anzahlStiche > 4 ? 80 : 0;
 }
 
-QPoint StichFensterPosition(QPoint hauptfenster, int stichNr, int breitenReduktion)
+QPoint StichFensterPosition(QPoint maske, int stichNr, int breitenReduktion)
 {
-    return hauptfenster + QPoint((stichNr - 1) * (220 - breitenReduktion) + 6, 190);
+    return maske + QPoint((stichNr - 1) * (220 - breitenReduktion) + 6, 190);
 }
 
 QColor StichFarbe(int stichNr)

@@ -144,7 +144,7 @@ void TSFStich::baueSuchMenue()
 
 void TSFStich::Platziere()
 {
-    move(StichFensterPosition(m_schuetzen.pos(), m_stichNr, m_schuetzen.breitenReduktion()));
+    move(StichFensterPosition(m_schuetzen.stichUrsprung(), m_stichNr, m_schuetzen.breitenReduktion()));
 }
 
 void TSFStich::showEvent(QShowEvent* ereignis)

@@ -1,6 +1,7 @@
 // Setting the ISSF window up from the definition of the competition named by
 // its caption, clearing it, and its captions from the language table.
 #include "registrierung/TSFSchuetzen.h"
+#include "resultate/StichFensterLage.h"
 #include "resultate/TSFWettkampf.h"
 
 #include "db/SqlLiteral.h"
@@ -39,7 +40,7 @@ void TSFWettkampf::KonfiguriereStich()
     if (!query.next())
         return;
 
-    move(m_schuetzen.x() + 6, m_schuetzen.y() + 190);
+    move(StichFensterPosition(m_schuetzen.stichUrsprung(), 1, 0));
     feld("StichNr")->setText(QStringLiteral("1"));
     control<QLabel>("LabelDistanz")->setText(query.value(QStringLiteral("Distanz")).toString());
     m_maxAnzahlDoppel = zahlOder(query, "MaxAnzahlDoppel", 1);

@@ -9,6 +9,7 @@
 #include "liste/TSFList.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
+#include "ui/FensterLage.h"
 #include "ui/FuehreAus.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SprachAnwendung.h"
@@ -32,6 +33,7 @@ TSFVereine::TSFVereine(TSFSchuetzen& schuetzen)
     setWindowTitle(QStringLiteral("Vereine"));
     baueMaske();
     verbinde();
+    merkeFensterLage(this);
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include "DemoFestHilfen.h"
 
 #include "registrierung/TSFSchuetzen.h"
+#include "resultate/Einzelrangliste.h"
 #include "resultate/TSFStich.h"
 #include "start/VovaziduraradStart.h"
 
@@ -45,6 +46,8 @@ private slots:
     void pflichtfelderVerlangt_data();
     void pflichtfelderVerlangt();
     void unbekannterVereinGemeldet();
+    void sektionenGetrennt_data();
+    void sektionenGetrennt();
     void ranglisteGeordnet_data();
     void ranglisteGeordnet();
     void liste_data() { m_demo.formatZeilen(false); }
@@ -329,6 +332,41 @@ void TstDemoFest::unbekannterVereinGemeldet()
     // The recompute named the shooters whose club the list lacks.
     QCOMPARE(m_informationen.size(), 1);
     QVERIFY(m_informationen.first().contains(QStringLiteral("7 Arnold Beat – Altdorf Schützenverein")));
+}
+
+void TstDemoFest::sektionenGetrennt_data()
+{
+    QTest::addColumn<bool>("stammsektionen");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<int>("anzahl");
+    // The Gruppenstich ranking split by "Ranglistenoptionen 1": the two home
+    // sections of Musterdorf shot it 24 + 16 = 40 times; the ten guest clubs
+    // 12 + 9 + 4 + 3 + 10 + 6 + 8 + 5 + 7 + 19 = 83 times; the club missing
+    // from the list is in neither.
+    QTest::newRow("Stammsektionen") << true << "  Stammsektionen" << 40;
+    QTest::newRow("Gastsektionen") << false << "  Gastsektionen" << 83;
+}
+
+void TstDemoFest::sektionenGetrennt()
+{
+    QFETCH(bool, stammsektionen);
+    QFETCH(QString, titel);
+    QFETCH(int, anzahl);
+    StichRanglistenWahl wahl;
+    wahl.stichNr = 1;
+    wahl.sektionenTrennen = true;
+    wahl.stammsektionen = stammsektionen;
+    const std::optional<RanglistenAuftrag> auftrag = StichRangliste(wahl);
+    QVERIFY(auftrag);
+    QCOMPARE(auftrag->zusatzText, titel);
+    SqlQuery zeilen(m_demo.db());
+    for (const QString& zeile : auftrag->datenAbfrage)
+        zeilen.add(zeile);
+    zeilen.open();
+    int gezaehlt = 0;
+    while (zeilen.next())
+        ++gezaehlt;
+    QCOMPARE(gezaehlt, anzahl);
 }
 
 void TstDemoFest::ranglisteGeordnet_data()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
 
@@ -91,7 +92,11 @@ void TstStart::leeresFconfigStartetMitVorgaben()
     QCOMPARE(fenster->sprache().sprachCode(), 0);
     QCOMPARE(fenster->konfiguration().sicherungsOrdner, QStringLiteral("i:\\"));
     QCOMPARE(fenster->datenbank().databaseName(), pfad("sf.fdb"));
-    QCOMPARE(fenster->findChild<QScrollArea*>()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(!fenster->konfiguration().rollbalken);
+    // The offscreen screen (800 x 600) is smaller than the mask: the window
+    // stays within it and scrolls all the same.
+    QVERIFY(fenster->screen()->availableGeometry().contains(fenster->geometry()));
+    QCOMPARE(fenster->findChild<QScrollArea*>()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     fenster->close();
     // The rewrite completes the file to eight lines.

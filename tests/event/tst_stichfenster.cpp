@@ -309,7 +309,7 @@ void TstStichFenster::strgZiffer()
     QTest::keyClick(feld(s, "Resultat"), Qt::Key_3, Qt::ControlModifier);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 3);
     QCOMPARE(m_dialoge->fehlerTexte,
-             (QStringList{"Maximale Anzahl Doppel erreicht", "Maximale Anzahl Doppel erreicht"}));
+             (QStringList{"Kunst: Maximale Anzahl Doppel erreicht", "Kunst: Maximale Anzahl Doppel erreicht"}));
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT DoppelNr, WaffenName FROM Resultate ORDER BY DoppelNr")),
              (QStringList{"1|Stgw-90", "2|Stgw-90", "3|Stgw-90"}));
 }

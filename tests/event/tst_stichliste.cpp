@@ -81,7 +81,7 @@ void TstStichListe::platzierung()
         tickeStich(f, nr);
         QVERIFY(stich(f, nr)->isVisible());
         QCOMPARE(stich(f, nr)->windowTitle(), QStringLiteral("Stich %1").arg(nr));
-        QCOMPARE(stich(f, nr)->pos(), f->pos() + QPoint((nr - 1) * abstand + 6, 190));
+        QCOMPARE(stich(f, nr)->pos(), f->stichUrsprung() + QPoint((nr - 1) * abstand + 6, 190));
         QCOMPARE(stich(f, nr)->palette().color(QPalette::Window), QColor(137, 199, 181 - 16 * (nr - 1)));
     }
 }
@@ -101,7 +101,7 @@ void TstStichListe::platzierungBeimLaden()
     QVERIFY(stich(f, 1)->isVisible());
     QVERIFY(!stich(f, 2)->isVisible());
     QCOMPARE(stichEintrag(f, 1)->checkState(), Qt::Checked);
-    QCOMPARE(stich(f, 1)->pos(), f->pos() + QPoint(6, 190));
+    QCOMPARE(stich(f, 1)->pos(), f->stichUrsprung() + QPoint(6, 190));
 }
 
 void TstStichListe::farbe_data()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Size and place of a window kept between starts of the program, in the
+// program's settings under the window's name: the window's first showing
+// takes what its last hiding left; a window never stored keeps the size and
+// place its own code gives it.
+void merkeFensterLage(QWidget* fenster);
+// Whether the window's size and place come from an earlier start.
+bool fensterLageGespeichert(const QWidget* fenster);
+
+// Gives a window the size its content needs, but never more than the available
+// area of its screen; false when it had to be made smaller (its content then scrolls).
+bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf);

@@ -1,0 +1,400 @@
+// The festival desk on a laptop screen of 1366 x 768 pixels with a real X
+// server and window manager: the registration window opens at the size its
+// mask needs, the row of result windows stands below the mask and beside the
+// list of shooters, dialogs open on the window that asked and above it (the
+// list window stays on top), Qt's own dialogs speak the festival's language,
+// and the places of the windows survive a restart. Screenshots of the desk
+// are kept in the build folder's artefakte/.
+#include "EigenerBildschirm.h"
+#include "SchuetzenTestHilfen.h"
+#include "SkriptDialoge.h"
+#include "StichTestHilfen.h"
+#include "start/DemoFest.h"
+
+#include "liste/TListDisplay.h"
+#include "ui/Dialoge.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QSize laptop(1366, 768);
+
+// Runs `pruefe` on the modal dialog that the next step opens, then closes it;
+// the dialog blocks the test until then. What the checks find is collected.
+// Watches as long as it lives.
+class DialogPruefer
+{
+public:
+    explicit DialogPruefer(std::function<void(QDialog&, QStringList&)> pruefe)
+        : m_pruefe(std::move(pruefe))
+    {
+        m_warte.setInterval(50);
+        QObject::connect(&m_warte, &QTimer::timeout, [this] { schaue(); });
+        m_warte.start();
+    }
+    QStringList fehler;
+    bool gesehen = false;
+
+private:
+    void schaue()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        m_warte.stop();
+        gesehen = true;
+        // The window manager places and raises the dialog first.
+        QTest::qWait(400);
+        m_pruefe(*dialog, fehler);
+        dialog->reject();
+    }
+
+    QTimer m_warte;
+    std::function<void(QDialog&, QStringList&)> m_pruefe;
+};
+
+QStringList knopfTexte(const QWidget& dialog)
+{
+    QStringList texte;
+    for (const QAbstractButton* knopf : dialog.findChildren<QAbstractButton*>())
+        if (knopf->isVisible())
+            texte << knopf->text().remove(QLatin1Char('&'));
+    return texte;
+}
+
+// A new shooter of the festival's first club typed into the mask.
+void tippeSchuetze(const TSFSchuetzen* f, const QString& vorname)
+{
+    control<QComboBox>(f, "SchuetzeVerein")->setCurrentIndex(0);
+    feld(f, "SchuetzeName")->setText(QStringLiteral("Muster"));
+    feld(f, "SchuetzeVorname")->setText(vorname);
+    feld(f, "SchuetzeJahrgang")->setText(QStringLiteral("1980"));
+}
+
+QRect globalRechteck(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+class TstArbeitsplatz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void hauptfensterInPassenderGroesse();
+    void stichFensterDeckenNichtsZu();
+    void druckDialogUeberDerListe();
+    void meldungNenntStichUndStehtDabei();
+    void qtDialogeInFestSprache_data();
+    void qtDialogeInFestSprache();
+    void lagenUeberNeustart();
+
+private:
+    TSFSchuetzen* starte();
+    TListDisplay* zeigeRangliste();
+    // The screen as the operator sees it, kept as a test artifact.
+    void bildschirmfoto(const QString& name);
+    static void warteAufFensterManager() { QTest::qWait(400); }
+
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TSFSchuetzen> m_fenster;
+};
+
+void TstArbeitsplatz::initTestCase()
+{
+    QVERIFY(m_ordner.isValid());
+    SkriptDialoge stumm;
+    QVERIFY(DemoFest::erstelle(m_ordner.path()));
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), laptop);
+}
+
+void TstArbeitsplatz::init()
+{
+    // Every test starts without stored window places, in German.
+    QSettings(QStringLiteral("Schuetzenfest"), QCoreApplication::applicationName()).clear();
+    schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), "1\r\n");
+}
+
+void TstArbeitsplatz::cleanup()
+{
+    if (m_fenster)
+        m_fenster->close();
+    m_fenster.reset();
+}
+
+TSFSchuetzen* TstArbeitsplatz::starte()
+{
+    m_fenster = starteVovazidurarad(m_ordner.path());
+    if (!m_fenster)
+        qFatal("main window did not start");
+    m_fenster->show();
+    m_fenster->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_fenster.get()))
+        qFatal("main window not active");
+    warteAufFensterManager();
+    return m_fenster.get();
+}
+
+TListDisplay* TstArbeitsplatz::zeigeRangliste()
+{
+    TSFSchuetzen* f = m_fenster.get();
+    TSFStich* gruppenstich = stich(f, 1);
+    gruppenstich->activateWindow();
+    QTest::mouseClick(control<QPushButton>(gruppenstich, "ButtonEinzelRangliste"), Qt::LeftButton);
+    auto* anzeige = f->findChild<TListDisplay*>();
+    if (!anzeige || !QTest::qWaitForWindowExposed(anzeige))
+        qFatal("no list window");
+    anzeige->activateWindow();
+    QTest::qWaitForWindowActive(anzeige);
+    warteAufFensterManager();
+    return anzeige;
+}
+
+void TstArbeitsplatz::bildschirmfoto(const QString& name)
+{
+    QDir ordner(QStringLiteral(ARTEFAKT_ORDNER));
+    QVERIFY(ordner.mkpath(QStringLiteral(".")));
+    const QString pfad = ordner.filePath(name);
+    const QPixmap bild = QGuiApplication::primaryScreen()->grabWindow(0);
+    QCOMPARE(bild.size(), laptop);
+    QVERIFY(bild.save(pfad));
+    qInfo("screenshot: %s", qPrintable(pfad));
+}
+
+void TstArbeitsplatz::hauptfensterInPassenderGroesse()
+{
+    TSFSchuetzen* f = starte();
+    auto* maske = f->findChild<QWidget*>(QStringLiteral("Maske"));
+    auto* rollbereich = f->findChild<QScrollArea*>();
+    const QRect platz = f->screen()->availableGeometry();
+    // The whole mask in view, the whole window on the screen, and no scroll
+    // bars where none are asked for.
+    const auto text = [](QSize g) { return QStringLiteral("%1x%2").arg(g.width()).arg(g.height()); };
+    QVERIFY2(rollbereich->viewport()->size() == maske->size(),
+             qPrintable(QStringLiteral("viewport %1, mask %2 (at least %3), window %4 at %5,%6")
+                            .arg(text(rollbereich->viewport()->size()), text(maske->size()),
+                                 text(maske->minimumSize()), text(f->size()))
+                            .arg(f->x())
+                            .arg(f->y())));
+    QCOMPARE(maske->size(), maske->minimumSize());
+    QVERIFY(platz.contains(f->frameGeometry()));
+    QCOMPARE(rollbereich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void TstArbeitsplatz::stichFensterDeckenNichtsZu()
+{
+    TSFSchuetzen* f = starte();
+    // The pre-bought competition's window was shown before the main window:
+    // it stands where the row begins all the same.
+    QVERIFY(stich(f, 1)->isVisible());
+    QCOMPARE(stich(f, 1)->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6, 190));
+
+    tippeSchuetze(f, QStringLiteral("Anna"));
+    tickeStich(f, 2);
+    tickeStich(f, 3);
+    warteAufFensterManager();
+
+    // A move of the main window takes the row along.
+    f->move(f->pos() + QPoint(0, 20));
+    warteAufFensterManager();
+    const QList<QWidget*> reihe = {stich(f, 1), stich(f, 2), stich(f, 3)};
+    const int schritt = 220 - f->breitenReduktion();
+    const QRect platz = f->screen()->availableGeometry();
+    int maskeUnten = 0;
+    for (QWidget* feld : f->findChild<QWidget*>(QStringLiteral("Maske"))->findChildren<QWidget*>())
+        if (feld->isVisible() && feld->y() < 190 && feld->parentWidget()->objectName() == u"Maske")
+            maskeUnten = qMax(maskeUnten, globalRechteck(feld).bottom());
+
+    QStringList gebraucht = {"LabelPickliste", "AuswahlKriterium", "ButtonSortieren", "LabelAnzEintraege",
+                             "AnzahlRecords",  "ButtonVereine",    "ButtonSuchen",    "ButtonEinstellungen",
+                             "LabelStatus"};
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    int ersteSpalten = 0;
+    for (int spalte = 0; spalte < 6; ++spalte)
+        ersteSpalten += grid->columnWidth(spalte);
+    QRect gridAnfang = globalRechteck(grid);
+    gridAnfang.setWidth(ersteSpalten);
+    QVERIFY(ersteSpalten > 0 && grid->width() >= ersteSpalten);
+
+    for (int i = 0; i < reihe.size(); ++i) {
+        QWidget* fenster = reihe.at(i);
+        QVERIFY(fenster->isVisible());
+        const QRect rahmen = fenster->frameGeometry();
+        QCOMPARE(rahmen.topLeft(), f->stichUrsprung() + QPoint(6 + i * schritt, 190));
+        QVERIFY2(rahmen.top() > maskeUnten, qPrintable(fenster->windowTitle()));
+        QVERIFY2(platz.contains(rahmen), qPrintable(fenster->windowTitle()));
+        for (const QString& name : gebraucht) {
+            const QWidget* steuerelement = control<QWidget>(f, name.toLatin1().constData());
+            QVERIFY2(!rahmen.intersects(globalRechteck(steuerelement)),
+                     qPrintable(fenster->windowTitle() + QStringLiteral(" covers ") + name));
+            const QRect r = globalRechteck(steuerelement);
+            QVERIFY2(platz.contains(r), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(r.x()).arg(
+                                            r.y()).arg(r.width()).arg(r.height())));
+        }
+        QVERIFY2(!rahmen.intersects(gridAnfang), qPrintable(fenster->windowTitle() + QStringLiteral(" covers the grid")));
+    }
+    QVERIFY(platz.contains(gridAnfang));
+    QVERIFY(platz.contains(f->frameGeometry()));
+    bildschirmfoto(QStringLiteral("hauptfenster_drei_stiche.png"));
+}
+
+void TstArbeitsplatz::druckDialogUeberDerListe()
+{
+    starte();
+    TListDisplay* liste = zeigeRangliste();
+    QVERIFY(liste->windowFlags() & Qt::WindowStaysOnTopHint);
+    DialogPruefer pruefer([&](QDialog& dialog, QStringList& f) {
+        if (!qobject_cast<QPrintDialog*>(&dialog))
+            f << QStringLiteral("not the print dialog");
+        if (dialog.parentWidget() != liste)
+            f << QStringLiteral("the print dialog does not belong to the list window");
+        const QPoint abweichung = dialog.frameGeometry().center() - liste->frameGeometry().center();
+        if (abweichung.manhattanLength() > 30)
+            f << QStringLiteral("not centred on the list window: off by %1,%2").arg(abweichung.x()).arg(abweichung.y());
+        const QList<quint64> stapel = EigenerBildschirm::stapel();
+        if (stapel.indexOf(dialog.winId()) < stapel.indexOf(liste->winId()))
+            f << QStringLiteral("the print dialog lies below the list window");
+        if (!knopfTexte(dialog).contains(QStringLiteral("Drucken")))
+            f << QStringLiteral("buttons: ") + knopfTexte(dialog).join(QLatin1Char('|'));
+        bildschirmfoto(QStringLiteral("liste_drucken.png"));
+    });
+    QTest::mouseClick(control<QPushButton>(liste, "BitBtn1"), Qt::LeftButton);
+    QVERIFY(pruefer.gesehen);
+    QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+}
+
+void TstArbeitsplatz::meldungNenntStichUndStehtDabei()
+{
+    TSFSchuetzen* f = starte();
+    tippeSchuetze(f, QStringLiteral("Beat"));
+    tickeStich(f, 3);
+    warteAufFensterManager();
+    // The operator types into the window; the window manager leaves the
+    // main window active, as it does for tool windows.
+    TSFStich* kunst = stich(f, 3);
+    // No weapon chosen: F5 in the window is refused with a message about it.
+    control<QComboBox>(kunst, "Waffe")->setCurrentIndex(-1);
+    feld(kunst, "Resultat")->setText(QStringLiteral("45"));
+    QString text;
+    DialogPruefer pruefer([&](QDialog& dialog, QStringList& f) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            text = box->text();
+        if (dialog.parentWidget() != kunst)
+            f << QStringLiteral("the message \"%1\" belongs to %2, not to the window that asked")
+                     .arg(text, dialog.parentWidget() ? dialog.parentWidget()->objectName() : QStringLiteral("none"));
+        const QPoint abweichung = dialog.frameGeometry().center() - kunst->frameGeometry().center();
+        if (abweichung.manhattanLength() > 30)
+            f << QStringLiteral("not centred on the window that asked: off by %1,%2").arg(abweichung.x()).arg(
+                abweichung.y());
+        const QList<quint64> stapel = EigenerBildschirm::stapel();
+        if (stapel.indexOf(dialog.winId()) < stapel.indexOf(kunst->winId()))
+            f << QStringLiteral("the message lies below the window that asked");
+    });
+    QTest::keyClick(feld(kunst, "Resultat"), Qt::Key_F5);
+    QVERIFY(pruefer.gesehen);
+    QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+    QVERIFY2(text.startsWith(kunst->windowTitle() + QStringLiteral(": ")), qPrintable(text));
+}
+
+void TstArbeitsplatz::qtDialogeInFestSprache_data()
+{
+    QTest::addColumn<QByteArray>("fconfig");
+    QTest::addColumn<bool>("umschalten");
+    QTest::addColumn<QString>("drucken");
+    QTest::addColumn<QString>("abbrechen");
+    // Qt's French print dialog names its print button "OK".
+    QTest::newRow("deutsch") << QByteArray("1\r\n") << false << "Drucken" << "Abbrechen";
+    QTest::newRow("französisch umgeschaltet") << QByteArray("1\r\n") << true << "Propriétés" << "Annuler";
+    QTest::newRow("italienisch") << QByteArray("3\r\n") << false << "Stampa" << "Annulla";
+}
+
+void TstArbeitsplatz::qtDialogeInFestSprache()
+{
+    QFETCH(QByteArray, fconfig);
+    QFETCH(bool, umschalten);
+    QFETCH(QString, drucken);
+    QFETCH(QString, abbrechen);
+    schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), fconfig);
+    TSFSchuetzen* f = starte();
+    if (umschalten) {
+        QTest::mouseClick(control<QPushButton>(f, "ButtonEinstellungen"), Qt::LeftButton);
+        auto* einstellungen = f->findChild<QWidget*>(QStringLiteral("TFSEinstellungen"));
+        QTest::mouseClick(control<QPushButton>(einstellungen, "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(f->sprache().sprachCode(), 2);
+        einstellungen->close();
+    }
+    QStringList texte;
+    DialogPruefer pruefer([&](QDialog& dialog, QStringList&) { texte = knopfTexte(dialog); });
+    QPrinter drucker;
+    Dialoge::aktuell().drucken(drucker);
+    QVERIFY(pruefer.gesehen);
+    QVERIFY2(texte.contains(drucken) && texte.contains(abbrechen), qPrintable(texte.join(QLatin1Char('|'))));
+}
+
+void TstArbeitsplatz::lagenUeberNeustart()
+{
+    TSFSchuetzen* f = starte();
+    struct Lage
+    {
+        const char* name;
+        QRect geometrie;
+    };
+    QList<Lage> lagen = {{"TSFSchuetzen", QRect(30, 20, 1200, 700)},
+                         {"TListDisplay", QRect(500, 120, 640, 480)},
+                         {"TSFGruppen", QRect(200, 60, 780, 580)},
+                         {"TSFVereine", QRect(120, 40, 1000, 700)}};
+    auto fenster = [this](const char* name) -> QWidget* {
+        return qstrcmp(name, "TSFSchuetzen") == 0 ? m_fenster.get()
+                                                  : m_fenster->findChild<QWidget*>(QLatin1String(name));
+    };
+    auto zeigeAlle = [&] {
+        zeigeRangliste();
+        QTest::mouseClick(control<QPushButton>(stich(m_fenster.get(), 1), "ButtonGruppen"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_fenster.get(), "ButtonVereine"), Qt::LeftButton);
+        warteAufFensterManager();
+    };
+    zeigeAlle();
+    for (const Lage& lage : lagen) {
+        QWidget* w = fenster(lage.name);
+        QVERIFY2(w && w->isVisible(), lage.name);
+        w->setGeometry(lage.geometrie);
+    }
+    warteAufFensterManager();
+    for (Lage& lage : lagen)
+        lage.geometrie = fenster(lage.name)->geometry();
+    for (const char* name : {"TListDisplay", "TSFGruppen", "TSFVereine"})
+        fenster(name)->close();
+    f->close();
+    m_fenster.reset();
+
+    starte();
+    zeigeAlle();
+    for (const Lage& lage : lagen)
+        QCOMPARE(fenster(lage.name)->geometry(), lage.geometrie);
+}
+
+int main(int argc, char* argv[])
+{
+    EigenerBildschirm bildschirm(laptop);
+    QApplication app(argc, argv);
+    TstArbeitsplatz test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_arbeitsplatz.moc"

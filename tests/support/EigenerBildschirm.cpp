@@ -1,0 +1,111 @@
+#include "EigenerBildschirm.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <fcntl.h>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+pid_t starteProgramm(const QList<QByteArray>& argumente, int behalteFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Its own process group, so that nothing it starts outlives the test.
+        setpgid(0, 0);
+        // Its output is not the test's: a test's pipe must end with the test.
+        const int nichts = open("/dev/null", O_WRONLY);
+        dup2(nichts, STDOUT_FILENO);
+        dup2(nichts, STDERR_FILENO);
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != behalteFd)
+                close(fd);
+        std::vector<char*> argv;
+        for (const QByteArray& argument : argumente)
+            argv.push_back(const_cast<char*>(argument.constData()));
+        argv.push_back(nullptr);
+        execvp(argv.front(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void beende(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(-pid, SIGTERM);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// Read with popen: the constructor runs before any Qt application exists.
+QByteArray wurzelEigenschaft(const char* name)
+{
+    QByteArray ausgabe;
+    FILE* xprop = popen(QByteArray("xprop -root ").append(name).append(" 2>/dev/null").constData(), "r");
+    if (!xprop)
+        return ausgabe;
+    char puffer[4096];
+    while (const std::size_t gelesen = fread(puffer, 1, sizeof puffer, xprop))
+        ausgabe.append(puffer, qsizetype(gelesen));
+    pclose(xprop);
+    return ausgabe;
+}
+
+} // namespace
+
+EigenerBildschirm::EigenerBildschirm(QSize groesse)
+{
+    int kanal[2];
+    if (pipe(kanal) != 0)
+        qFatal("no pipe for Xvfb");
+    const QByteArray bildschirm = QByteArray::number(groesse.width()) + 'x' + QByteArray::number(groesse.height())
+                                  + "x24";
+    // Xvfb picks a free display itself and writes its number into the pipe.
+    m_xvfb = starteProgramm({"Xvfb", "-displayfd", QByteArray::number(kanal[1]), "-screen", "0", bildschirm,
+                             "-nolisten", "tcp"},
+                            kanal[1]);
+    close(kanal[1]);
+    QByteArray nummer;
+    char zeichen = 0;
+    while (read(kanal[0], &zeichen, 1) == 1 && zeichen != '\n')
+        nummer += zeichen;
+    close(kanal[0]);
+    if (nummer.isEmpty())
+        qFatal("Xvfb did not start (scripts/setup.sh installs xvfb)");
+    m_anzeige = QStringLiteral(":") + QString::fromLatin1(nummer);
+    qputenv("DISPLAY", m_anzeige.toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    m_openbox = starteProgramm({"openbox", "--sm-disable"});
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        if (wurzelEigenschaft("_NET_SUPPORTING_WM_CHECK").contains("window id"))
+            return;
+        usleep(50000);
+    }
+    qFatal("openbox did not start (scripts/setup.sh installs openbox)");
+}
+
+EigenerBildschirm::~EigenerBildschirm()
+{
+    beende(m_openbox);
+    beende(m_xvfb);
+}
+
+QList<quint64> EigenerBildschirm::stapel()
+{
+    QList<quint64> fenster;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    const QString ausgabe = QString::fromLatin1(wurzelEigenschaft("_NET_CLIENT_LIST_STACKING"));
+    for (const QRegularExpressionMatch& treffer : id.globalMatch(ausgabe))
+        fenster.append(treffer.captured().toULongLong(nullptr, 16));
+    return fenster;
+}
