@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "text/AnzeigeText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,3 +34,6 @@ QVariant SqlGridModell::wert(int zeile, const QString& spalte) const
 {
     return record(zeile).value(spalte);
 }
+QVariant SqlGridModell::data(const QModelIndex& index, int role) const
+    const QVariant wert = QSqlQueryModel::data(index, role);
+    return role == Qt::DisplayRole ? AnzeigeWert(wert) : wert;
