@@ -6,6 +6,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
+#include "ui/LeseListe.h"
 #include "ui/SprachAnwendung.h"
 #include "ui/SqlGridModell.h"
 
@@ -60,6 +61,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     m_grid->verticalHeader()->hide();
     m_modell = new SqlGridModell(m_grid);
     m_grid->setModel(m_modell);
+    erlaubeSortieren(m_grid);
 
     auto* haupt = new QHBoxLayout(this);
     haupt->addLayout(links, 3);

@@ -6,6 +6,7 @@
 
 #include "db/DatabaseError.h"
 #include "liste/TSFList.h"
+#include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
 #include "ui/SprachAnwendung.h"
@@ -21,6 +22,7 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
     , m_arbeitsOrdner(arbeitsOrdner)
     , m_sprache(arbeitsOrdner)
 {
+    setzeSpaltenSprache(&m_sprache);
     // The program has always called this window by the event program's name.
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad Konfiguration / Configuration du tir              4.3"));
@@ -44,6 +46,7 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
 
 PlanwerkHauptfenster::~PlanwerkHauptfenster()
 {
+    vergissSpaltenSprache(&m_sprache);
     if (Dialoge::hauptfenster() == this)
         Dialoge::setzeHauptfenster(nullptr);
 }

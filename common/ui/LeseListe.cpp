@@ -16,6 +16,13 @@ void richteLeseListeEin(QTableView* grid, QAbstractItemModel* modell)
     grid->setModel(modell);
 }
 
+void erlaubeSortieren(QTableView* grid)
+{
+    // No column chosen yet: enabling sorting then keeps the statement's order.
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->setSortingEnabled(true);
+}
+
 SqlGridModell* richteLeseListeEin(QTableView* grid)
 {
     auto* modell = new SqlGridModell(grid);

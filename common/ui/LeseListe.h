@@ -10,3 +10,6 @@ class SqlGridModell;
 SqlGridModell* richteLeseListeEin(QTableView* grid);
 // The same with a model of the caller's; the grid takes it over.
 void richteLeseListeEin(QTableView* grid, QAbstractItemModel* modell);
+// A list (not a ranking): the operator orders it by clicking a column title.
+// It opens in the order its statement gives.
+void erlaubeSortieren(QTableView* grid);

@@ -4,6 +4,8 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "text/AnzeigeText.h"
+#include "ui/GridSortierung.h"
+#include "ui/SpaltenTitel.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -44,13 +46,10 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
 {
     // A statement the database rejects leaves the grid showing what it showed.
     const auto alt = std::tuple(m_datenbank, m_auswahl, m_sortierung, m_anzahl, m_spalten, m_seiten);
-    QString text = sql.trimmed();
-    if (text.endsWith(QLatin1Char(';')))
-        text = text.chopped(1).trimmed();
-    const qsizetype ordnung = text.lastIndexOf(QLatin1String("ORDER BY"), -1, Qt::CaseInsensitive);
+    const GridSortierung teile = TeileSortierung(sql);
     m_datenbank = &database;
-    m_auswahl = ordnung >= 0 ? text.left(ordnung).trimmed() : text;
-    m_sortierung = ordnung >= 0 ? text.mid(ordnung + 8).trimmed() : QString();
+    m_auswahl = teile.auswahl;
+    m_sortierung = teile.ordnung;
     m_spalten.clear();
     m_seiten.clear();
     try {
@@ -71,8 +70,19 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
         std::tie(m_datenbank, m_auswahl, m_sortierung, m_anzahl, m_spalten, m_seiten) = alt;
         throw;
     }
+    m_grundSortierung = m_sortierung;
     beginResetModel();
     m_titel.clear();
+    endResetModel();
+}
+
+void SeitenGridModell::sort(int column, Qt::SortOrder order)
+{
+    if (!m_datenbank || column < 0 || column >= m_spalten.count())
+        return;
+    beginResetModel();
+    m_sortierung = SpaltenSortierung(column, order, m_grundSortierung);
+    m_seiten.clear();
     endResetModel();
 }
 
@@ -123,10 +133,12 @@ QVariant SeitenGridModell::data(const QModelIndex& index, int role) const
 
 QVariant SeitenGridModell::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == SpaltenNameRolle)
+        return m_spalten.fieldName(section);
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         if (m_titel.contains(section))
             return m_titel.value(section);
-        return m_spalten.fieldName(section);
+        return SpaltenTitel(m_spalten.fieldName(section));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -154,7 +166,8 @@ int SeitenGridModell::findeZeile(const QList<QPair<QString, QString>>& anfaenge)
             bedingungen.append(QStringLiteral("UPPER(%1) STARTING WITH UPPER(%2)").arg(spalte, sqlText(anfang)));
     if (bedingungen.isEmpty())
         return m_anzahl > 0 ? 0 : -1;
-    if (m_sortierung.isEmpty())
+    // An order the operator chose names columns by their place: read along it.
+    if (m_sortierung.isEmpty() || m_sortierung != m_grundSortierung)
         return findeDurchLesen(anfaenge);
     const QStringList schluessel = m_sortierung.split(QLatin1Char(','));
     QStringList spalten;

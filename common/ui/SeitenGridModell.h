@@ -28,6 +28,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
+    // Reads the pages again in the order of a column (the statement's own order breaks ties).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // The columns of the statement (names and types, no values).
     QSqlRecord record() const { return m_spalten; }
@@ -48,6 +50,7 @@ private:
     Database* m_datenbank = nullptr;
     QString m_auswahl;     // the statement without its order and ";"
     QString m_sortierung;  // what follows ORDER BY; empty: read whole
+    QString m_grundSortierung; // the statement's own order, before the operator sorted
     int m_anzahl = 0;
     mutable QSqlRecord m_spalten;  // known with the first page read
     QHash<int, QVariant> m_titel;

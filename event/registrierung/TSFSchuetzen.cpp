@@ -7,6 +7,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
+#include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
 #include "ui/FensterLage.h"
@@ -29,6 +30,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     , m_arbeitsOrdner(arbeitsOrdner)
     , m_sprache(arbeitsOrdner)
 {
+    setzeSpaltenSprache(&m_sprache);
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad  /  Fête de tir    4.3"));
     baueMaske();
@@ -42,6 +44,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     merkeFensterLage(this);
 TSFSchuetzen::~TSFSchuetzen()
 {
+    vergissSpaltenSprache(&m_sprache);
     if (Dialoge::hauptfenster() == this)
         Dialoge::setzeHauptfenster(nullptr);
 }

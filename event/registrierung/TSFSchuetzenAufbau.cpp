@@ -114,6 +114,7 @@ void TSFSchuetzen::baueMaske()
     // saved shooter's row without reading the rows before it.
     m_listenModell = new SeitenGridModell(m_grid);
     richteLeseListeEin(m_grid, m_listenModell);
+    erlaubeSortieren(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
     mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,
                     400, 18);

@@ -108,6 +108,7 @@ void TSFVereine::baueMaske()
     mitText<QPushButton>(w, "ButtonListenArt", QStringLiteral("Verein aus VVA laden -->"), 8, 490, 172, 24);
     m_grid = platziere<QTableView>(w, "DBGridSF", 184, 404, 808, 288);
     m_liste = richteLeseListeEin(m_grid);
+    erlaubeSortieren(m_grid);
     feld("Kurzform")->setText(QStringLiteral("SG"));
     for (const char* kat : {"Kat300mG", "Kat50mP", "Kat25mP", "Kat50mG", "Kat10mG", "Kat10mP"})
         feld(kat)->setText(QStringLiteral("0"));

@@ -43,8 +43,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {437, 437}, {687, 757},
     // names outside the 8-bit columns, text in a number search
     {780, 781},
-    // typed results and shots beyond what a competition allows
-    {777, 779},
+    // titles of the grid columns; typed results and shots beyond what a competition allows
+    {764, 779},
     // recomputing all shooters; saves of several desks at once
     {800, 800}, {200, 201},
     // pages of the results server

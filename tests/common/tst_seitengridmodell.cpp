@@ -5,6 +5,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/SeitenGridModell.h"
+#include "ui/SpaltenTitel.h"
 
 #include <QtTest>
 
@@ -21,6 +22,7 @@ private slots:
     void ohneSortierungGanz();
     void fehlerBeimLaden();
     void leereWerteUndAbsteigend();
+    void sortiertNachSpalte();
 
 private:
     TestDatenbank m_test;
@@ -128,6 +130,25 @@ void TstSeitenGridModell::leereWerteUndAbsteigend()
     QCOMPARE(modell.findeZeile(gesucht), 300);
     QVERIFY(modell.wert(1000, QStringLiteral("Name")).isNull());
     m_test.db().execute(QStringLiteral("DELETE FROM SFSchuetzen WHERE Nr = '0'"));
+}
+
+void TstSeitenGridModell::sortiertNachSpalte()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Schützen-Nr."));
+    QCOMPARE(modell.headerData(0, Qt::Horizontal, SpaltenNameRolle).toString(), QStringLiteral("NR"));
+    // Half the rows share each first name: the list's own order keeps equal
+    // ones in place, so that no row repeats or goes missing across pages.
+    modell.sort(2, Qt::DescendingOrder);
+    QSet<QString> namen;
+    for (int zeile = 0; zeile < modell.rowCount(); ++zeile)
+        namen.insert(modell.wert(zeile, QStringLiteral("Name")).toString());
+    QCOMPARE(namen.size(), 1000);
+    QCOMPARE(modell.wert(0, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
+    QCOMPARE(modell.wert(0, QStringLiteral("Name")).toString(), QStringLiteral("Name0002"));
+    QCOMPARE(modell.wert(500, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
+    QCOMPARE(modell.findeZeile({{QStringLiteral("Name"), QStringLiteral("Name0001")}}), 500);
 }
 
 QTEST_MAIN(TstSeitenGridModell)

@@ -4,6 +4,7 @@
 // working folder, rows of an editor's grid, rows of a query.
 #include "FensterTestHilfen.h"
 #include "TestDatenbank.h"
+#include "ui/SpaltenTitel.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 
@@ -38,7 +39,7 @@ inline int gridSpalte(const QWidget* fenster, const QString& name)
 {
     const QAbstractItemModel* modell = control<QAbstractItemView>(fenster, "DBGridSF")->model();
     for (int spalte = 0; spalte < modell->columnCount(); ++spalte)
-        if (modell->headerData(spalte, Qt::Horizontal).toString().compare(name, Qt::CaseInsensitive) == 0)
+        if (modell->headerData(spalte, Qt::Horizontal, SpaltenNameRolle).toString().compare(name, Qt::CaseInsensitive) == 0)
             return spalte;
     return -1;
 }
@@ -75,7 +76,7 @@ inline bool doppelklickeZeileMit(const QWidget* fenster, const QList<std::pair<Q
 inline bool doppelklickeZeile(const QWidget* fenster, const QString& ersteSpalte)
 {
     const QAbstractItemModel* modell = control<QAbstractItemView>(fenster, "DBGridSF")->model();
-    return doppelklickeZeileMit(fenster, {{modell->headerData(0, Qt::Horizontal).toString(), ersteSpalte}});
+    return doppelklickeZeileMit(fenster, {{modell->headerData(0, Qt::Horizontal, SpaltenNameRolle).toString(), ersteSpalte}});
 }
 
 // The grid's row count, all rows fetched.

@@ -131,7 +131,7 @@ QStringList TstOstra::gridSpalte(QWidget* fenster, const QString& spalte)
         modell->fetchMore({});
     int index = -1;
     for (int s = 0; s < modell->columnCount(); ++s)
-        if (modell->headerData(s, Qt::Horizontal).toString().compare(spalte, Qt::CaseInsensitive) == 0)
+        if (modell->headerData(s, Qt::Horizontal, SpaltenNameRolle).toString().compare(spalte, Qt::CaseInsensitive) == 0)
             index = s;
     QStringList werte;
     for (int zeile = 0; zeile < modell->rowCount(); ++zeile)

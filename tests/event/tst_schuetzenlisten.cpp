@@ -3,6 +3,8 @@
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
 
+#include "ui/SpaltenTitel.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,7 @@ private slots:
     void umschaltenZwischenListen();
     void spaltenUeberschriften_data();
     void spaltenUeberschriften();
+    void spaltenTitelUndSortieren();
     void gruppenAnsichtUebergibtSchuetzen();
     void vereinswechselLeertMaske_data();
     void vereinswechselLeertMaske();
@@ -168,6 +171,45 @@ void TstSchuetzenListen::spaltenUeberschriften()
     const int breiten[] = {30, 70, 50, 30, breite5, 70};
     for (int spalte = 0; spalte < 6; ++spalte)
         QCOMPARE(grid->columnWidth(spalte), breiten[spalte]);
+}
+
+void TstSchuetzenListen::spaltenTitelUndSortieren()
+{
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    const auto titel = [grid](const char* spalte) {
+        const QAbstractItemModel* modell = grid->model();
+        for (int i = 0; i < modell->columnCount(); ++i)
+            if (modell->headerData(i, Qt::Horizontal, SpaltenNameRolle).toString() == QLatin1String(spalte))
+                return modell->headerData(i, Qt::Horizontal).toString();
+        return QStringLiteral("keine Spalte");
+    };
+    // Beyond the six columns the window names, every column has a title in words.
+    QCOMPARE(titel("NR"), QStringLiteral("Schützen-Nr."));
+    QCOMPARE(titel("LIZENZNR"), QStringLiteral("Lizenz-Nr."));
+    QCOMPARE(titel("TOTALMUNITION"), QStringLiteral("Patronen"));
+
+    // A click on a title orders the list by it, a second click the other way round.
+    const int jahrgang = 3;
+    QCOMPARE(gridSpalte(f, QStringLiteral("NAME")), (QStringList{"Amrein", "Keller", "Meier", "Müller", "Zaugg"}));
+    const QPoint mitte(grid->horizontalHeader()->sectionViewportPosition(jahrgang) + 10, 5);
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, mitte);
+    QCOMPARE(gridSpalte(f, QStringLiteral("JAHRGANG")), (QStringList{"1960", "1970", "1980", "1985", "1990"}));
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, mitte);
+    QCOMPARE(gridSpalte(f, QStringLiteral("NAME")), (QStringList{"Zaugg", "Amrein", "Müller", "Keller", "Meier"}));
+    // Type-ahead still finds a name in the order shown.
+    feld(f, "SchuetzeName")->setText(QStringLiteral("K"));
+    QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_E);
+    QCOMPARE(aktuelleGridZeile(f), 3);
+
+    // In French the titles follow the language table.
+    QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"),
+                        QDir(m_db.ordner()).filePath(QStringLiteral("SPRACH_TABELLE.FRA"))));
+    f->sprache().LadeSprachTabelle(2);
+    f->WechsleSprache();
+    QCOMPARE(titel("TOTALMUNITION"), QStringLiteral("Cartouches"));
+    QCOMPARE(titel("DAME"), QStringLiteral("Dame"));
 }
 
 void TstSchuetzenListen::gruppenAnsichtUebergibtSchuetzen()
