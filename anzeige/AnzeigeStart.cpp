@@ -3,6 +3,7 @@
 #include "Aenderungen.h"
 #include "AnzeigeServer.h"
 #include "Festival.h"
+#include "Veroeffentlichung.h"
 
 #include "db/DatabaseError.h"
 
@@ -35,7 +36,12 @@ int fuehreAus(const QStringList& argumente)
                                   QStringLiteral("8080"));
     const QCommandLineOption ordner(QStringLiteral("ordner"), QStringLiteral("Arbeitsordner des Schützenfests"),
                                     QStringLiteral("FOLDER"), QDir::currentPath());
-    parser.addOptions({port, ordner});
+    const QCommandLineOption export_(QStringLiteral("export"),
+                                     QStringLiteral("alle Seiten als statisches HTML und JSON in FOLDER schreiben"),
+                                     QStringLiteral("FOLDER"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Listenformat FORMAT als PDF in FILE drucken"),
+                                 QStringLiteral("FORMAT"));
+    parser.addOptions({port, ordner, export_, pdf});
     if (!parser.parse(argumente))
         return fehler(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -52,6 +58,14 @@ int fuehreAus(const QStringList& argumente)
         festival = std::make_unique<Festival>(QDir(parser.value(ordner)).absolutePath());
     } catch (const DatabaseError& e) {
         return fehler(e.message());
+    }
+    if (parser.isSet(export_))
+        return Veroeffentlichung::exportiere(*festival, parser.value(export_)) ? 0 : 1;
+    if (parser.isSet(pdf)) {
+        if (parser.positionalArguments().size() != 1)
+            return fehler(QStringLiteral("--pdf FORMAT FILE: die Datei fehlt"));
+        return Veroeffentlichung::druckePdf(*festival, parser.value(pdf), parser.positionalArguments().first()) ? 0
+                                                                                                                : 1;
     }
     AnzeigeServer server(*festival);
     Aenderungen aenderungen(festival->datenbank());

@@ -4,9 +4,12 @@
 
 // The command line of Anzeigetafel:
 //   Anzeigetafel [--port N] [--ordner FOLDER]
+//   Anzeigetafel [--ordner FOLDER] --export TARGET
+//   Anzeigetafel [--ordner FOLDER] --pdf FORMAT FILE
 // Serves the festival of the folder (default: the working folder) until
-// stopped. Returns the exit code: 1 when the database cannot be opened or
-// the port cannot be bound, with the reason on the error output.
+// stopped, or publishes its pages as files, or prints one list format to
+// PDF. Returns the exit code: 1 when the database cannot be opened, the port
+// cannot be bound or the output fails, with the reason on the error output.
 namespace AnzeigeStart {
 
 int fuehreAus(const QStringList& argumente);

@@ -20,14 +20,6 @@ QString kodiert(const QString& wert)
     return QString::fromLatin1(QUrl::toPercentEncoding(wert));
 }
 
-QString verweisListe(const QList<QPair<QString, QString>>& verweise)
-{
-    QString html = QStringLiteral("<ul class=\"verweise\">");
-    for (const auto& [titel, pfad] : verweise)
-        html += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(pfad.toHtmlEscaped(), titel.toHtmlEscaped());
-    return html + QStringLiteral("</ul>");
-}
-
 // The value of a result column as the office shows it: one decimal.
 QString resultatText(const QVariant& wert)
 {
@@ -39,6 +31,40 @@ QString resultatText(const QVariant& wert)
 Seiten::Seiten(Festival& festival)
     : m_festival(festival)
 {
+}
+
+QString Seiten::verweisListe(const QList<QPair<QString, QString>>& verweise) const
+{
+    QString html = QStringLiteral("<ul class=\"verweise\">");
+    for (const auto& [titel, pfad] : verweise)
+        html += QStringLiteral("<li><a href=\"%1\">%2</a></li>").arg(ziel(pfad).toHtmlEscaped(), titel.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+QString Seiten::dateiName(const QString& pfad)
+{
+    if (pfad == u"/" || pfad.isEmpty())
+        return QStringLiteral("index.html");
+    QString name = pfad.mid(1);
+    for (QChar& c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-')
+            c = u'_';
+    return name + QStringLiteral(".html");
+}
+
+QStringList Seiten::allePfade()
+{
+    const Verzeichnis v = verzeichnis();
+    QStringList pfade{QStringLiteral("/")};
+    for (const QList<Verweis>* liste : {&v.stiche, &v.gruppen, &v.vereine})
+        for (const Verweis& w : *liste)
+            pfade << w.pfad;
+    SqlQuery schuetzen(m_festival.datenbank());
+    schuetzen.add(QStringLiteral("SELECT Nr FROM SFSchuetzen ORDER BY Nr"));
+    schuetzen.open();
+    while (schuetzen.next())
+        pfade << QStringLiteral("/schuetze/") + kodiert(schuetzen.value(0).toString());
+    return pfade;
 }
 
 QString Seiten::t(int nr, const char* eingebaut) const
@@ -362,8 +388,9 @@ Seite Seiten::nichtGefunden()
     Seite seite;
     seite.status = 404;
     seite.titel = t(796, "Seite nicht gefunden");
-    seite.inhalt = QStringLiteral("<h2>%1</h2><p><a href=\"/\">%2</a></p>")
-                       .arg(seite.titel.toHtmlEscaped(), t(798, "Live-Resultate").toHtmlEscaped());
+    seite.inhalt = QStringLiteral("<h2>%1</h2><p><a href=\"%2\">%3</a></p>")
+                       .arg(seite.titel.toHtmlEscaped(), ziel(QStringLiteral("/")).toHtmlEscaped(),
+                            t(798, "Live-Resultate").toHtmlEscaped());
     seite.daten = {{QStringLiteral("fehler"), seite.titel}};
     return seite;
 }
@@ -371,5 +398,5 @@ Seite Seiten::nichtGefunden()
 QByteArray Seiten::dokument(const Seite& seite) const
 {
     return SeitenVorlage::dokument(seite, m_festival.sprachKuerzel(), t(798, "Live-Resultate"),
-                                   t(797, "Name oder Schützen-Nr. suchen"));
+                                   t(797, "Name oder Schützen-Nr. suchen"), !m_statisch);
 }

@@ -30,6 +30,14 @@ public:
     // The whole document around a page, with the script that keeps it live.
     QByteArray dokument(const Seite& seite) const;
 
+    // Pages for a web host without the server: links lead to the files
+    // dateiName() gives, and no script asks for changes.
+    void setzeStatisch(bool statisch) { m_statisch = statisch; }
+    static QString dateiName(const QString& pfad);
+    // The paths of every page worth publishing: the index, the rankings and
+    // every shooter's page.
+    QStringList allePfade();
+
 private:
     struct Verweis
     {
@@ -45,6 +53,10 @@ private:
     Verzeichnis verzeichnis();
 
     QString t(int nr, const char* eingebaut) const;
+    // Where a link to a page leads.
+    QString ziel(const QString& pfad) const { return m_statisch ? dateiName(pfad) : pfad; }
+    QString verweisListe(const QList<QPair<QString, QString>>& verweise) const;
 
     Festival& m_festival;
+    bool m_statisch = false;
 };

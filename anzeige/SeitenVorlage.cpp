@@ -16,7 +16,8 @@ h2{font-size:1.1em;margin:.8em 0 .3em}
 .tabelle{overflow-x:auto}
 table.liste{border-collapse:collapse;width:100%;font-size:15px}
 table.liste th{text-align:left;border-bottom:2px solid #1d4f91;padding:.25em .3em;vertical-align:bottom}
-table.liste td{padding:.25em .3em;border-bottom:1px solid #ddd;vertical-align:top;overflow-wrap:anywhere}
+table.liste td{padding:.25em .3em;border-bottom:1px solid #ddd;vertical-align:top;hyphens:auto}
+table.liste th{white-space:nowrap}
 table.liste .r{text-align:right;white-space:nowrap}
 tr.unter td{font-size:.9em;color:#333;border-bottom:1px dotted #eee}
 tr.neu td{background:#fff3b0;transition:background 2s}
@@ -25,6 +26,7 @@ ul.verweise li{border-bottom:1px solid #ddd}
 ul.verweise a{display:block;padding:.6em .2em;color:#1d4f91;text-decoration:none}
 dl.person{display:grid;grid-template-columns:max-content 1fr;gap:.2em .8em}
 dl.person dd{margin:0}
+@media (max-width:480px){table.liste{font-size:14px}table.liste td,table.liste th{padding:.2em .2em}}
 @media (min-width:1200px){body{font-size:22px}table.liste{font-size:22px}}
 body.kiosk header form{display:none}
 )";
@@ -61,17 +63,23 @@ const char* const skript = R"(
 
 namespace SeitenVorlage {
 
-QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel, const QString& suchText)
+QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel, const QString& suchText,
+                    bool live)
 {
+    const QString suche = live ? QStringLiteral("<form action=\"/suche\"><input name=\"q\" aria-label=\"%1\" "
+                                                "placeholder=\"%1\"></form>")
+                                     .arg(suchText.toHtmlEscaped())
+                               : QString();
     const QString html =
         QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                        "<title>%2</title><style>%3</style></head><body>"
-                       "<header><h1><a href=\"/\">%4</a></h1><form action=\"/suche\"><input name=\"q\" "
-                       "aria-label=\"%5\" placeholder=\"%5\"></form></header>"
-                       "<main>%6</main><script>%7</script></body></html>")
+                       "<header><h1><a href=\"%4\">%5</a></h1>%6</header>"
+                       "<main>%7</main>%8</body></html>")
             .arg(sprache.toHtmlEscaped(), seite.titel.toHtmlEscaped(), QString::fromUtf8(stil),
-                 festTitel.toHtmlEscaped(), suchText.toHtmlEscaped(), seite.inhalt, QString::fromUtf8(skript));
+                 live ? QStringLiteral("/") : QStringLiteral("index.html"), festTitel.toHtmlEscaped(), suche,
+                 seite.inhalt,
+                 live ? QStringLiteral("<script>") + QString::fromUtf8(skript) + QStringLiteral("</script>") : QString());
     return html.toUtf8();
 }
 

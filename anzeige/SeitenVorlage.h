@@ -9,7 +9,9 @@
 // announces a change (and pages through the rankings in the kiosk view).
 namespace SeitenVorlage {
 
+// A page that is not live (published as a file) has no script, no search
+// and links its index as a file.
 QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel,
-                    const QString& suchText);
+                    const QString& suchText, bool live);
 
 } // namespace SeitenVorlage

@@ -44,6 +44,9 @@ private slots:
     void suchwerteGebunden_data();
     void suchwerteGebunden();
     void ohneDatenbank();
+    void veroeffentlichen();
+    void pdf_data();
+    void pdf();
     void gespeichertesResultatLive();
 
 private:
@@ -221,6 +224,54 @@ void TstAnzeigetafel::ohneDatenbank()
     const QString meldung = QString::fromUtf8(prozess.readAllStandardError());
     QVERIFY2(meldung.contains(QStringLiteral("sf.fdb")) && meldung.contains(QStringLiteral("kann nicht geöffnet")),
              qPrintable(meldung));
+}
+
+namespace {
+
+// Anzeigetafel run to its end with the arguments; its exit code.
+int laufe(const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM), argumente);
+    if (!prozess.waitForFinished(120000))
+        return -1;
+    return prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
+}
+
+} // namespace
+
+void TstAnzeigetafel::veroeffentlichen()
+{
+    QTemporaryDir ziel;
+    QCOMPARE(laufe({QStringLiteral("--ordner"), m_ordner.path(), QStringLiteral("--export"), ziel.path()}), 0);
+    const QString index = QString::fromUtf8(dateiInhalt(ziel.filePath(QStringLiteral("index.html"))));
+    QVERIFY(index.contains(QStringLiteral("href=\"stich_1.html\"")));
+    QVERIFY(!index.contains(QStringLiteral("<script")));
+    // The same rows as the server's, and every shooter's page.
+    const QJsonObject datei = QJsonDocument::fromJson(dateiInhalt(ziel.filePath(QStringLiteral("api/stich_1.json")))).object();
+    QCOMPARE(datei.value("zeilen"), alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen"));
+    QVERIFY(QString::fromUtf8(dateiInhalt(ziel.filePath(QStringLiteral("schuetze_9001.html"))))
+                .contains(QStringLiteral("&lt;script&gt;")));
+    QCOMPARE(QDir(ziel.path()).entryList({QStringLiteral("schuetze_*.html")}).size(), m_anzahlSchuetzen);
+}
+
+void TstAnzeigetafel::pdf_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Rangliste") << "Rangliste Stich 1" << 0;
+    QTest::newRow("Vereinsrangliste") << "Vereinsrangliste" << 0;
+    QTest::newRow("unbekannt") << "Gibt es nicht" << 1;
+}
+
+void TstAnzeigetafel::pdf()
+{
+    QFETCH(QString, format);
+    QFETCH(int, code);
+    QTemporaryDir ziel;
+    const QString datei = ziel.filePath(QStringLiteral("liste.pdf"));
+    QCOMPARE(laufe({QStringLiteral("--ordner"), m_ordner.path(), QStringLiteral("--pdf"), format, datei}), code);
+    QCOMPARE(dateiInhalt(datei).startsWith("%PDF"), code == 0);
 }
 
 void TstAnzeigetafel::gespeichertesResultatLive()

@@ -1,0 +1,87 @@
+#include "Veroeffentlichung.h"
+
+#include "Festival.h"
+#include "Seiten.h"
+
+#include "db/SqlQuery.h"
+#include "liste/TSFList.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+bool schreibe(const QString& pfad, const QByteArray& inhalt)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
+        return true;
+    std::fprintf(stderr, "Anzeigetafel: %s: %s\n", qPrintable(QDir::toNativeSeparators(pfad)),
+                 qPrintable(datei.errorString()));
+    return false;
+}
+
+} // namespace
+
+namespace Veroeffentlichung {
+
+bool exportiere(Festival& festival, const QString& ordner)
+{
+    const QDir ziel(ordner);
+    if (!ziel.mkpath(QStringLiteral("api"))) {
+        std::fprintf(stderr, "Anzeigetafel: der Ordner %s lässt sich nicht anlegen\n", qPrintable(ordner));
+        return false;
+    }
+    Seiten seiten(festival);
+    seiten.setzeStatisch(true);
+    for (const QString& pfad : seiten.allePfade()) {
+        const QUrl url(pfad);
+        const Seite seite = seiten.fuer(url.path(), QUrlQuery(url.query()));
+        const QString name = Seiten::dateiName(pfad);
+        if (!schreibe(ziel.filePath(name), seiten.dokument(seite))
+            || !schreibe(ziel.filePath(QStringLiteral("api/") + name.chopped(5) + QStringLiteral(".json")),
+                         QJsonDocument(seite.daten).toJson(QJsonDocument::Compact)))
+            return false;
+    }
+    return true;
+}
+
+bool druckePdf(Festival& festival, const QString& format, const QString& datei)
+{
+    SqlQuery definition(festival.datenbank());
+    definition.add(QStringLiteral("SELECT MaskenName, TabellenName FROM ListDefinitionen WHERE FormatName = ?"));
+    definition.bind({format});
+    definition.open();
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    const QString tabelle = definition.next() ? definition.value(1).toString().trimmed() : QString();
+    // The table's name comes from the format; only a plain name of an existing table or view reaches SQL.
+    if (tabelle.isEmpty() || !name.match(tabelle).hasMatch() || !festival.datenbank().exists(tabelle)) {
+        std::fprintf(stderr, "Anzeigetafel: das Listenformat \"%s\" gibt es nicht oder es hat keine Tabelle\n",
+                     qPrintable(format));
+        return false;
+    }
+    const QString maske = definition.value(0).toString();
+    TSFList& liste = festival.liste();
+    liste.drucker().setOutputFormat(QPrinter::PdfFormat);
+    liste.drucker().setOutputFileName(QFileInfo(datei).absoluteFilePath());
+    SqlQuery& daten = liste.UniQuerySF2();
+    daten.clear();
+    daten.add(QStringLiteral("SELECT * FROM ") + tabelle);
+    liste.ZusatzText = QStringLiteral(" ");
+    if (!liste.DatenSortiertHolen(maske, format, false))
+        return false;
+    liste.ListeDrucken(maske, QString(), format);
+    if (!QFileInfo(datei).isFile()) {
+        std::fprintf(stderr, "Anzeigetafel: %s wurde nicht geschrieben\n", qPrintable(datei));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Veroeffentlichung

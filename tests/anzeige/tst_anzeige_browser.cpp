@@ -1,0 +1,151 @@
+// The results server's pages in a real browser, headless Chromium: the
+// ranking of the demo festival in the order of its list format, a result
+// saved at the desk appearing in the open page within two seconds without a
+// reload, and screenshots of a phone and of the hall's kiosk kept in the
+// build folder.
+#include "AnzeigeTestHilfen.h"
+#include "Chromium.h"
+#include "SkriptDialoge.h"
+#include "StichTestHilfen.h"
+
+#include "start/DemoFest.h"
+
+#include "db/Database.h"
+#include "db/SqlQuery.h"
+#include "liste/ListenSortierung.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+
+#include <memory>
+
+class TstAnzeigeBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ranglisteImDom();
+    void bildschirmfotos_data();
+    void bildschirmfotos();
+    void gespeichertesResultatOhneNeuladen();
+
+private:
+    QTemporaryDir m_ordner;
+    SkriptDialoge m_dialoge;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<LaufendeAnzeigetafel> m_server;
+};
+
+void TstAnzeigeBrowser::initTestCase()
+{
+    QVERIFY(DemoFest::erstelle(m_ordner.path()));
+    m_db = std::make_unique<Database>(QDir(m_ordner.path()).filePath(QStringLiteral("sf.fdb")));
+    m_db->open();
+    m_server = std::make_unique<LaufendeAnzeigetafel>(m_ordner.path());
+    QVERIFY(m_server->laeuft());
+}
+
+void TstAnzeigeBrowser::cleanupTestCase()
+{
+    m_server.reset();
+}
+
+void TstAnzeigeBrowser::ranglisteImDom()
+{
+    const QString dom = QString::fromUtf8(Chromium::dom(m_server->url(QStringLiteral("/stich/1"))));
+    static const QRegularExpression zeile(QStringLiteral("<tr class=\"zeile\">(.*?)</tr>"));
+    static const QRegularExpression zelle(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    QStringList namen;
+    for (auto z = zeile.globalMatch(dom); z.hasNext();) {
+        QStringList zellen;
+        for (auto c = zelle.globalMatch(z.next().captured(1)); c.hasNext();)
+            zellen << QTextDocumentFragment::fromHtml(c.next().captured(1)).toPlainText();
+        namen << zellen.value(1);
+    }
+    // The list's own query in the order of its format's sort elements.
+    SqlQuery erwartet(*m_db);
+    erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
+    erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
+                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+    erwartet.open();
+    QStringList reihenfolge;
+    while (erwartet.next())
+        reihenfolge << erwartet.value("Name").toString() + ' ' + erwartet.value("Vorname").toString();
+    QVERIFY(reihenfolge.size() > 50);
+    QCOMPARE(namen, reihenfolge);
+}
+
+void TstAnzeigeBrowser::bildschirmfotos_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("Telefon") << "/stich/1" << QSize(360, 740) << "anzeige_telefon.png";
+    QTest::newRow("Halle") << "/kiosk" << QSize(1920, 1080) << "anzeige_halle.png";
+}
+
+void TstAnzeigeBrowser::bildschirmfotos()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QSize, groesse);
+    QFETCH(QString, datei);
+    Chromium browser(m_server->url(pfad), groesse);
+    QVERIFY(browser.verbunden());
+    browser.ansicht(groesse);
+    QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(QStringLiteral("document.querySelectorAll('tr.zeile').length")).toInt()
+                                 > 0,
+                             20000);
+    const QByteArray png = browser.bildschirmfoto();
+    QFile ziel(QDir(QStringLiteral(ARTEFAKT_ORDNER)).filePath(datei));
+    QVERIFY(ziel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(ziel.write(png), png.size());
+    ziel.close();
+    const QImage bild(ziel.fileName());
+    QCOMPARE(bild.size(), groesse);
+    // Not all one colour: the page was drawn.
+    QVERIFY(bild.pixel(10, 10) != bild.pixel(groesse.width() / 2, groesse.height() / 3)
+            || bild.pixel(10, 10) != bild.pixel(groesse.width() / 4, 150));
+}
+
+void TstAnzeigeBrowser::gespeichertesResultatOhneNeuladen()
+{
+    Chromium browser(m_server->url(QStringLiteral("/stich/1")));
+    QVERIFY(browser.verbunden());
+    QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(QStringLiteral("document.querySelectorAll('tr.zeile').length")).toInt()
+                                 > 0,
+                             20000);
+    // A mark that a reload would lose.
+    QCOMPARE(browser.auswerten(QStringLiteral("window.marke = 42")).toInt(), 42);
+    QTest::qWait(500); // the page's event stream is open
+
+    SqlQuery letzter(*m_db);
+    letzter.add(QStringLiteral("SELECT FIRST 1 Nr, Name, Vorname, Resultat1 FROM Standblatt WHERE Resultat1 > 0 "
+                               "ORDER BY Resultat1, Nr"));
+    letzter.open();
+    QVERIFY(letzter.next());
+    const QString name = letzter.value(1).toString() + ' ' + letzter.value(2).toString();
+    const QString neu = QString::number(letzter.value(3).toInt() + 1);
+    auto fenster = starteVovazidurarad(m_ordner.path());
+    QVERIFY(fenster);
+    fenster->show();
+    QApplication::setActiveWindow(fenster.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    feld(fenster.get(), "SchuetzeNr")->setText(letzter.value(0).toString());
+    fenster->SucheSchuetzeMitNr();
+    stichFeld(fenster.get(), 1, "Resultat")->setText(neu);
+    QTest::keyClick(feld(fenster.get(), "SchuetzeName"), Qt::Key_F5);
+    QVERIFY2(m_dialoge.fehlerTexte.isEmpty(), qPrintable(m_dialoge.fehlerTexte.join('\n')));
+
+    const QString gezeigt =
+        QStringLiteral("window.marke === 42 && Array.from(document.querySelectorAll('tr.zeile')).some(function(z)"
+                       "{return z.cells[1].textContent === %1 && z.cells[5].textContent === %2;})")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
+                 QString::fromUtf8(QJsonDocument(QJsonArray{neu}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
+    QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(gezeigt).toBool(), 2000);
+}
+
+QTEST_MAIN(TstAnzeigeBrowser)
+#include "tst_anzeige_browser.moc"
