@@ -267,6 +267,21 @@ void TstDemoFest::regelnAufAllenZeilen()
                   "r.StichName IN ('Gruppenstich', 'Saustich Total', 'Pistolenstich'))")
                  .toInt(),
              0);
+    // Every shooter owes every double he bought: its price, or the price
+    // without cartridges for a pistol that brings its own, less the junior
+    // reduction for an age rank up to 20; the accumulation charges nothing,
+    // and neither the accumulation nor the king's total sells cartridges.
+    QCOMPARE(wert("SELECT COUNT(*) FROM SFSchuetzen s WHERE s.TotalDoppel <> (SELECT COALESCE(SUM(CASE WHEN "
+                  "r.Distanz IN ('50 m', '25 m') AND r.WaffenName IN ('RF', 'CF', 'FP', 'SPK') THEN "
+                  "d.DoppelGeldOhneMun ELSE r.DoppelGeld END) - CASE WHEN s.Altersrang <= 20 THEN "
+                  "SUM(d.ReduktionJunioren) ELSE 0 END, 0) FROM Resultate r JOIN StichDefinitionen d ON d.StichName = r.StichName WHERE "
+                  "r.SchuetzeNr = s.Nr AND r.StichName <> 'Saustich Total') OR s.TotalMunition <> (SELECT "
+                  "COALESCE(SUM(CASE WHEN r.WaffenName IN ('RF', 'CF', 'FP', 'SPK') THEN 0 ELSE r.Munition END), 0) "
+                  "FROM Resultate r WHERE r.SchuetzeNr = s.Nr AND r.StichName NOT IN ('Saustich Total', "
+                  "'Schützenkönig'))")
+                 .toInt(),
+             0);
+    QVERIFY(wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Altersrang <= 20 AND TotalDoppel > 0").toInt() > 5);
     // Groups: computed by their window, in all three categories, with prices.
     QCOMPARE(wert("SELECT COUNT(*) FROM Gruppen WHERE EinzelresultateG IS NULL").toInt(), 0);
     QCOMPARE(wert("SELECT COUNT(DISTINCT KategorieG) FROM Gruppen").toInt(), 3);
