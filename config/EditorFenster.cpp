@@ -8,6 +8,7 @@
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/SpaltenTitel.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCheckBox>
@@ -137,6 +138,19 @@ void EditorFenster::ladeGrid()
     const QSqlRecord spalten = m_modell->record();
     for (int spalte = 0; spalte < spalten.count(); ++spalte)
         m_grid->setColumnHidden(spalte, m_versteckteSpalten.contains(spalten.fieldName(spalte), Qt::CaseInsensitive));
+    // Columns the shared titles do not know are titled as the mask labels their field.
+    for (int spalte = 0; spalte < spalten.count(); ++spalte) {
+        const QString name = spalten.fieldName(spalte);
+        if (SpaltenTitel(name) != name)
+            continue;
+        for (const EditorFeld& feld : m_tabelle.felder) {
+            if (feld.spalte.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            const auto* box = qobject_cast<const QAbstractButton*>(m_bindungen.value(feld.spalte).control);
+            m_modell->setHeaderData(spalte, Qt::Horizontal,
+                                    feld.art == FeldArt::JaNein && box ? box->text() : feld.bezeichnung);
+        }
+    }
 }
 
 void EditorFenster::DBGridSFDblClick()

@@ -340,6 +340,15 @@ void TstFestStiche::gespeicherterStichOhneReduktion()
     ausfuehren(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, DoppelGeld) "
                               "VALUES ('Gruppe', 1, '300 m', 'A10', 18)"));
     auto fenster = oeffne();
+    // The grid titles its columns in words, as the mask labels them.
+    const QAbstractItemModel* modell = control<QAbstractItemView>(fenster.get(), "DBGridSF")->model();
+    const auto titel = [&](const char* spalte) {
+        return modell->headerData(gridSpalte(fenster.get(), QLatin1String(spalte)), Qt::Horizontal).toString();
+    };
+    QCOMPARE(titel("StichName"), QStringLiteral("Wettkampf"));
+    QCOMPARE(titel("AnzahlSchuesse"), QStringLiteral("Anzahl Schüsse"));
+    QCOMPARE(titel("ReduktionJunioren"), QStringLiteral("Reduktion für J/JJ"));
+    QCOMPARE(titel("DefaultGeloest"), QStringLiteral("Stich zum Voraus als gelöst markieren"));
     QVERIFY(doppelklickeZeile(fenster.get(), "Gruppe"));
     setzeWert(fenster.get(), "Doppel", QStringLiteral("20.00"));
     QTest::keyClick(control<QWidget>(fenster.get(), "Doppel"), Qt::Key_F5);
