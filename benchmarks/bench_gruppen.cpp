@@ -2,6 +2,7 @@
 // five members in 60 clubs, with the price assignment by rank that follows
 // it (prices for ranks 1 to 3 and 4 to 100 of each of two categories).
 #include "BenchFest.h"
+#include "NackteAnweisungen.h"
 #include "SkriptDialoge.h"
 #include "gruppen/TSFGruppen.h"
 #include "Probelauf.h"
@@ -12,6 +13,7 @@
 #include "db/SqlQuery.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <memory>
@@ -101,13 +103,24 @@ void AlleGruppenNeuRechnenMitPreisen(benchmark::State& state)
     static Fest& fest = behalteFest<Fest>();
     SkriptDialoge dialoge;
     auto* knopf = fest.gruppen().findChild<QPushButton*>(QStringLiteral("ButtonNeuRechnen"));
+    std::vector<double> zeiten;
+    QList<Database::Statement> anweisungen;
     for (auto _ : state) {
         state.PauseTiming();
         fest.db().execute(QStringLiteral("UPDATE Gruppen SET ResultatG = 0, PreisG = ''"));
         dialoge.antworten.enqueue(true);
+        Aufzeichnung aufzeichnung(fest.fenster().datenbank());
+        QElapsedTimer uhr;
         state.ResumeTiming();
+        uhr.start();
         knopf->click();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        aufzeichnung.beende();
+        anweisungen = aufzeichnung.anweisungen();
+        state.ResumeTiming();
     }
+    meldeVerhaeltnis(state, fest.fenster().datenbank(), anweisungen, zeiten, wiederholungen(3));
     if (!dialoge.fehlerTexte.isEmpty())
         state.SkipWithError(dialoge.fehlerTexte.first().toUtf8().constData());
     Database& db = fest.db();

@@ -3,6 +3,7 @@
 // festival of 10,000 shooters; and recomputing every shooter of a festival
 // of 1,000 shooters with five competitions each.
 #include "BenchFest.h"
+#include "NackteAnweisungen.h"
 #include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFStich.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTableWidget>
 
 #include <functional>
@@ -147,6 +149,8 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
     fenster.SucheSchuetzeMitNr();
     const qint64 transaktionenVorher = naechsteTransaktion(fenster.datenbank());
     int wert = 0;
+    std::vector<double> zeiten;
+    QList<Database::Statement> anweisungen;
     for (auto _ : state) {
         state.PauseTiming();
         // A shot typed anew in every competition, so that each save writes it.
@@ -155,14 +159,23 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
             auto* schuesse = fenster.stichFenster(nr)->findChild<QTableWidget*>(QStringLiteral("Einzelschuesse"));
             schuesse->item(wert % 10, 1)->setText(QString::number(7 + wert % 3));
         }
+        Aufzeichnung aufzeichnung(fenster.datenbank());
+        QElapsedTimer uhr;
         state.ResumeTiming();
+        uhr.start();
         fenster.ButtonSpeichernClick();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        aufzeichnung.beende();
+        anweisungen = aufzeichnung.anweisungen();
+        state.ResumeTiming();
     }
     // Each commit waits for the disk, so their number matters as much as the CPU.
     state.counters["Transaktionen"] =
         double(naechsteTransaktion(fenster.datenbank()) - transaktionenVorher - 1) / double(state.iterations());
     state.counters["Doppel"] = double(fenster.stichFenster(1)->findChild<QTableWidget*>(QStringLiteral("DBGridSF4"))
                                           ->rowCount());
+    meldeVerhaeltnis(state, fenster.datenbank(), anweisungen, zeiten, wiederholungen(3));
 }
 
 void FuenfStichfensterSpeichern(benchmark::State& state)
@@ -179,8 +192,18 @@ void FuenfStichfensterSpeichern(benchmark::State& state)
 void AlleNeuSpeichern(benchmark::State& state)
 {
     TSFSchuetzen& fenster = kleinesFest().fenster();
-    for (auto _ : state)
+    std::vector<double> zeiten;
+    QList<Database::Statement> anweisungen;
+    for (auto _ : state) {
+        Aufzeichnung aufzeichnung(fenster.datenbank());
+        QElapsedTimer uhr;
+        uhr.start();
         fenster.AlleNeuSpeichern();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e9);
+        aufzeichnung.beende();
+        anweisungen = aufzeichnung.anweisungen();
+    }
+    meldeVerhaeltnis(state, fenster.datenbank(), anweisungen, zeiten, wiederholungen(3));
 }
 
 BENCHMARK(SpeichernMitFuenfStichen)

@@ -1,6 +1,7 @@
 // Club results of one competition for 300 clubs and 5,000 participants,
 // computed through the clubs window under the rule set "SSV 300m 2011".
 #include "BenchFest.h"
+#include "NackteAnweisungen.h"
 #include "Probelauf.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "vereine/TSFVereine.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -67,14 +69,24 @@ private:
 void VereinsresultateEinesStichs(benchmark::State& state)
 {
     static Fest& fest = behalteFest<Fest>();
-    for (auto _ : state)
+    std::vector<double> zeiten;
+    QList<Database::Statement> anweisungen;
+    for (auto _ : state) {
+        Aufzeichnung aufzeichnung(fest.fenster().datenbank());
+        QElapsedTimer uhr;
+        uhr.start();
         fest.vereine().ButtonVereinsResBerechnenClick();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e9);
+        aufzeichnung.beende();
+        anweisungen = aufzeichnung.anweisungen();
+    }
     SqlQuery zeilen(fest.db());
     zeilen.add(QStringLiteral("SELECT COUNT(*), SUM(Teilnehmer) FROM SFVereinsWettkampf"));
     zeilen.open();
     zeilen.next();
     state.counters["Vereine"] = zeilen.value(0).toInt();
     state.counters["Teilnehmer"] = zeilen.value(1).toInt();
+    meldeVerhaeltnis(state, fest.fenster().datenbank(), anweisungen, zeiten, wiederholungen(3));
 }
 
 BENCHMARK(VereinsresultateEinesStichs)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(5));

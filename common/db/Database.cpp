@@ -4,6 +4,7 @@
 #include "db/FirebirdEnvironment.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "db/VorbereiteteAnweisungen.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -48,6 +49,7 @@ QString connectionTarget(const QString& databaseName)
 Database::Database(const QString& databaseName)
     : m_connectionName(nextConnectionName())
     , m_databaseName(databaseName)
+    , m_vorbereitet(std::make_shared<VorbereiteteAnweisungen>())
 {
     FirebirdEnvironment::prepare();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
@@ -59,6 +61,7 @@ Database::Database(const QString& databaseName)
 
 Database::~Database()
 {
+    m_vorbereitet.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -92,6 +95,7 @@ void Database::setDatabaseName(const QString& databaseName)
 
 void Database::open()
 {
+    m_vorbereitet->beendeBereich();
     QSqlDatabase db = connection();
     if (db.isOpen())
         db.close();
@@ -105,6 +109,7 @@ void Database::open()
 
 void Database::close()
 {
+    m_vorbereitet->beendeBereich();
     QSqlDatabase db = connection();
     if (db.isOpen())
         db.close();
@@ -144,7 +149,7 @@ QSqlError runStatement(QSqlQuery& query, const QString& sql, const QVariantList&
         ok = query.exec(sql);
     } else if ((ok = query.prepare(sql))) {
         for (const QVariant& value : values)
-            query.addBindValue(value);
+            query.addBindValue(gebundenerWert(value));
         ok = query.exec();
     }
     const QSqlError error = ok ? QSqlError() : query.lastError();
@@ -161,6 +166,8 @@ DatabaseError rejected(const QSqlError& error, const QString& sql)
 
 void Database::run(const QList<Statement>& statements)
 {
+    for (const Statement& statement : statements)
+        record(statement.sql, statement.values);
     if (inTransactionScope()) {
         runInScope(statements);
         return;
@@ -190,12 +197,29 @@ void Database::runInScope(const QList<Statement>& statements)
     // A rejected statement undoes only itself; a savepoint makes a list all or nothing.
     const bool liste = statements.size() > 1;
     QSqlQuery query(connection());
-    const auto plain = [&query](const QString& sql) { return runStatement(query, sql, {}); };
+    // Statements with values, and the savepoint of a list, are prepared once per scope.
+    const auto prepared = [this](const Statement& statement) {
+        VorbereiteteAnweisungen::Anweisung anweisung;
+        QSqlError error;
+        if (!m_vorbereitet->nimm(connection(), statement.sql, anweisung, error))
+            return error;
+        for (qsizetype i = 0; i < statement.values.size(); ++i)
+            anweisung.query.bindValue(int(i), gebundenerWert(statement.values.at(i)));
+        if (!anweisung.query.exec())
+            error = anweisung.query.lastError();
+        m_vorbereitet->gibZurueck(std::move(anweisung));
+        return error;
+    };
+    const auto plain = [this, &prepared](const QString& sql) {
+        record(sql);
+        return prepared({sql, {}});
+    };
     if (liste)
         if (const QSqlError error = plain(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); error.isValid())
             throw rejected(error, statements.first().sql);
     for (const Statement& statement : statements) {
-        const QSqlError error = runStatement(query, statement.sql, statement.values);
+        const QSqlError error =
+            statement.values.isEmpty() ? runStatement(query, statement.sql, {}) : prepared(statement);
         if (!error.isValid())
             continue;
         if (liste)
@@ -212,6 +236,7 @@ void Database::beginScope()
         QSqlDatabase db = connection();
         if (!db.transaction())
             throw DatabaseError(db.lastError().text());
+        m_vorbereitet->beginneBereich();
     }
     ++m_scopeDepth;
 }
@@ -220,6 +245,7 @@ void Database::endScope()
 {
     if (--m_scopeDepth > 0)
         return;
+    m_vorbereitet->beendeBereich();
     QSqlDatabase db = connection();
     if (!db.commit()) {
         const QSqlError error = db.lastError();
@@ -232,6 +258,7 @@ void Database::abortScope()
 {
     if (--m_scopeDepth > 0)
         return;
+    m_vorbereitet->beendeBereich();
     connection().rollback();
 }
 

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
+class VorbereiteteAnweisungen;
+
 // One connection to a Firebird database: a local file reached through the
 // embedded engine, or "host:path" reached through a Firebird server.
 // Every statement takes effect by itself; a rejected one throws DatabaseError.
@@ -42,6 +46,27 @@ public:
 
     QSqlDatabase connection() const;
 
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    // While a recording is set, every statement and SELECT run through this
+    // connection is added to it with its bound values: the benchmarks run an
+    // operation's own statements again on the bare connection, to see what the
+    // operation costs beyond them. Null ends the recording.
+    void setRecording(QList<Statement>* recording) { m_recording = recording; }
+    // executeAll for statements that bind values.
+    void executeAll(const QList<Statement>& statements) { run(statements); }
+    void record(const QString& sql, const QVariantList& values = {})
+    {
+        if (m_recording)
+            m_recording->append({sql, values});
+    }
+    // The statements with bound values prepared in the current transaction
+    // scope; a query object that outlives the connection lets go of them.
+    std::weak_ptr<VorbereiteteAnweisungen> vorbereitete() const { return m_vorbereitet; }
+
     // While a TransactionScope is open, statements and SELECTs of this
     // connection run in its transaction.
     bool inTransactionScope() const { return m_scopeDepth > 0; }
@@ -51,17 +76,14 @@ private:
     void beginScope();
     void endScope();
     void abortScope();
-    struct Statement
-    {
-        QString sql;
-        QVariantList values;
-    };
     void run(const QList<Statement>& statements);
     void runInScope(const QList<Statement>& statements);
 
     QString m_connectionName;
     QString m_databaseName;
     int m_scopeDepth = 0;
+    QList<Statement>* m_recording = nullptr;
+    std::shared_ptr<VorbereiteteAnweisungen> m_vorbereitet;
 };
 
 // Gathers the statements of one operation into one transaction: every commit

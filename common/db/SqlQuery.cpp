@@ -8,11 +8,33 @@
 
 SqlQuery::SqlQuery(Database& database)
     : m_database(database)
+    , m_vorbereitete(database.vorbereitete())
 {
+}
+
+SqlQuery::~SqlQuery()
+{
+    gibZurueck();
+}
+
+void SqlQuery::gibZurueck()
+{
+    if (!m_vorbereitet)
+        return;
+    m_vorbereitet->query = std::exchange(m_query, QSqlQuery());
+    if (m_spaltenGelesen && !m_vorbereitet->spaltenGelesen) {
+        m_vorbereitet->spalten = m_spalten;
+        m_vorbereitet->spaltenGelesen = true;
+    }
+    // A connection that is gone takes its statements along.
+    if (const auto vorbereitete = m_vorbereitete.lock())
+        vorbereitete->gibZurueck(std::move(*m_vorbereitet));
+    m_vorbereitet.reset();
 }
 
 void SqlQuery::clear()
 {
+    gibZurueck();
     m_query.finish();
     m_spaltenGelesen = false;
     m_lines.clear();
@@ -26,15 +48,34 @@ QString SqlQuery::sql() const
 
 void SqlQuery::open()
 {
-    m_query = QSqlQuery(m_database.connection());
+    gibZurueck();
     const QString statement = sql();
+    m_database.record(statement, m_values);
     m_spaltenGelesen = false;
     bool ok = false;
-    if (m_values.isEmpty()) {
-        ok = m_query.exec(statement);
-    } else if ((ok = m_query.prepare(statement))) {
-        for (const QVariant& value : std::as_const(m_values))
-            m_query.addBindValue(value);
+    const auto vorbereitete = m_vorbereitete.lock();
+    if (m_values.isEmpty() || !vorbereitete) {
+        m_query = QSqlQuery(m_database.connection());
+        if (m_values.isEmpty()) {
+            ok = m_query.exec(statement);
+        } else if ((ok = m_query.prepare(statement))) {
+            for (const QVariant& value : std::as_const(m_values))
+                m_query.addBindValue(gebundenerWert(value));
+            ok = m_query.exec();
+        }
+    } else {
+        VorbereiteteAnweisungen::Anweisung anweisung;
+        QSqlError fehler;
+        if (!vorbereitete->nimm(m_database.connection(), statement, anweisung, fehler))
+            throw DatabaseError(fehler.text(), statement, fehler.nativeErrorCode());
+        m_query = std::exchange(anweisung.query, QSqlQuery());
+        if (anweisung.spaltenGelesen) {
+            m_spalten = anweisung.spalten;
+            m_spaltenGelesen = true;
+        }
+        m_vorbereitet = std::move(anweisung);
+        for (qsizetype i = 0; i < m_values.size(); ++i)
+            m_query.bindValue(int(i), gebundenerWert(m_values.at(i)));
         ok = m_query.exec();
     }
     if (!ok)
@@ -52,6 +93,7 @@ const QSqlRecord& SqlQuery::spalten() const
 
 void SqlQuery::execute()
 {
+    gibZurueck();
     m_query.finish();
     m_database.execute(sql(), m_values);
 }

@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+#include <optional>
+
+#include "db/VorbereiteteAnweisungen.h"
+
 class Database;
 
 // A query object that keeps its SQL as a list of lines, so that callers (the
@@ -13,6 +18,9 @@ class SqlQuery
 {
 public:
     explicit SqlQuery(Database& database);
+    ~SqlQuery();
+    SqlQuery(const SqlQuery&) = delete;
+    SqlQuery& operator=(const SqlQuery&) = delete;
 
     QStringList& lines() { return m_lines; }
     const QStringList& lines() const { return m_lines; }
@@ -21,7 +29,9 @@ public:
     QString sql() const;
 
     // Values for the statement's "?" placeholders, in order; they replace
-    // those of an earlier run, so one query object serves a loop. The driver
+    // those of an earlier run, so one query object serves a loop. Within a
+    // transaction scope the statement is prepared once for all query objects
+    // of the connection that run its text. The driver
     // turns a null bound to a NOT NULL column into 0 instead of refusing it.
     void bind(const QVariantList& values) { m_values = values; }
 
@@ -42,7 +52,12 @@ public:
     QStringList columnNames() const;
 
 private:
+    // Gives a statement prepared for the scope back for the next run of its text.
+    void gibZurueck();
+
     Database& m_database;
+    std::weak_ptr<VorbereiteteAnweisungen> m_vorbereitete;
+    std::optional<VorbereiteteAnweisungen::Anweisung> m_vorbereitet;
     QStringList m_lines;
     QVariantList m_values;
     QSqlQuery m_query;

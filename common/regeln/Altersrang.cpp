@@ -1,6 +1,5 @@
 #include "regeln/Altersrang.h"
 
-#include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "text/Konverter.h"
 
@@ -27,11 +26,9 @@ Altersrang BestimmeAltersRang(Database& datenbank, int jahrgang, int aktuellesJa
 {
     Altersrang ergebnis;
     ergebnis.alter = AlterImJahr(jahrgang, aktuellesJahr);
-    const QString alter = sqlNumber(ergebnis.alter);
     SqlQuery query(datenbank);
-    query.add(QStringLiteral("SELECT * FROM Alterskategorien "));
-    query.add(QStringLiteral("WHERE AlterVon <= ") + alter + QLatin1Char(' '));
-    query.add(QStringLiteral("AND   AlterBis >= ") + alter + QStringLiteral(" ;"));
+    query.add(QStringLiteral("SELECT * FROM Alterskategorien WHERE AlterVon <= ? AND AlterBis >= ?"));
+    query.bind({ergebnis.alter, ergebnis.alter});
     query.open();
     if (!query.next()) {
         ergebnis.kategorie = QStringLiteral("E");

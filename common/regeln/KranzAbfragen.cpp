@@ -1,7 +1,6 @@
 #include "regeln/KranzAbfragen.h"
 
 #include "db/GleitkommaSpalte.h"
-#include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 
 std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
@@ -12,10 +11,8 @@ std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString&
     for (int i = 1; i <= 4; ++i)
         limiten << gleitkommaSpalte(QStringLiteral("Limite%1").arg(i));
     query.add(QStringLiteral("SELECT ") + limiten.join(QStringLiteral(", ")));
-    query.add(QStringLiteral("FROM KranzLimiten WHERE StichName = ") + sqlText(stichName));
-    query.add(QStringLiteral("AND Distanz = ") + sqlText(distanz) + QStringLiteral(" AND WaffenName = ")
-              + sqlText(waffe));
-    query.add(QStringLiteral("AND AltersKat = ") + sqlText(alterskategorie) + QStringLiteral(";"));
+    query.add(QStringLiteral("FROM KranzLimiten WHERE StichName = ? AND Distanz = ? AND WaffenName = ? AND AltersKat = ?"));
+    query.bind({stichName, distanz, waffe, alterskategorie});
     query.open();
     if (!query.next())
         return std::nullopt;
@@ -28,14 +25,12 @@ std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString&
 double SucheAuszahlung(Database& datenbank, const QString& stichName, const QString& distanz, const QString& waffe,
                        int gerundetesResultat)
 {
-    const QString r = sqlNumber(gerundetesResultat);
     SqlQuery query(datenbank);
     query.add(QStringLiteral("SELECT ") + gleitkommaSpalte(QStringLiteral("Auszahlung")));
-    query.add(QStringLiteral("FROM AuszahlungsDefinitionen WHERE StichName = ") + sqlText(stichName));
-    query.add(QStringLiteral("AND Distanz = ") + sqlText(distanz) + QStringLiteral(" AND WaffenName = ")
-              + sqlText(waffe));
-    query.add(QStringLiteral("AND ( ( PunkteVon <= %1 AND PunkteBis >= %1 ) OR ( PunkteVon >= %1 AND PunkteBis <= %1 ) ) ;")
-                  .arg(r));
+    query.add(QStringLiteral("FROM AuszahlungsDefinitionen WHERE StichName = ? AND Distanz = ? AND WaffenName = ?"));
+    query.add(QStringLiteral("AND ( ( PunkteVon <= ? AND PunkteBis >= ? ) OR ( PunkteVon >= ? AND PunkteBis <= ? ) )"));
+    query.bind({stichName, distanz, waffe, gerundetesResultat, gerundetesResultat, gerundetesResultat,
+                gerundetesResultat});
     query.open();
     return query.next() ? query.value(QStringLiteral("Auszahlung")).toDouble() : 0.0;
 }

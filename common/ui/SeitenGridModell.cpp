@@ -17,6 +17,7 @@ namespace {
 
 QSqlQuery fuehreAus(Database& datenbank, const QString& sql)
 {
+    datenbank.record(sql);
     QSqlQuery query(datenbank.connection());
     query.setForwardOnly(true);
     if (!query.exec(sql))

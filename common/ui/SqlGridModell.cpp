@@ -19,6 +19,7 @@ void SqlGridModell::lade(Database& database, const QString& sql)
 
 void SqlGridModell::lies(Database& database, const QString& sql)
 {
+    database.record(sql);
     QSqlQuery query(database.connection());
     if (!query.exec(sql))
         throw DatabaseError(query.lastError().text(), sql);

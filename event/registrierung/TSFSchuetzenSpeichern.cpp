@@ -24,35 +24,35 @@
 
 namespace {
 
-// Column and SQL value of the shooter row, in the order of the statements.
-using SpaltenWerte = QList<std::pair<QString, QString>>;
+// Column and value of the shooter row, in the order of the statements.
+using SpaltenWerte = QList<std::pair<QString, QVariant>>;
 
 void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
-    SqlQuery query(datenbank);
-    query.add(QStringLiteral("UPDATE SFSchuetzen"));
-    for (qsizetype i = 0; i < werte.size(); ++i) {
-        const QString anfang = i == 0 ? QStringLiteral("SET ") : QStringLiteral("    ");
-        const QString ende = i + 1 < werte.size() ? QStringLiteral(",") : QString();
-        query.add(anfang + werte.at(i).first.leftJustified(14) + QStringLiteral("= ") + werte.at(i).second + ende);
+    QStringList zuweisungen;
+    QVariantList inhalte;
+    for (const auto& [spalte, wert] : werte) {
+        zuweisungen.append(spalte + QStringLiteral(" = ?"));
+        inhalte.append(wert);
     }
-    query.add(QStringLiteral("  WHERE Nr = ") + sqlText(nr) + QStringLiteral(" ;"));
-    query.execute();
+    inhalte.append(nr);
+    datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET ") + zuweisungen.join(QStringLiteral(", "))
+                          + QStringLiteral(" WHERE Nr = ?"),
+                      inhalte);
 }
 
 void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
     QStringList spalten{QStringLiteral("Nr")};
-    QStringList inhalte{sqlText(nr)};
+    QVariantList inhalte{nr};
     for (const auto& [spalte, wert] : werte) {
         spalten.append(spalte);
         inhalte.append(wert);
     }
-    SqlQuery query(datenbank);
-    query.add(QStringLiteral("INSERT INTO SFSchuetzen"));
-    query.add(QStringLiteral("( ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" ) "));
-    query.add(QStringLiteral("VALUES ( ") + inhalte.join(QStringLiteral(", ")) + QStringLiteral(" ) ;"));
-    query.execute();
+    datenbank.execute(QStringLiteral("INSERT INTO SFSchuetzen ( ") + spalten.join(QStringLiteral(", "))
+                          + QStringLiteral(" ) VALUES ( ") + QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                          + QStringLiteral(" )"),
+                      inhalte);
 }
 
 } // namespace
@@ -114,8 +114,8 @@ bool TSFSchuetzen::SchuetzenDatenOk()
 TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
 {
     SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT * FROM SFVereine "));
-    query.add(QStringLiteral("WHERE VereinOrt||' '||VereinName = ") + sqlText(text) + QStringLiteral(" ;"));
+    query.add(QStringLiteral("SELECT * FROM SFVereine WHERE VereinOrt||' '||VereinName = ?"));
+    query.bind({text});
     query.open();
     if (!query.next())
         return {};
@@ -142,8 +142,8 @@ bool TSFSchuetzen::SchuetzeVorhanden(const QString& nr)
 {
     // Only the key: every decimal column would cost the driver a look-up of its own.
     SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT Nr FROM SFSchuetzen"));
-    query.add(QStringLiteral("WHERE Nr  = ") + sqlText(nr) + QStringLiteral(" ;"));
+    query.add(QStringLiteral("SELECT Nr FROM SFSchuetzen WHERE Nr = ?"));
+    query.bind({nr});
     query.open();
     return query.next();
 }
@@ -166,17 +166,17 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
     feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
 
     const Verein verein = BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
-    auto text = [this](const char* name) { return sqlText(feld(name)->text()); };
+    auto text = [this](const char* name) { return feld(name)->text(); };
     SpaltenWerte werte = {
         {QStringLiteral("Name"), text("SchuetzeName")},
         {QStringLiteral("Vorname"), text("SchuetzeVorname")},
-        {QStringLiteral("VereinOrt"), sqlText(verein.ort)},
-        {QStringLiteral("VereinName"), sqlText(verein.name)},
+        {QStringLiteral("VereinOrt"), verein.ort},
+        {QStringLiteral("VereinName"), verein.name},
         {QStringLiteral("LizenzNr"), text("LizenzNr")},
-        {QStringLiteral("Jahrgang"), sqlNumber(jahrgang)},
+        {QStringLiteral("Jahrgang"), jahrgang},
         {QStringLiteral("GebDat"), text("SchuetzeGebDat")},
-        {QStringLiteral("Alterskat"), sqlText(alter.kategorie)},
-        {QStringLiteral("Altersrang"), sqlNumber(alter.rang)},
+        {QStringLiteral("Alterskat"), alter.kategorie},
+        {QStringLiteral("Altersrang"), alter.rang},
         {QStringLiteral("Strasse"), text("SchuetzeStrasse")},
         {QStringLiteral("PLZ"), text("SchuetzePLZ")},
         {QStringLiteral("Ort"), text("SchuetzeOrt")},
@@ -186,8 +186,8 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
         {QStringLiteral("MatrikelNr"), text("MatrikelNr")},
         {QStringLiteral("Grad"), text("Grad")},
         {QStringLiteral("Einteilung"), text("Einteilung")},
-        {QStringLiteral("SDatum"), sqlText(DatumSortierbar(datum->text()))},
-        {QStringLiteral("Dame"), sqlNumber(dame ? 1 : 0)},
+        {QStringLiteral("SDatum"), DatumSortierbar(datum->text())},
+        {QStringLiteral("Dame"), dame ? 1 : 0},
     };
 
     // A club missing from the club list (an imported shooter, a club deleted
@@ -271,15 +271,11 @@ void TSFSchuetzen::SpeichereSummen()
     feld("TotalDoppel")->setText(QString::number(m_summen.doppelGeld, 'f', 2));
     feld("TotalMunition")->setText(QString::number(m_summen.munition));
 
-    SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("UPDATE SFSchuetzen"));
-    query.add(QStringLiteral("SET GesamtResultat = ")
-              + (gesamt->text().isEmpty() ? QStringLiteral("NULL") : sqlNumber(m_summen.resultat, 1))
-              + QStringLiteral(", "));
-    query.add(QStringLiteral("    TotalDoppel    = ") + sqlNumber(m_summen.doppelGeld, 2) + QStringLiteral(", "));
-    query.add(QStringLiteral("    TotalMunition  = ") + sqlNumber(m_summen.munition) + QLatin1Char(' '));
-    query.add(QStringLiteral("WHERE Nr = ") + sqlText(feld("SchuetzeNr")->text()) + QStringLiteral(" ;"));
-    query.execute();
+    // The sums as the statement text held them, so that they round as before.
+    m_datenbank.execute(
+        QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = ?, TotalDoppel = ?, TotalMunition = ? WHERE Nr = ?"),
+        {gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1)),
+         sqlNumber(m_summen.doppelGeld, 2), m_summen.munition, feld("SchuetzeNr")->text()});
 }
 
 void TSFSchuetzen::ButtonSpeichernClick()

@@ -15,7 +15,8 @@ QStringList EinzelschussAnweisungen(Database& datenbank, const QString& schuetze
         + sqlNumber(doppelNr);
     SqlQuery query(datenbank);
     query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
-              + QStringLiteral(" FROM EinzelSchuesse ") + bedingung + QStringLiteral(" ;"));
+              + QStringLiteral(" FROM EinzelSchuesse WHERE SchuetzeNr = ? AND StichName = ? AND DoppelNr = ?"));
+    query.bind({schuetzeNr, stichName, doppelNr});
     query.open();
     QMap<int, QVariant> gespeichert;
     while (query.next())

@@ -222,7 +222,8 @@ void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
         spalten << gleitkommaSpalte(spalte);
     SqlQuery query(m_schuetzen.datenbank());
     query.add(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM Resultate"));
-    query.add(doppelBedingung(nr) + QStringLiteral(" ORDER BY DoppelNr ;"));
+    query.add(QStringLiteral("WHERE SchuetzeNr = ? AND StichName = ? ORDER BY DoppelNr"));
+    query.bind({nr, stichName()});
     query.open();
     VergissDoppel();
     QTableWidget* liste = pickliste();

@@ -78,8 +78,8 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
         return;
     SqlQuery query(m_schuetzen.datenbank());
     query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
-              + QStringLiteral(" FROM EinzelSchuesse ") + doppelBedingung(nr)
-              + QStringLiteral(" AND DoppelNr = ") + sqlNumber(doppelNr) + QStringLiteral(" ;"));
+              + QStringLiteral(" FROM EinzelSchuesse WHERE SchuetzeNr = ? AND StichName = ? AND DoppelNr = ?"));
+    query.bind({nr, stichName(), doppelNr});
     query.open();
     QList<QVariant> werte(grid->rowCount());
     while (query.next()) {

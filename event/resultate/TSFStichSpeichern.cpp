@@ -23,9 +23,15 @@ namespace {
 
 const QString saustichTotal = QStringLiteral("Saustich Total");
 
-QString janein(const QCheckBox* box)
+int janein(const QCheckBox* box)
 {
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return box->isChecked() ? 1 : 0;
+}
+
+// A number as the statement would have held it, bound; "NULL" binds null.
+QVariant gebunden(const QString& zahl)
+{
+    return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
 }
 
 // A number that goes into a statement as typed must be one; else the user is
@@ -191,45 +197,45 @@ void TSFStich::SpeichereDoppel(const QString& code)
     const QString nr = schuetzeNr();
     const int doppelNr = feld("DoppelNr")->text().toInt();
     const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
-    auto ganz = [this](const char* name) { return sqlNumber(feld(name)->text().trimmed().toInt()); };
+    auto ganz = [this](const char* name) { return feld(name)->text().trimmed().toInt(); };
     const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
 
-    QStringList anweisungen;
-    anweisungen << QStringLiteral(
-                       "UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
-                       "StichNr, StichNrProgramm, Resultat, Tiefschuss, SchuesseSortiert, AK, AKGedruckt, AKSchicken, "
-                       "KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Auszahlung, AuszeichnungStufe, "
-                       "AuszeichnungArt, DoppelGeld, Munition, Limite1) VALUES (")
-            + QStringList{sqlText(nr),
-                          sqlText(stichName()),
-                          sqlNumber(doppelNr),
-                          sqlText(distanz()),
-                          sqlText(gewaehlt),
-                          sqlNumber(m_stichNr),
-                          QStringLiteral("0"),
-                          resultat,
-                          tiefschuss,
-                          sqlText(feld("SchuesseSortiert")->text()),
-                          janein(control<QCheckBox>("BoxKarte")),
-                          janein(control<QCheckBox>("BoxAKGedruckt")),
-                          janein(control<QCheckBox>("BoxAKSchicken")),
-                          janein(control<QCheckBox>("BoxKranzSchicken")),
-                          janein(control<QCheckBox>("BoxFigTreffer")),
-                          ganz("Wiederholungen"),
-                          ganz("AnzahlNuller"),
-                          dezimalSql("Auszahlung", 2),
-                          dezimalSql("KKWert", 2),
-                          sqlText(code),
-                          sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
-                          ganz("Munition"),
-                          dezimalSql("Kranzlimite", 1)}
-                  .join(QStringLiteral(", "))
-            + QStringLiteral(") ;");
+    // The same statements for every double: bound values let the database prepare them once.
+    QList<Database::Statement> anweisungen;
+    anweisungen.append(
+        {QStringLiteral("UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
+                        "StichNr, StichNrProgramm, Resultat, Tiefschuss, SchuesseSortiert, AK, AKGedruckt, AKSchicken, "
+                        "KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Auszahlung, AuszeichnungStufe, "
+                        "AuszeichnungArt, DoppelGeld, Munition, Limite1) "
+                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {nr,
+          stichName(),
+          doppelNr,
+          distanz(),
+          gewaehlt,
+          m_stichNr,
+          gebunden(resultat),
+          gebunden(tiefschuss),
+          feld("SchuesseSortiert")->text(),
+          janein(control<QCheckBox>("BoxKarte")),
+          janein(control<QCheckBox>("BoxAKGedruckt")),
+          janein(control<QCheckBox>("BoxAKSchicken")),
+          janein(control<QCheckBox>("BoxKranzSchicken")),
+          janein(control<QCheckBox>("BoxFigTreffer")),
+          ganz("Wiederholungen"),
+          ganz("AnzahlNuller"),
+          dezimalSql("Auszahlung", 2),
+          dezimalSql("KKWert", 2),
+          code,
+          sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
+          ganz("Munition"),
+          dezimalSql("Kranzlimite", 1)}});
     if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt())
-        anweisungen << QStringLiteral("UPDATE Resultate SET Distanz = ") + sqlText(distanz())
-                + QStringLiteral(", WaffenName = ") + sqlText(gewaehlt) + QLatin1Char(' ') + doppelBedingung(nr)
-                + QStringLiteral(" ;");
-    anweisungen << SchussAnweisungen(nr, doppelNr);
+        anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
+                                           "WHERE SchuetzeNr = ? AND StichName = ?"),
+                            {distanz(), gewaehlt, nr, stichName()}});
+    for (const QString& schuss : SchussAnweisungen(nr, doppelNr))
+        anweisungen.append({schuss, {}});
     m_schuetzen.datenbank().executeAll(anweisungen);
 }
 
