@@ -8,6 +8,7 @@
 #include "TFestDistanzen.h"
 #include "TFestGruppenArt.h"
 #include "TFestPflichtTabName.h"
+#include "TFestStiche.h"
 #include "TFestWaffenkatName.h"
 #include "TListDef.h"
 #include "TPrintdef.h"
@@ -122,6 +123,13 @@ void TstEingabesicherheitPlanwerk::initTestCase()
 {
     m_uhr.start();
     Database& db = m_tdb.db();
+    // The fingerprint sees one changed row, and not a row it is told to leave out.
+    const auto leer = tabellenAbzug(db);
+    db.execute(QStringLiteral("INSERT INTO Distanzen (Distanz) VALUES ('Probe')"));
+    QCOMPARE(geaenderteTabellen(leer, tabellenAbzug(db)), QStringList{"DISTANZEN"});
+    const QMap<QString, QString> ohneProbe{{QStringLiteral("DISTANZEN"), QStringLiteral("Distanz = 'Probe'")}};
+    QCOMPARE(geaenderteTabellen(leer, tabellenAbzug(db, ohneProbe)), QStringList{});
+    db.execute(QStringLiteral("DELETE FROM Distanzen WHERE Distanz = 'Probe'"));
     db.execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild) "
                               "VALUES ('Gruppenstich', 1, '300 m', 'A')"));
     // Category names as hostile as typed ones: the pick lists hand them on.
@@ -167,6 +175,13 @@ void TstEingabesicherheitPlanwerk::editoren_data()
     QTest::newRow("Gruppen-Art, Kategorie aus der Liste")
         << Editorfall{fabrik<TFestGruppenArt>(), "Kategorie1", "GruppenArten", "Kategorie1", gruppenArtX,
                       {{"GruppenArt", "X"}, {"StichName", "Gruppenstich"}}};
+    const QList<std::pair<const char*, QString>> stich{{"StichNr", "1"}, {"Distanz", "300 m"}};
+    QTest::newRow("Stich-Name") << Editorfall{fabrik<TFestStiche>(), "StichName", "StichDefinitionen", "StichName",
+                                              {}, stich};
+    for (const auto& [feld, spalte] : {std::pair{"Naturalgabe", "NaturalGabeName"}, {"Bemerkungen", "Bemerkungen"},
+                                      {"StichBarcode", "BarcodeProgramm"}})
+        QTest::newRow(feld) << Editorfall{fabrik<TFestStiche>(), feld, "StichDefinitionen", spalte, "StichName = 'X'",
+                                          stich + QList<std::pair<const char*, QString>>{{"StichName", "X"}}};
     QTest::newRow("Listenformat")
         << Editorfall{fabrik<TListDef>(), "FormatName", "ListDefinitionen", "FormatName", {},
                       {{"MaskenName", "Schuetzen"}}};
@@ -184,6 +199,10 @@ void TstEingabesicherheitPlanwerk::editoren()
     Database& db = m_tdb.db();
     const std::unique_ptr<QWidget> fenster = fall.oeffne(m_tdb);
     const bool istSchluessel = fall.schluessel.isEmpty();
+    const QString tabelle = fall.tabelle.toUpper();
+    const auto vorher = tabellenAbzug(db, istSchluessel ? QMap<QString, QString>{}
+                                                        : QMap<QString, QString>{{tabelle, fall.schluessel}});
+    QStringList geschrieben;
     for (const QString& feindlich : feindlicheTexte) {
         // A pick list offers the hostile category names.
         const QString wert = fenster->findChild<QComboBox*>(QLatin1String(fall.feld))
@@ -199,23 +218,20 @@ void TstEingabesicherheitPlanwerk::editoren()
             QCOMPARE(getippt, wert.left(zeile->maxLength()));
         else
             QCOMPARE(getippt, wert);
-        const QString zeileDesFalls =
-            istSchluessel ? fall.spalte + QStringLiteral(" = ") + sqlText(getippt) : fall.schluessel;
-        const auto vorher = tabellenAbzug(db, {{fall.tabelle.toUpper(), zeileDesFalls}});
+        geschrieben.append(sqlText(getippt));
+        // Competitions sharing a number are saved all the same when the organiser says so.
+        m_dialoge->antworten.enqueue(true);
         klicke(fenster.get(), "ButtonSpeichern");
+        m_dialoge->antworten.clear();
 
         const QString lesen = QStringLiteral("SELECT ") + fall.spalte + QStringLiteral(" FROM ") + fall.tabelle
             + QStringLiteral(" WHERE ") + (istSchluessel ? fall.spalte + QStringLiteral(" = ?") : fall.schluessel);
         const QStringList gespeichert = gebunden(db, lesen, istSchluessel ? QVariantList{getippt} : QVariantList{});
-        const QStringList fremd =
-            geaenderteTabellen(vorher, tabellenAbzug(db, {{fall.tabelle.toUpper(), zeileDesFalls}}));
         ++bilanz.versucht;
         bilanz.ueberlebt += m_dialoge->fehlerTexte.isEmpty() ? 1 : 0;
         bilanz.verloren += gespeichert == QStringList{getippt} ? 0 : 1;
-        bilanz.injiziert += fremd.isEmpty() ? 0 : 1;
         QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
         QCOMPARE(gespeichert, QStringList{getippt});
-        QVERIFY2(fremd.isEmpty(), qPrintable(wert + ": " + fremd.join(", ")));
 
         // The grid lists it; a double click loads it back.
         klicke(fenster.get(), "ButtonClear");
@@ -224,6 +240,13 @@ void TstEingabesicherheitPlanwerk::editoren()
         QVERIFY2(doppelklickeZeileMit(fenster.get(), {{gridSpalteName, gridWert}}), qPrintable(wert));
         QCOMPARE(wertText(fenster.get(), fall.feld), getippt);
     }
+    // Nothing but the rows saved, whatever the saves, lists and loads ran.
+    const QString eigene = istSchluessel
+        ? fall.spalte + QStringLiteral(" IN (") + geschrieben.join(QStringLiteral(", ")) + QLatin1Char(')')
+        : fall.schluessel;
+    const QStringList fremd = geaenderteTabellen(vorher, tabellenAbzug(db, {{tabelle, eigene}}));
+    bilanz.injiziert += fremd.isEmpty() ? 0 : int(feindlicheTexte.size());
+    QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(", ")));
 }
 
 void TstEingabesicherheitPlanwerk::formatKopieren_data()
@@ -263,7 +286,8 @@ void TstEingabesicherheitPlanwerk::formatKopieren()
         const QStringList kopiert = gebunden(
             db, QStringLiteral("SELECT Fixtext FROM ") + elementTabelle + QStringLiteral(" WHERE FormatName = ?"),
             {ziel});
-        const QStringList fremd = geaenderteTabellen(vorher, tabellenAbzug(db, {{elementTabelle.toUpper(), zielZeilen}}));
+        const QStringList fremd =
+            geaenderteTabellen(vorher, tabellenAbzug(db, {{elementTabelle.toUpper(), zielZeilen}}));
         ++bilanz.versucht;
         bilanz.ueberlebt += m_dialoge->fehlerTexte.isEmpty() ? 1 : 0;
         bilanz.verloren += kopiert == QStringList{feindlicheTexte.at(i)} ? 0 : 1;

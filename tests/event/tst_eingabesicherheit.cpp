@@ -78,6 +78,16 @@ void zaehleFremde(const QStringList& fremd, int werte)
     bilanz.injiziert += fremd.isEmpty() ? 0 : werte;
 }
 
+// The delivered language tables in the working folder.
+void kopiereSprachTabellen(const QDir& ordner)
+{
+    for (const char* datei : {"SPRACH_TABELLE.DEU", "SPRACH_TABELLE.FRA", "SPRACH_TABELLE.ITA"}) {
+        QFile::remove(ordner.filePath(QLatin1String(datei)));
+        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + QLatin1String(datei),
+                            ordner.filePath(QLatin1String(datei))));
+    }
+}
+
 QStringList sortiert(QStringList liste)
 {
     liste.sort();
@@ -103,14 +113,13 @@ private slots:
     void gruppenMaske_data();
     void gruppenMaske();
     void suchAbfrage();
+    void stichNamenAusDerDatenbank();
     void nameAusserhalbLatin1_data();
     void nameAusserhalbLatin1();
     void zahlFeldSucheInFestsprache();
 
 private:
     TSFSchuetzen* starte();
-    // A shooter of the default club typed into the cleared mask and saved with F5.
-    void fuelleSchuetze(TSFSchuetzen* f);
 
     TestDatenbank m_db;
     std::unique_ptr<SkriptDialoge> m_dialoge;
@@ -151,15 +160,6 @@ TSFSchuetzen* TstEingabesicherheit::starte()
     return m_fenster.get();
 }
 
-void TstEingabesicherheit::fuelleSchuetze(TSFSchuetzen* f)
-{
-    QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);
-    waehleVerein(f, QStringLiteral("Bern Feldschützen"));
-    tippe(feld(f, "SchuetzeName"), QStringLiteral("Muster"));
-    tippe(feld(f, "SchuetzeVorname"), QStringLiteral("Hans"));
-    tippe(feld(f, "SchuetzeJahrgang"), QStringLiteral("1980"));
-}
-
 void TstEingabesicherheit::schuetzenMaske_data()
 {
     QTest::addColumn<QString>("feldName");
@@ -196,7 +196,8 @@ void TstEingabesicherheit::schuetzenMaske()
     QStringList nummern;
     for (const QString& wert : feindlicheTexte) {
         m_dialoge->leeren();
-        fuelleSchuetze(f);
+        QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);
+        fuelleSchuetze(f, QStringLiteral("Muster"), QStringLiteral("Hans"), QStringLiteral("1980"));
         tippe(eingabe, wert);
         const QString getippt = eingabe->text();
         QCOMPARE(getippt, wert.left(eingabe->maxLength()));
@@ -284,7 +285,8 @@ void TstEingabesicherheit::vereinsMaske()
         QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
         QCOMPARE(gespeichert, QStringList{getippt});
     }
-    const QStringList fremd = geaenderteTabellen(vorher, tabellenAbzug(db, {{QStringLiteral("SFVEREINE"), schluessel}}));
+    const QStringList fremd =
+        geaenderteTabellen(vorher, tabellenAbzug(db, {{QStringLiteral("SFVEREINE"), schluessel}}));
     zaehleFremde(fremd, feindlicheTexte.size());
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(", ")));
 }
@@ -343,16 +345,18 @@ void TstEingabesicherheit::vereinAlsSchluessel()
         fuegeHinzu(g, nr, ort, name);
         m_dialoge->antworten.enqueue(true);
         klicke(g, "ButtonNeuRechnen");
+        const QVariantList gruppe{QStringLiteral("Gruppe ") + wert, ort, name};
         const QStringList mitglieder = gebunden(db,
                                                 QStringLiteral("SELECT SchuetzeNrGS FROM GruppenSchuetzen WHERE "
-                                                               "GruppenNameGS = ? AND VereinOrtGS = ? AND VereinNameGS = ?"),
-                                                {QStringLiteral("Gruppe ") + wert, ort, name});
+                                                               "GruppenNameGS = ? AND VereinOrtGS = ? AND "
+                                                               "VereinNameGS = ?"),
+                                                gruppe);
         const QStringList anzahl = gebunden(db,
-                                            QStringLiteral("SELECT AnzahlSchuetzenG FROM Gruppen WHERE GruppenNameG = ? "
-                                                           "AND VereinOrtG = ? AND VereinNameG = ?"),
-                                            {QStringLiteral("Gruppe ") + wert, ort, name});
-        zaehle(m_dialoge->fehlerTexte.isEmpty(),
-               schuetze == QStringList{ort + '|' + name} && mitglieder == QStringList{nr} && anzahl == QStringList{"1"});
+                                            QStringLiteral("SELECT AnzahlSchuetzenG FROM Gruppen WHERE "
+                                                           "GruppenNameG = ? AND VereinOrtG = ? AND VereinNameG = ?"),
+                                            gruppe);
+        zaehle(m_dialoge->fehlerTexte.isEmpty(), schuetze == QStringList{ort + '|' + name}
+                                                     && mitglieder == QStringList{nr} && anzahl == QStringList{"1"});
         QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
         QCOMPARE(schuetze, QStringList{ort + '|' + name});
         QCOMPARE(mitglieder, QStringList{nr});
@@ -412,7 +416,8 @@ void TstEingabesicherheit::gruppenMaske()
     const QStringList fremd = geaenderteTabellen(vorher, tabellenAbzug(db, gruppenZeilen));
     zaehleFremde(fremd, feindlicheTexte.size());
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(", ")));
-    QCOMPARE(gebunden(db, QStringLiteral("SELECT COUNT(*) FROM Gruppen"), {}), QStringList{QString::number(namen.size())});
+    QCOMPARE(gebunden(db, QStringLiteral("SELECT COUNT(*) FROM Gruppen"), {}),
+             QStringList{QString::number(namen.size())});
 
     const QStringList gruppenVorher = zeilenText(db, QStringLiteral("SELECT * FROM Gruppen ORDER BY GruppenNameG"));
     m_dialoge->antworten.enqueue(true);
@@ -469,8 +474,11 @@ void TstEingabesicherheit::suchAbfrage()
         const auto vorher = tabellenAbzug(db);
         klicke(suchen, "ButtonStarten");
         QStringList gefunden;
-        for (SqlQuery& daten = liste->UniQuerySF2(); daten.isActive() && (gefunden.isEmpty() ? daten.first() : daten.next());)
-            gefunden.append(daten.value(QStringLiteral("Nr")).toString());
+        SqlQuery& daten = liste->UniQuerySF2();
+        if (daten.isActive() && daten.first())
+            do
+                gefunden.append(daten.value(QStringLiteral("Nr")).toString());
+            while (daten.next());
         const QStringList erwartet =
             gebunden(db, QStringLiteral("SELECT Nr FROM SFSchuetzen WHERE LOWER(Name) = LOWER(?)"), {wert});
 
@@ -480,10 +488,9 @@ void TstEingabesicherheit::suchAbfrage()
             gebunden(db, QStringLiteral("SELECT SuchWert FROM SFAbfragen WHERE AbfrageName = ?"), {name})
             + gebunden(db, QStringLiteral("SELECT ListenZusatzText FROM SFAbfrageNamen WHERE SuchAbfrageName = ?"),
                        {name});
-        const QStringList fremd =
-            geaenderteTabellen(vorher, tabellenAbzug(db, {{QStringLiteral("SFABFRAGEN"), "AbfrageName = " + sqlText(name)},
-                                                          {QStringLiteral("SFABFRAGENAMEN"),
-                                                           "SuchAbfrageName = " + sqlText(name)}}));
+        const QStringList fremd = geaenderteTabellen(
+            vorher, tabellenAbzug(db, {{QStringLiteral("SFABFRAGEN"), "AbfrageName = " + sqlText(name)},
+                                       {QStringLiteral("SFABFRAGENAMEN"), "SuchAbfrageName = " + sqlText(name)}}));
         const bool erhalten = sortiert(gefunden) == sortiert(erwartet) && gespeichert == QStringList{wert, wert};
         zaehle(m_dialoge->fehlerTexte.isEmpty(), erhalten);
         zaehleFremde(fremd, 1);
@@ -507,6 +514,59 @@ void TstEingabesicherheit::suchAbfrage()
     }
 }
 
+// Competitions named by the organiser with hostile texts: the desk saves a
+// shooter's results in all five, recomputes every shooter and every group,
+// and each result row carries its competition's name as defined.
+void TstEingabesicherheit::stichNamenAusDerDatenbank()
+{
+    Database& db = m_db.db();
+    const QStringList namen{feindlicheTexte.at(0), feindlicheTexte.at(5), feindlicheTexte.at(6),
+                            feindlicheTexte.at(7), feindlicheTexte.at(8)};
+    db.execute(QStringLiteral("DELETE FROM StichDefinitionen"));
+    for (int nr = 1; nr <= namen.size(); ++nr)
+        db.execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, "
+                                  "MaxAnzahlDoppel, AnzahlSchuesse, KarteVorhanden, KranzVorhanden, DoppelGeld) "
+                                  "VALUES (?, ?, '300 m', 'A', 1, 10, 1, 1, 15)"),
+                   {namen.at(nr - 1), nr});
+    db.execute(QStringLiteral("UPDATE GruppenArten SET StichName = ?"), {namen.first()});
+    TSFSchuetzen* f = starte();
+    fuelleSchuetze(f, QStringLiteral("Muster"), QStringLiteral("Hans"), QStringLiteral("1980"));
+    for (int nr = 1; nr <= namen.size(); ++nr) {
+        tickeStich(f, nr);
+        waehleWaffe(f, nr, QStringLiteral("Stgw-90"));
+        stichFeld(f, nr, "Resultat")->setText(QString::number(80 + nr));
+    }
+    speichereSchuetze(f);
+    const QString nr = feld(f, "SchuetzeNr")->text();
+    const auto stiche = [&] {
+        return zeilenText(db, QStringLiteral("SELECT StichNr, StichName, Resultat FROM Resultate WHERE SchuetzeNr = ")
+                                  + sqlText(nr) + QStringLiteral(" ORDER BY StichNr"));
+    };
+    QStringList erwartet;
+    for (int i = 0; i < namen.size(); ++i)
+        erwartet.append(QStringLiteral("%1|%2|%3").arg(QString::number(i + 1), namen.at(i), QString::number(81 + i)));
+    zaehle(m_dialoge->fehlerTexte.isEmpty(), stiche() == erwartet);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(stiche(), erwartet);
+
+    // His group in the first competition, then every group and every shooter recomputed.
+    TSFGruppen* g = oeffneGruppen(f);
+    neueGruppe(g, QStringLiteral("Alpha"));
+    fuegeHinzu(g, nr);
+    m_dialoge->antworten.enqueue(true);
+    klicke(g, "ButtonNeuRechnen");
+    QCOMPARE(gruppenZeile(db, QStringLiteral("Alpha")).value(0).section(QLatin1Char('|'), 0, 1),
+             QStringLiteral("81|1"));
+    g->close();
+    m_dialoge->antworten.enqueue(true);
+    klicke(oeffneVereine(f), "ButtonAlleNeuRechnen");
+    zaehle(m_dialoge->fehlerTexte.isEmpty(), stiche() == erwartet);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(stiche(), erwartet);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = ") + sqlText(nr)).toDouble(),
+             415.0);
+}
+
 void TstEingabesicherheit::nameAusserhalbLatin1_data()
 {
     QTest::addColumn<QString>("fenster");
@@ -525,9 +585,10 @@ void TstEingabesicherheit::nameAusserhalbLatin1_data()
     QTest::newRow("Vereinsort, italienisch")
         << "Vereine" << "VereinOrt" << QStringLiteral("Łódź") << "Łź" << 3
         << "Il campo Ort contiene caratteri che non possono essere salvati: Łź";
-    QTest::newRow("Vereinsname") << "Vereine" << "VereinName" << QStringLiteral("Sokół €") << "ł€" << 1
-                                 << "Das Feld Vereinsbezeichnung (z.B. Schützengesellschaft) enthält Zeichen, die nicht "
-                                    "gespeichert werden können: ł€";
+    QTest::newRow("Vereinsname")
+        << "Vereine" << "VereinName" << QStringLiteral("Sokół €") << "ł€" << 1
+        << "Das Feld Vereinsbezeichnung (z.B. Schützengesellschaft) enthält Zeichen, die nicht gespeichert werden "
+           "können: ł€";
     QTest::newRow("Gruppen-Name") << "Gruppen" << "GruppeName" << emoji << "😀" << 1
                                   << "Das Feld Gruppen-Name enthält Zeichen, die nicht gespeichert werden können: 😀";
 }
@@ -542,10 +603,7 @@ void TstEingabesicherheit::nameAusserhalbLatin1()
     QFETCH(QString, meldung);
     Database& db = m_db.db();
     const QDir ordner(m_db.ordner());
-    for (const char* datei : {"SPRACH_TABELLE.DEU", "SPRACH_TABELLE.FRA", "SPRACH_TABELLE.ITA"}) {
-        QFile::remove(ordner.filePath(QLatin1String(datei)));
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + QLatin1String(datei), ordner.filePath(QLatin1String(datei))));
-    }
+    kopiereSprachTabellen(ordner);
     schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
     fuegeMitgliedEin(db, {QStringLiteral("1"), QStringLiteral("90")});
     TSFSchuetzen* f = starte();
@@ -560,7 +618,8 @@ void TstEingabesicherheit::nameAusserhalbLatin1()
         maske = oeffneGruppen(f);
         QTest::keyClick(feld(maske, "GruppeName"), Qt::Key_F11);
     } else {
-        fuelleSchuetze(f);
+        QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);
+        fuelleSchuetze(f, QStringLiteral("Muster"), QStringLiteral("Hans"), QStringLiteral("1980"));
     }
     const auto vorher = tabellenAbzug(db);
     QLineEdit* eingabe = feld(maske, feldName.toLatin1().constData());
@@ -591,8 +650,7 @@ void TstEingabesicherheit::nameAusserhalbLatin1()
 void TstEingabesicherheit::zahlFeldSucheInFestsprache()
 {
     const QDir ordner(m_db.ordner());
-    QFile::remove(ordner.filePath(QStringLiteral("SPRACH_TABELLE.FRA")));
-    QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"), ordner.filePath(QStringLiteral("SPRACH_TABELLE.FRA"))));
+    kopiereSprachTabellen(ordner);
     schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), "2\r\n");
     fuegeSchuetzeEin(m_db.db(), {QStringLiteral("1"), QStringLiteral("Muster"), QStringLiteral("Hans")});
     TSFSchuetzen* f = starte();
@@ -602,8 +660,8 @@ void TstEingabesicherheit::zahlFeldSucheInFestsprache()
         m_dialoge->leeren();
         tippe(jahrgang, wert);
         QTest::keyClick(jahrgang, Qt::Key_F8);
-        const QString meldung =
-            QStringLiteral("La valeur de recherche \"%1\" du champ %2 n'est pas un nombre").arg(jahrgang->text(), label);
+        const QString meldung = QStringLiteral("La valeur de recherche \"%1\" du champ %2 n'est pas un nombre")
+                                    .arg(jahrgang->text(), label);
         zaehle(m_dialoge->fehlerTexte == QStringList{meldung}, true);
         QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
         QCOMPARE(gridSpalte(f, QStringLiteral("Nr")), QStringList{"1"});

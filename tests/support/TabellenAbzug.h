@@ -27,8 +27,8 @@ inline QMap<QString, QByteArray> tabellenAbzug(Database& db, const QMap<QString,
         // Each column weighed by its position, so that values trading places count.
         QStringList zeile;
         for (int i = 0; i < it.value().size(); ++i)
-            zeile.append(QStringLiteral("MOD(COALESCE(HASH(\"") + it.value().at(i) + QStringLiteral("\"), 7), 1000000007) * ")
-                         + QString::number(i + 1));
+            zeile.append(QStringLiteral("MOD(COALESCE(HASH(\"") + it.value().at(i)
+                         + QStringLiteral("\"), 7), 1000000007) * ") + QString::number(i + 1));
         QString teil = QStringLiteral("SELECT CAST('") + it.key() + QStringLiteral("' AS VARCHAR(63)), COUNT(*), SUM(")
             + zeile.join(QStringLiteral(" + ")) + QStringLiteral(") FROM \"") + it.key() + QStringLiteral("\"");
         if (ohne.contains(it.key()))
