@@ -27,21 +27,23 @@ struct VereinsZeile
     QString ssvSektNr;
 };
 
-QString vereinsResultatSql(const VereinsZeile& z, bool mitStammsektion)
+// One statement for every club, its values bound: the database prepares it once.
+Database::Statement vereinsResultatSql(const VereinsZeile& z, bool mitStammsektion)
 {
-    QStringList werte = {sqlText(z.name),          sqlText(z.ort),           sqlText(z.stichName),
-                         sqlText(z.ssvSektNr),     sqlNumber(z.kategorie),   sqlText(z.distanz),
-                         sqlNumber(z.teilnehmer),  sqlNumber(z.pflichtresultate)};
+    QVariantList werte = {z.name, z.ort, z.stichName, z.ssvSektNr, z.kategorie, z.distanz, z.teilnehmer,
+                          z.pflichtresultate};
     QString spalten = QStringLiteral("VereinName, VereinOrt, StichName, SSVSektNr, Kategorie, Distanz, Teilnehmer, "
                                      "Pflichtresultate, ");
     if (mitStammsektion) {
         spalten += QStringLiteral("Stammsektion, ");
-        werte << sqlNumber(z.stammsektion);
+        werte << z.stammsektion;
     }
     spalten += QStringLiteral("Resultat, Auszeichnungen, Bemerkungen");
-    werte << sqlNumber(z.resultat, 3) << sqlNumber(z.auszeichnungen) << sqlText(z.bemerkungen);
-    return QStringLiteral("UPDATE OR INSERT INTO SFVereinsWettkampf (") + spalten + QStringLiteral(") VALUES (")
-        + werte.join(QStringLiteral(", ")) + QStringLiteral(") ;");
+    // The average as the statement text held it, so that it rounds as before.
+    werte << sqlNumber(z.resultat, 3) << z.auszeichnungen << z.bemerkungen;
+    return {QStringLiteral("UPDATE OR INSERT INTO SFVereinsWettkampf (") + spalten + QStringLiteral(") VALUES (")
+                + QStringList(werte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+            werte};
 }
 
 // A category column as the integer k: not a number, or outside 0-19, is 0.
@@ -62,7 +64,8 @@ void TSFVereine::SpeichereVereinsResultat(const QString& vereinName, const QStri
 {
     const VereinsZeile z{vereinName, vereinOrt,  bemerkungen,  auszeichnungen, kategorie, pflichtresultate,
                          teilnehmer, resultat,   distanz,      stammsektion,   stichName, ssvSektNr};
-    m_schuetzen.datenbank().execute(vereinsResultatSql(z, m_hatStammsektion));
+    const Database::Statement anweisung = vereinsResultatSql(z, m_hatStammsektion);
+    m_schuetzen.datenbank().execute(anweisung.sql, anweisung.values);
 }
 
 void TSFVereine::ButtonVereinsResBerechnenClick()
@@ -92,8 +95,8 @@ void TSFVereine::ButtonVereinsResBerechnenClick()
 
         // Every row is computed before anything is written, so an unreadable
         // result leaves the previous results of the competition as they were.
-        QStringList anweisungen = {QStringLiteral("DELETE FROM SFVereinsWettkampf WHERE StichName = ")
-                                   + sqlText(stich->name) + QStringLiteral(" ;")};
+        QList<Database::Statement> anweisungen = {
+            {QStringLiteral("DELETE FROM SFVereinsWettkampf WHERE StichName = ?"), {stich->name}}};
         SqlQuery vereine(db);
         vereine.add(QStringLiteral("SELECT * FROM SFVereine ORDER BY VereinOrt, VereinName ;"));
         vereine.open();
@@ -116,6 +119,9 @@ void TSFVereine::ButtonVereinsResBerechnenClick()
             z.resultat = w.resultat;
             anweisungen << vereinsResultatSql(z, m_hatStammsektion);
         }
+        // In one scope, so that the statement of the rows is prepared once.
+        TransactionScope schreiben(db);
         db.executeAll(anweisungen);
+        schreiben.commit();
     });
 }
