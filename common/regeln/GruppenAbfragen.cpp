@@ -26,10 +26,11 @@ GruppenArt artAusZeile(const SqlQuery& zeile)
     return art;
 }
 
-std::optional<GruppenArt> ersteArt(Database& datenbank, const QString& sql)
+std::optional<GruppenArt> ersteArt(Database& datenbank, const QString& sql, const QVariantList& werte = {})
 {
     SqlQuery abfrage(datenbank);
     abfrage.add(sql);
+    abfrage.bind(werte);
     abfrage.open();
     if (!abfrage.next())
         return std::nullopt;
@@ -67,8 +68,7 @@ bool WaffenKategorienSuche::operator()(const QString& waffe, const QString& dist
 
 std::optional<GruppenArt> LeseGruppenArt(Database& datenbank, const QString& artName)
 {
-    return ersteArt(datenbank,
-                    QStringLiteral("SELECT * FROM GruppenArten WHERE GruppenArtName = %1 ;").arg(sqlText(artName)));
+    return ersteArt(datenbank, QStringLiteral("SELECT * FROM GruppenArten WHERE GruppenArtName = ?"), {artName});
 }
 
 std::optional<GruppenArt> ErsteGruppenArtDesStichs(Database& datenbank, const QString& stichName)
@@ -99,9 +99,11 @@ QList<GruppenMitglied> LeseGruppenMitglieder(Database& datenbank, const GruppenS
         spalten += QStringLiteral("Innenzehner1, ");
     }
     abfrage.add(spalten + QStringLiteral("SchuetzeNrGS, VereinOrtGS, VereinNameGS, GruppenNameGS, GruppenArtGS"));
-    abfrage.add(GruppenMitgliederQuelle(stichNr) + QStringLiteral(" WHERE ") + gruppe.bedingungGS());
-    abfrage.add(QStringLiteral("AND StichName%1 = %2 AND DoppelNr%1 = 1 ORDER BY Resultat%1 DESC NULLS LAST ;")
-                    .arg(n, sqlText(stichName)));
+    // Bound values: a recomputation runs the same statement for every group.
+    abfrage.add(GruppenMitgliederQuelle(stichNr)
+                + QStringLiteral(" WHERE VereinOrtGS = ? AND VereinNameGS = ? AND GruppenNameGS = ? AND GruppenArtGS = ?"));
+    abfrage.add(QStringLiteral("AND StichName%1 = ? AND DoppelNr%1 = 1 ORDER BY Resultat%1 DESC NULLS LAST").arg(n));
+    abfrage.bind({gruppe.vereinOrt, gruppe.vereinName, gruppe.name, gruppe.art, stichName});
     abfrage.open();
     QList<GruppenMitglied> mitglieder;
     while (abfrage.next()) {
