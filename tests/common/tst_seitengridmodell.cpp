@@ -5,6 +5,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/SeitenGridModell.h"
+#include "text/SprachTabelle.h"
 #include "ui/SpaltenTitel.h"
 
 #include <QtTest>
@@ -23,6 +24,7 @@ private slots:
     void fehlerBeimLaden();
     void leereWerteUndAbsteigend();
     void sortiertNachSpalte();
+    void jedeSpalteDerSchalterTabellen();
 
 private:
     TestDatenbank m_test;
@@ -149,6 +151,29 @@ void TstSeitenGridModell::sortiertNachSpalte()
     QCOMPARE(modell.wert(0, QStringLiteral("Name")).toString(), QStringLiteral("Name0002"));
     QCOMPARE(modell.wert(500, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
     QCOMPARE(modell.findeZeile({{QStringLiteral("Name"), QStringLiteral("Name0001")}}), 500);
+}
+
+void TstSeitenGridModell::jedeSpalteDerSchalterTabellen()
+{
+    // The tables whose rows the desk's grids list: every column has a title in words.
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), QStringLiteral(
+                                 "SELECT TRIM(RDB$FIELD_NAME) AS SPALTE FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) IN "
+                                 "('SFSCHUETZEN', 'SFVEREINE', 'VVAVEREINE', 'VVASCHUETZEN', 'GRUPPENSCHUETZEN') "
+                                 "ORDER BY 1 ;"));
+    // A table whose every entry is filled: a title that reads like its column ("PLZ") still shows the entry.
+    SprachTabelle sprache(QDir::tempPath());
+    for (int nr = 1; nr <= SprachTabelle::anzahlEintraege; ++nr)
+        sprache.setzeEintrag(nr, QStringLiteral("Titel"));
+    setzeSpaltenSprache(&sprache);
+    QStringList ohneTitel;
+    for (int zeile = 0; zeile < modell.rowCount(); ++zeile) {
+        const QString spalte = modell.data(modell.index(zeile, 0)).toString();
+        if (SpaltenTitel(spalte) == spalte)
+            ohneTitel.append(spalte);
+    }
+    vergissSpaltenSprache(&sprache);
+    QVERIFY2(ohneTitel.isEmpty(), qPrintable(ohneTitel.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstSeitenGridModell)
