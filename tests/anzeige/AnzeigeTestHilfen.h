@@ -56,12 +56,19 @@ public:
             qWarning("Anzeigetafel did not start: %s", m_prozess.readAllStandardError().constData());
     }
 
-    ~LaufendeAnzeigetafel()
+    ~LaufendeAnzeigetafel() { beende(); }
+
+    // SIGTERM, as a service manager stops it; the exit code, -1 when it had to be killed.
+    int beende()
     {
+        if (m_prozess.state() == QProcess::NotRunning)
+            return m_prozess.exitCode();
         m_prozess.terminate();
-        if (!m_prozess.waitForFinished(10000))
-            m_prozess.kill();
+        if (m_prozess.waitForFinished(10000) && m_prozess.exitStatus() == QProcess::NormalExit)
+            return m_prozess.exitCode();
+        m_prozess.kill();
         m_prozess.waitForFinished(5000);
+        return -1;
     }
 
     bool laeuft() const { return m_port != 0; }

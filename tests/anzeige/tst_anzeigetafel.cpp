@@ -48,6 +48,7 @@ private slots:
     void pdf_data();
     void pdf();
     void gespeichertesResultatLive();
+    void stoppSignal();
 
 private:
     QString wert(const QString& sql);
@@ -317,6 +318,13 @@ void TstAnzeigetafel::gespeichertesResultatLive()
     }
     QCOMPARE(gezeigt, QStringList{neu});
     strom->abort();
+}
+
+void TstAnzeigetafel::stoppSignal()
+{
+    LaufendeAnzeigetafel server(m_ordner.path());
+    QVERIFY(server.laeuft());
+    QCOMPARE(server.beende(), 0);
 }
 
 QTEST_MAIN(TstAnzeigetafel)
