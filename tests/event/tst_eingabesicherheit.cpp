@@ -105,9 +105,7 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
-    void schuetzenMaske_data();
     void schuetzenMaske();
-    void vereinsMaske_data();
     void vereinsMaske();
     void vereinAlsSchluessel();
     void gruppenMaske_data();
@@ -160,111 +158,101 @@ TSFSchuetzen* TstEingabesicherheit::starte()
     return m_fenster.get();
 }
 
-void TstEingabesicherheit::schuetzenMaske_data()
+namespace {
+
+// A text field of a mask and the column it is stored in. How F8 in the field
+// compares: "klein" equal in lower case, "gleich" equal, "anfang" starting
+// with (the lookups, which load the first shooter found), empty for no search.
+struct Maskenfeld
 {
-    QTest::addColumn<QString>("feldName");
-    QTest::addColumn<QString>("spalte");
-    // How F8 in the field compares: "klein" equal in lower case, "gleich"
-    // equal, "anfang" starting with (the lookups), empty for no search.
-    QTest::addColumn<QString>("suche");
-    QTest::newRow("Name") << "SchuetzeName" << "Name" << "klein";
-    QTest::newRow("Vorname") << "SchuetzeVorname" << "Vorname" << "klein";
-    QTest::newRow("Strasse") << "SchuetzeStrasse" << "Strasse" << "klein";
-    QTest::newRow("PLZ") << "SchuetzePLZ" << "PLZ" << "gleich";
-    QTest::newRow("Ort") << "SchuetzeOrt" << "Ort" << "klein";
-    QTest::newRow("Bemerkungen") << "Bemerkungen" << "Bemerkungen" << "klein";
-    QTest::newRow("Telefon") << "Tel" << "Tel" << "gleich";
-    QTest::newRow("Mail") << "Mail" << "Mail" << "gleich";
-    QTest::newRow("Lizenz") << "LizenzNr" << "LizenzNr" << "anfang";
-    QTest::newRow("Geburtsdatum") << "SchuetzeGebDat" << "GebDat" << "";
-    QTest::newRow("Matrikel") << "MatrikelNr" << "MatrikelNr" << "";
-    QTest::newRow("Grad") << "Grad" << "Grad" << "";
-    QTest::newRow("Einteilung") << "Einteilung" << "Einteilung" << "";
-}
+    const char* feld;
+    const char* spalte;
+    const char* suche = "";
+};
+
+const Maskenfeld schuetzenFelder[] = {
+    {"SchuetzeName", "Name", "klein"},  {"SchuetzeVorname", "Vorname", "klein"},
+    {"SchuetzeStrasse", "Strasse", "klein"}, {"SchuetzePLZ", "PLZ", "gleich"},
+    {"SchuetzeOrt", "Ort", "klein"},    {"Bemerkungen", "Bemerkungen", "klein"},
+    {"Tel", "Tel", "gleich"},           {"Mail", "Mail", "gleich"},
+    {"SchuetzeGebDat", "GebDat"},       {"MatrikelNr", "MatrikelNr"},
+    {"Grad", "Grad"},                   {"Einteilung", "Einteilung"},
+    {"LizenzNr", "LizenzNr", "anfang"},
+};
+
+const Maskenfeld vereinsFelder[] = {
+    {"Kurzform", "Kurzform"}, {"SSVNr", "SSVSektNr"}, {"Kanton", "Kanton"}, {"ZuHanden", "ZuHanden"},
+    {"Strasse", "Strasse"},   {"PLZ", "PLZ"},         {"Ort", "Ort"},       {"Mail", "Mail"},
+    {"TelP", "TelP"},         {"TelG", "TelG"},       {"Bemerkungen", "Bemerkungen"},
+};
+
+} // namespace
 
 // The same desk registers one shooter after the other, each with a hostile
-// text in the field, and finds him again by that field.
+// text in every field, and finds him again by each field.
 void TstEingabesicherheit::schuetzenMaske()
 {
-    QFETCH(QString, feldName);
-    QFETCH(QString, spalte);
-    QFETCH(QString, suche);
     Database& db = m_db.db();
     TSFSchuetzen* f = starte();
-    QLineEdit* eingabe = feld(f, feldName.toLatin1().constData());
     const auto vorher = tabellenAbzug(db);
     QStringList nummern;
     for (const QString& wert : feindlicheTexte) {
         m_dialoge->leeren();
         QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);
         fuelleSchuetze(f, QStringLiteral("Muster"), QStringLiteral("Hans"), QStringLiteral("1980"));
-        tippe(eingabe, wert);
-        const QString getippt = eingabe->text();
-        QCOMPARE(getippt, wert.left(eingabe->maxLength()));
-        QTest::keyClick(eingabe, Qt::Key_F5);
+        for (const Maskenfeld& m : schuetzenFelder) {
+            QLineEdit* eingabe = feld(f, m.feld);
+            tippe(eingabe, wert);
+            QCOMPARE(eingabe->text(), wert.left(eingabe->maxLength()));
+        }
+        QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F5);
+        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
         const QString nr = feld(f, "SchuetzeNr")->text();
         nummern.append(sqlText(nr));
-        const QStringList gespeichert =
-            gebunden(db, QStringLiteral("SELECT %1 FROM SFSchuetzen WHERE Nr = ?").arg(spalte), {nr});
-        zaehle(m_dialoge->fehlerTexte.isEmpty(), gespeichert == QStringList{getippt});
-        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
-        QCOMPARE(gespeichert, QStringList{getippt});
-        if (suche.isEmpty())
-            continue;
-
-        // F8 finds exactly the shooters a bound comparison finds.
-        QTest::keyClick(eingabe, Qt::Key_F8);
-        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
-        const QString bedingung = suche == QLatin1String("klein") ? QStringLiteral("LOWER(%1) = LOWER(?)")
-            : suche == QLatin1String("gleich")                    ? QStringLiteral("%1 = ?")
-                                                                  : QStringLiteral("%1 STARTING WITH ?");
-        QString sql = QStringLiteral("SELECT Nr FROM SFSchuetzen WHERE ") + bedingung.arg(spalte);
-        QVariantList werte{getippt};
-        // An equal first name is searched together with the name in the mask.
-        if (feldName == QLatin1String("SchuetzeVorname")) {
-            sql += QStringLiteral(" AND LOWER(Name) = LOWER(?)");
-            werte.append(QStringLiteral("Muster"));
+        QMap<QString, QString> getippt;
+        for (const Maskenfeld& m : schuetzenFelder) {
+            getippt.insert(QLatin1String(m.feld), feld(f, m.feld)->text());
+            const QStringList gespeichert = gebunden(
+                db, QStringLiteral("SELECT %1 FROM SFSchuetzen WHERE Nr = ?").arg(QLatin1String(m.spalte)), {nr});
+            zaehle(m_dialoge->fehlerTexte.isEmpty(), gespeichert == QStringList{getippt.value(m.feld)});
+            QVERIFY2(gespeichert == QStringList{getippt.value(m.feld)}, qPrintable(wert + ": " + m.feld));
         }
-        const QStringList erwartet = gebunden(db, sql, werte);
-        QVERIFY(erwartet.contains(nr));
-        QCOMPARE(sortiert(gridSpalte(f, QStringLiteral("Nr"))), sortiert(erwartet));
+
+        // F8 in each field finds exactly the shooters a bound comparison finds.
+        for (const Maskenfeld& m : schuetzenFelder) {
+            const QString suche = QLatin1String(m.suche);
+            if (suche.isEmpty())
+                continue;
+            QTest::keyClick(feld(f, m.feld), Qt::Key_F8);
+            QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
+            const QString bedingung = suche == QLatin1String("klein") ? QStringLiteral("LOWER(%1) = LOWER(?)")
+                : suche == QLatin1String("gleich")                    ? QStringLiteral("%1 = ?")
+                                                                      : QStringLiteral("%1 STARTING WITH ?");
+            QString sql = QStringLiteral("SELECT Nr FROM SFSchuetzen WHERE ") + bedingung.arg(QLatin1String(m.spalte));
+            QVariantList werte{getippt.value(m.feld)};
+            // An equal first name is searched together with the name in the mask.
+            if (m.feld == QLatin1String("SchuetzeVorname")) {
+                sql += QStringLiteral(" AND LOWER(Name) = LOWER(?)");
+                werte.append(getippt.value(QStringLiteral("SchuetzeName")));
+            }
+            const QStringList erwartet = gebunden(db, sql, werte);
+            QVERIFY2(erwartet.contains(nr), qPrintable(wert + ": " + m.feld));
+            QCOMPARE(sortiert(gridSpalte(f, QStringLiteral("Nr"))), sortiert(erwartet));
+        }
     }
     // Nothing but the new shooters: the searches wrote nothing either.
     const QStringList fremd = geaenderteTabellen(
         vorher, tabellenAbzug(db, {{QStringLiteral("SFSCHUETZEN"), "Nr IN (" + nummern.join(", ") + ")"}}));
-    zaehleFremde(fremd, feindlicheTexte.size());
+    zaehleFremde(fremd, int(feindlicheTexte.size() * std::size(schuetzenFelder)));
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(", ")));
 }
 
-void TstEingabesicherheit::vereinsMaske_data()
-{
-    QTest::addColumn<QString>("feldName");
-    QTest::addColumn<QString>("spalte");
-    for (const auto& [name, spalte] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Kurzform", "Kurzform"},
-             {"SSVNr", "SSVSektNr"},
-             {"Kanton", "Kanton"},
-             {"ZuHanden", "ZuHanden"},
-             {"Strasse", "Strasse"},
-             {"PLZ", "PLZ"},
-             {"Ort", "Ort"},
-             {"Mail", "Mail"},
-             {"TelP", "TelP"},
-             {"TelG", "TelG"},
-             {"Bemerkungen", "Bemerkungen"},
-         })
-        QTest::newRow(name) << name << spalte;
-}
-
 // The clubs window saves one club again and again, each time with a hostile
-// text in one of its fields.
+// text in every one of its fields.
 void TstEingabesicherheit::vereinsMaske()
 {
-    QFETCH(QString, feldName);
-    QFETCH(QString, spalte);
     Database& db = m_db.db();
     TSFVereine* v = oeffneVereine(starte());
-    QLineEdit* eingabe = feld(v, feldName.toLatin1().constData());
     const QString schluessel = QStringLiteral("VereinOrt = 'Thun' AND VereinName = 'Schützen'");
     const auto vorher = tabellenAbzug(db, {{QStringLiteral("SFVEREINE"), schluessel}});
     for (const QString& wert : feindlicheTexte) {
@@ -272,22 +260,27 @@ void TstEingabesicherheit::vereinsMaske()
         klicke(v, "ButtonLeeren");
         tippe(feld(v, "VereinName"), QStringLiteral("Schützen"));
         tippe(feld(v, "VereinOrt"), QStringLiteral("Thun"));
-        tippe(feld(v, "Kurzform"), QStringLiteral("SG"));
-        tippe(feld(v, "SSVNr"), QStringLiteral("1000"));
-        tippe(eingabe, wert);
-        const QString getippt = eingabe->text();
-        QCOMPARE(getippt, wert.left(eingabe->maxLength()));
+        for (const Maskenfeld& m : vereinsFelder) {
+            QLineEdit* eingabe = feld(v, m.feld);
+            tippe(eingabe, wert);
+            QCOMPARE(eingabe->text(), wert.left(eingabe->maxLength()));
+        }
         klicke(v, "ButtonSpeichern");
-        const QStringList gespeichert = gebunden(
-            db, QStringLiteral("SELECT %1 FROM SFVereine WHERE VereinOrt = ? AND VereinName = ?").arg(spalte),
-            {QStringLiteral("Thun"), QStringLiteral("Schützen")});
-        zaehle(m_dialoge->fehlerTexte.isEmpty(), gespeichert == QStringList{getippt});
         QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(wert + ": " + m_dialoge->fehlerTexte.join('\n')));
-        QCOMPARE(gespeichert, QStringList{getippt});
+        for (const Maskenfeld& m : vereinsFelder) {
+            const QString getippt = feld(v, m.feld)->text();
+            const QStringList gespeichert =
+                gebunden(db,
+                         QStringLiteral("SELECT %1 FROM SFVereine WHERE VereinOrt = ? AND VereinName = ?")
+                             .arg(QLatin1String(m.spalte)),
+                         {QStringLiteral("Thun"), QStringLiteral("Schützen")});
+            zaehle(m_dialoge->fehlerTexte.isEmpty(), gespeichert == QStringList{getippt});
+            QVERIFY2(gespeichert == QStringList{getippt}, qPrintable(wert + ": " + m.feld));
+        }
     }
     const QStringList fremd =
         geaenderteTabellen(vorher, tabellenAbzug(db, {{QStringLiteral("SFVEREINE"), schluessel}}));
-    zaehleFremde(fremd, feindlicheTexte.size());
+    zaehleFremde(fremd, int(feindlicheTexte.size() * std::size(vereinsFelder)));
     QVERIFY2(fremd.isEmpty(), qPrintable(fremd.join(", ")));
 }
 
