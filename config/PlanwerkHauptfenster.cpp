@@ -9,8 +9,8 @@
 #include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
 #include "ui/FestDatenbank.h"
-#include "ui/SprachAnwendung.h"
 #include "ui/QtUebersetzung.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -57,10 +57,10 @@ bool PlanwerkHauptfenster::FormCreate()
     if (!VerbindeDatenbank())
         return false;
     m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
+    ladeQtUebersetzung(m_sprache.sprachCode());
     m_format = FormatEinstellungen();
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
-    ladeQtUebersetzung(m_sprache.sprachCode());
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
     }
@@ -83,10 +83,10 @@ void PlanwerkHauptfenster::showEvent(QShowEvent* event)
 void PlanwerkHauptfenster::ButtonSpracheClick()
 {
     m_sprache.LadeSprachTabelle(SprachTabelle::naechsterSprachCode(m_sprache.sprachCode()));
+    ladeQtUebersetzung(m_sprache.sprachCode());
     SetzeSprache();
 }
 
-    ladeQtUebersetzung(m_sprache.sprachCode());
 void PlanwerkHauptfenster::SetzeSprache()
 {
     wendeSpracheAn(this, m_sprache, {{376, "ButtonEinstellungen"}});

@@ -9,10 +9,10 @@
 #include "db/SqlQuery.h"
 #include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
-#include "ui/FestDatenbank.h"
 #include "ui/FensterLage.h"
-#include "ui/SprachAnwendung.h"
+#include "ui/FestDatenbank.h"
 #include "ui/QtUebersetzung.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,9 +39,9 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     verbindeSteuerelemente();
     beobachteMaske();
     Dialoge::setzeHauptfenster(this);
+    merkeFensterLage(this);
 }
 
-    merkeFensterLage(this);
 TSFSchuetzen::~TSFSchuetzen()
 {
     vergissSpaltenSprache(&m_sprache);
@@ -122,10 +122,10 @@ void TSFSchuetzen::setzeRollbalken(bool an)
 
 void TSFSchuetzen::ZeigeFelderInSpracheAn()
 {
+    ladeQtUebersetzung(m_sprache.sprachCode());
     for (auto it = m_suffixBasis.cbegin(); it != m_suffixBasis.cend(); ++it)
         it.key()->setText(it.value());
     wendeSpracheAn(this, m_sprache,
-    ladeQtUebersetzung(m_sprache.sprachCode());
                    {{98, "LabelWettkampf"},         {304, "LabelSchuetzeNr"},
                     {321, "ButtonLeeren"},          {352, "ButtonSortieren"},
                     {354, "LabelName"},             {355, "LabelVorname"},
@@ -215,10 +215,10 @@ void TSFSchuetzen::FuelleVereinsListe()
 
 void TSFSchuetzen::PasseLayoutAn()
 {
+    OrdneListeNebenStiche();
     if (m_optionen.issfModus) {
         control<QPushButton>("ButtonAlleStblDrucken")->show();
         for (const char* name : {"LabelGesamtRes", "GesamtResultat", "TotalDoppel", "LabelTotalDoppel",
-    OrdneListeNebenStiche();
                                  "TotalMunition", "LabelTotalMun"})
             control<QWidget>(name)->hide();
         const QWidget* bemerkungen = control<QWidget>("Bemerkungen");
@@ -247,14 +247,15 @@ void TSFSchuetzen::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    control<QWidget>("DBGridSF2")->hide();
-    control<QWidget>("SchuetzeAltersrang")->hide();
-    SchuetzenListeAlfabetisch();
     if (!fensterLageGespeichert(this))
         PasseGroesseAn();
+    FolgeDemFenster();
     PlatziereStichFenster();
     // Once the window stands on the screen, so that they stand above it.
     QMetaObject::invokeMethod(this, &TSFSchuetzen::ZeigeGeloesteStichFenster, Qt::QueuedConnection);
+    control<QWidget>("DBGridSF2")->hide();
+    control<QWidget>("SchuetzeAltersrang")->hide();
+    SchuetzenListeAlfabetisch();
     control<QWidget>("SchuetzeName")->setFocus();
 }
 

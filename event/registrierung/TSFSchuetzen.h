@@ -174,7 +174,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -202,6 +201,8 @@ private:
     void PasseGroesseAn();
     // The shown result windows placed again after the window moved.
     void PlatziereStichFenster();
+    // From the first showing on, every move of the window places them again.
+    void FolgeDemFenster();
     // The windows of the competitions ticked before the window was shown.
     void ZeigeGeloesteStichFenster();
     QString konfigurationsDatei() const;

@@ -9,8 +9,12 @@
 #include "ui/FensterLage.h"
 
 #include <QListWidget>
+#include <QWindow>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -25,6 +29,27 @@ constexpr int stichRahmen = 4;
 constexpr int titelLeiste = 28;
 constexpr int abstand = 4;
 constexpr int gridMindestBreite = 360;
+
+// Calls back whenever the window it watches moves.
+class FensterBewegung : public QObject
+{
+public:
+    FensterBewegung(QObject* eltern, std::function<void()> rueckruf)
+        : QObject(eltern)
+        , m_rueckruf(std::move(rueckruf))
+    {
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Move)
+            m_rueckruf();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    std::function<void()> m_rueckruf;
+};
 
 } // namespace
 
@@ -86,6 +111,9 @@ void TSFSchuetzen::ZeigeGeloesteStichFenster()
         if (fenster && eintrag && eintrag->checkState() == Qt::Checked && !fenster->isVisible()) {
             fenster->show();
             fenster->raise();
+            // A window manager may take the first place of a new window for its
+            // inner area; once it stands, its frame is put where it belongs.
+            QTimer::singleShot(300, fenster, [fenster] { fenster->Platziere(); });
         }
     }
 }
@@ -99,8 +127,13 @@ void TSFSchuetzen::PlatziereStichFenster()
         m_wettkampf->move(StichFensterPosition(stichUrsprung(), 1, 0));
 }
 
-void TSFSchuetzen::moveEvent(QMoveEvent* event)
+void TSFSchuetzen::FolgeDemFenster()
 {
-    QMainWindow::moveEvent(event);
-    PlatziereStichFenster();
+    // The native window reports every move of the mask on the screen, also
+    // the one when the window manager adds its title bar, which moves no frame.
+    QWindow* fenster = windowHandle();
+    if (!fenster || fenster->property("stichFensterFolgen").toBool())
+        return;
+    fenster->setProperty("stichFensterFolgen", true);
+    fenster->installEventFilter(new FensterBewegung(fenster, [this] { PlatziereStichFenster(); }));
 }

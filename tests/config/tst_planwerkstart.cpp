@@ -1,6 +1,7 @@
 // Start-up of the configuration program: its windows, the configuration files,
 // the language switch and the definitions hub, on real database files in a
 // fresh working folder.
+#include "DialogPruefer.h"
 #include "EditorFenster.h"
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
@@ -9,9 +10,12 @@
 #include "SkriptDialoge.h"
 
 #include "db/DatabaseCreator.h"
+#include "ui/Dialoge.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,6 +52,7 @@ private slots:
     void f7ZeigtVersteckteKnoepfe_data();
     void f7ZeigtVersteckteKnoepfe();
     void schliessenSchliesstAlleFenster();
+    void meldungBeimEditorInFestSprache();
 
 private:
     QString pfad(const QString& datei) const { return m_ordner->filePath(datei); }
@@ -344,4 +349,48 @@ void TstPlanwerkStart::schliessenSchliesstAlleFenster()
 }
 
 QTEST_MAIN(TstPlanwerkStart)
+void TstPlanwerkStart::meldungBeimEditorInFestSprache()
+{
+    erstelleDatenbank(m_ordner->path());
+    schreibeDatei(pfad("FCONFIG.DAT"), "1\r\n");
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    // The Qt dialogs themselves, not the scripted ones.
+    m_dialoge.reset();
+    QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonEinstellungen"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(control<QWidget>(hauptfenster.get(), "TFestDefinitionen"), "ButtonStiche"),
+                      Qt::LeftButton);
+    auto* editor = control<QWidget>(hauptfenster.get(), "TFestStiche");
+    editor->move(300, 120);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    // Saving an empty competition is refused with a message on the editor.
+    QString text;
+    {
+        DialogPruefer pruefer([&](QDialog& dialog, QStringList& f) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                text = box->text();
+            if (dialog.parentWidget() != editor)
+                f << QStringLiteral("the message belongs to another window");
+            const QPoint abweichung = dialog.frameGeometry().center() - editor->frameGeometry().center();
+            if (abweichung.manhattanLength() > 4)
+                f << QStringLiteral("not centred on the editor: off by %1,%2").arg(abweichung.x()).arg(abweichung.y());
+        });
+        QTest::mouseClick(control<QPushButton>(editor, "ButtonSpeichern"), Qt::LeftButton);
+        QVERIFY(pruefer.gesehen);
+        QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+        QVERIFY(!text.isEmpty());
+    }
+    // Qt's own dialogs follow the language switch.
+    for (const auto& [code, abbrechen] : {std::pair{1, QStringLiteral("Abbrechen")}, std::pair{2, QStringLiteral("Annuler")}}) {
+        if (hauptfenster->sprache().sprachCode() != code)
+            QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(hauptfenster->sprache().sprachCode(), code);
+        QStringList texte;
+        DialogPruefer pruefer([&](QDialog& dialog, QStringList&) { texte = knopfTexte(dialog); });
+        QPrinter drucker;
+        Dialoge::aktuell().drucken(drucker);
+        QVERIFY2(texte.contains(abbrechen), qPrintable(texte.join(QLatin1Char('|'))));
+    }
+}
+
 #include "tst_planwerkstart.moc"

@@ -5,6 +5,7 @@
 // list window stays on top), Qt's own dialogs speak the festival's language,
 // and the places of the windows survive a restart. Screenshots of the desk
 // are kept in the build folder's artefakte/.
+#include "DialogPruefer.h"
 #include "EigenerBildschirm.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
@@ -29,49 +30,6 @@
 namespace {
 
 const QSize laptop(1366, 768);
-
-// Runs `pruefe` on the modal dialog that the next step opens, then closes it;
-// the dialog blocks the test until then. What the checks find is collected.
-// Watches as long as it lives.
-class DialogPruefer
-{
-public:
-    explicit DialogPruefer(std::function<void(QDialog&, QStringList&)> pruefe)
-        : m_pruefe(std::move(pruefe))
-    {
-        m_warte.setInterval(50);
-        QObject::connect(&m_warte, &QTimer::timeout, [this] { schaue(); });
-        m_warte.start();
-    }
-    QStringList fehler;
-    bool gesehen = false;
-
-private:
-    void schaue()
-    {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        m_warte.stop();
-        gesehen = true;
-        // The window manager places and raises the dialog first.
-        QTest::qWait(400);
-        m_pruefe(*dialog, fehler);
-        dialog->reject();
-    }
-
-    QTimer m_warte;
-    std::function<void(QDialog&, QStringList&)> m_pruefe;
-};
-
-QStringList knopfTexte(const QWidget& dialog)
-{
-    QStringList texte;
-    for (const QAbstractButton* knopf : dialog.findChildren<QAbstractButton*>())
-        if (knopf->isVisible())
-            texte << knopf->text().remove(QLatin1Char('&'));
-    return texte;
-}
 
 // A new shooter of the festival's first club typed into the mask.
 void tippeSchuetze(const TSFSchuetzen* f, const QString& vorname)
@@ -202,8 +160,8 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     TSFSchuetzen* f = starte();
     // The pre-bought competition's window was shown before the main window:
     // it stands where the row begins all the same.
-    QVERIFY(stich(f, 1)->isVisible());
-    QCOMPARE(stich(f, 1)->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6, 190));
+    QTRY_VERIFY(stich(f, 1)->isVisible());
+    QTRY_COMPARE(stich(f, 1)->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6, 190));
 
     tippeSchuetze(f, QStringLiteral("Anna"));
     tickeStich(f, 2);
@@ -235,8 +193,8 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     for (int i = 0; i < reihe.size(); ++i) {
         QWidget* fenster = reihe.at(i);
         QVERIFY(fenster->isVisible());
+        QTRY_COMPARE(fenster->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6 + i * schritt, 190));
         const QRect rahmen = fenster->frameGeometry();
-        QCOMPARE(rahmen.topLeft(), f->stichUrsprung() + QPoint(6 + i * schritt, 190));
         QVERIFY2(rahmen.top() > maskeUnten, qPrintable(fenster->windowTitle()));
         QVERIFY2(platz.contains(rahmen), qPrintable(fenster->windowTitle()));
         for (const QString& name : gebraucht) {
