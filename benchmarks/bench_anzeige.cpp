@@ -1,0 +1,265 @@
+// The results server under load: 200 browsers on the loopback address, each
+// holding an event stream and fetching the ranking of 5,000 shooters again
+// and again (median and 99th percentile of the fetches, failed requests),
+// and the desk's F5 on the same festival with and without that load.
+#include "BenchFest.h"
+#include "Probelauf.h"
+
+#include "registrierung/TSFSchuetzen.h"
+#include "resultate/TSFStich.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const char* const fuelleFest = R"(
+EXECUTE BLOCK AS
+  DECLARE i INTEGER = 0;
+BEGIN
+  INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, MaxAnzahlDoppel, AnzahlSchuesse,
+                                 AnzahlProbe, DoppelGeld)
+  VALUES ('Stich 1', 1, '300 m', 'A', 3, 10, 2, 15);
+  WHILE (i < 20) DO
+  BEGIN
+    INSERT INTO SFVereine (VereinOrt, VereinName) VALUES ('Ort ' || :i, 'Schützen ' || :i);
+    i = i + 1;
+  END
+  i = 0;
+  WHILE (i < %1) DO
+  BEGIN
+    INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, Jahrgang, Alterskat)
+    VALUES (100000 + :i, 'Name' || MOD(:i * 7919, 10007), 'Vorname ' || :i, 'Ort ' || MOD(:i, 20),
+            'Schützen ' || MOD(:i, 20), 200000 + :i, 1940 + MOD(:i, 70), 'E');
+    INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
+                           Resultat, Tiefschuss, DoppelGeld, Munition)
+    VALUES (100000 + :i, 'Stich 1', 1, 1, 1, 'Stgw-90', '300 m', 50 + MOD(:i * 31, 51), MOD(:i, 100), 15, 12);
+    i = i + 1;
+  END
+END
+)";
+
+// The festival, the desk on it and the server serving it, kept for all runs.
+class AnzeigeFest : public BenchFest
+{
+public:
+    AnzeigeFest()
+        : BenchFest([](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(umfang(5000, 200))); })
+    {
+        m_server.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
+                       {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"),
+                        fenster().arbeitsOrdner()});
+        static const QRegularExpression adresse(QStringLiteral("http://localhost:(\\d+)/"));
+        QString ausgabe;
+        while (m_port == 0 && m_server.waitForReadyRead(60000)) {
+            ausgabe += QString::fromUtf8(m_server.readAllStandardOutput());
+            if (const auto treffer = adresse.match(ausgabe); treffer.hasMatch())
+                m_port = treffer.captured(1).toUShort();
+        }
+    }
+    ~AnzeigeFest() override
+    {
+        m_server.terminate();
+        m_server.waitForFinished(10000);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    QProcess m_server;
+    quint16 m_port = 0;
+};
+
+AnzeigeFest& fest()
+{
+    static AnzeigeFest& f = behalteFest<AnzeigeFest>();
+    return f;
+}
+
+// One browser: an event stream held open and the ranking fetched on a
+// second connection, one request after the other.
+class Browser : public QObject
+{
+public:
+    Browser(quint16 port, std::atomic<bool>& weiter, QVector<double>& zeiten, int& fehler)
+        : m_port(port), m_weiter(weiter), m_zeiten(zeiten), m_fehler(fehler)
+    {
+        m_strom.connectToHost(QHostAddress::LocalHost, port);
+        m_strom.write("GET /ereignisse HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
+        connect(&m_strom, &QTcpSocket::readyRead, this, [this] { m_strom.readAll(); });
+        connect(&m_abruf, &QTcpSocket::readyRead, this, &Browser::lies);
+        connect(&m_abruf, &QTcpSocket::errorOccurred, this, [this] {
+            ++m_fehler;
+            m_abruf.abort();
+            frage();
+        });
+        m_abruf.connectToHost(QHostAddress::LocalHost, port);
+        frage();
+    }
+
+private:
+    void frage()
+    {
+        if (!m_weiter)
+            return;
+        if (m_abruf.state() == QAbstractSocket::UnconnectedState)
+            m_abruf.connectToHost(QHostAddress::LocalHost, m_port);
+        m_puffer.clear();
+        m_laenge = -1;
+        m_uhr.start();
+        m_abruf.write("GET /stich/1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+
+    void lies()
+    {
+        m_puffer += m_abruf.readAll();
+        if (m_laenge < 0) {
+            const qsizetype ende = m_puffer.indexOf("\r\n\r\n");
+            if (ende < 0)
+                return;
+            static const QRegularExpression laenge(QStringLiteral("Content-Length: *(\\d+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            const QString kopf = QString::fromLatin1(m_puffer.left(ende));
+            m_ok = kopf.startsWith(QStringLiteral("HTTP/1.1 200"));
+            m_laenge = laenge.match(kopf).captured(1).toLongLong();
+            m_puffer.remove(0, ende + 4);
+        }
+        if (m_puffer.size() < m_laenge)
+            return;
+        m_zeiten.append(m_uhr.nsecsElapsed() / 1e6);
+        if (!m_ok)
+            ++m_fehler;
+        frage();
+    }
+
+    quint16 m_port;
+    std::atomic<bool>& m_weiter;
+    QVector<double>& m_zeiten;
+    int& m_fehler;
+    QTcpSocket m_strom;
+    QTcpSocket m_abruf;
+    QByteArray m_puffer;
+    qint64 m_laenge = -1;
+    bool m_ok = false;
+    QElapsedTimer m_uhr;
+};
+
+// Browsers in a thread of their own, so that the desk keeps its own.
+class Last
+{
+public:
+    Last(quint16 port, int anzahl)
+    {
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            &m_kontext,
+            [this, port, anzahl] {
+                for (int i = 0; i < anzahl; ++i)
+                    m_browser.push_back(std::make_unique<Browser>(port, m_weiter, m_zeiten, m_fehler));
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~Last()
+    {
+        m_weiter = false;
+        QMetaObject::invokeMethod(&m_kontext, [this] { m_browser.clear(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    QVector<double> zeiten()
+    {
+        QVector<double> kopie;
+        QMetaObject::invokeMethod(&m_kontext, [&] { kopie = m_zeiten; }, Qt::BlockingQueuedConnection);
+        return kopie;
+    }
+    int fehler()
+    {
+        int n = 0;
+        QMetaObject::invokeMethod(&m_kontext, [&] { n = m_fehler; }, Qt::BlockingQueuedConnection);
+        return n;
+    }
+
+private:
+    struct Kontext : QObject
+    {
+        explicit Kontext(QThread& thread) { moveToThread(&thread); }
+    };
+    QThread m_thread;
+    Kontext m_kontext{m_thread};
+    std::atomic<bool> m_weiter{true};
+    QVector<double> m_zeiten;
+    int m_fehler = 0;
+    std::vector<std::unique_ptr<Browser>> m_browser;
+};
+
+double perzentil(QVector<double> werte, double p)
+{
+    if (werte.isEmpty())
+        return 0;
+    std::sort(werte.begin(), werte.end());
+    return werte.at(std::min<qsizetype>(werte.size() - 1, qsizetype(p * werte.size())));
+}
+
+void ZweihundertBrowser(benchmark::State& state)
+{
+    AnzeigeFest& f = fest();
+    for (auto _ : state) {
+        Last last(f.port(), 200);
+        // Each browser fetches the ranking a few times.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (last.zeiten().size() < 200 * wiederholungen(5) && uhr.elapsed() < 120000)
+            QThread::msleep(50);
+        const QVector<double> zeiten = last.zeiten();
+        state.counters["Median_ms"] = perzentil(zeiten, 0.5);
+        state.counters["P99_ms"] = perzentil(zeiten, 0.99);
+        state.counters["Abrufe"] = zeiten.size();
+        state.counters["Fehler"] = last.fehler();
+        if (last.fehler() > 0 || zeiten.size() < 200)
+            state.SkipWithError("failed requests");
+    }
+}
+
+// F5 of one shooter whose result changes every time.
+void speichere(TSFSchuetzen& fenster, int wert)
+{
+    fenster.stichFenster(1)->findChild<QLineEdit*>(QStringLiteral("Resultat"))->setText(QString::number(wert));
+    fenster.ButtonSpeichernClick();
+}
+
+void F5(benchmark::State& state)
+{
+    AnzeigeFest& f = fest();
+    TSFSchuetzen& fenster = f.fenster();
+    fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(QStringLiteral("100150"));
+    fenster.SucheSchuetzeMitNr();
+    std::unique_ptr<Last> last;
+    if (state.range(0) == 1) {
+        last = std::make_unique<Last>(f.port(), 200);
+        QThread::msleep(500);
+    }
+    int wert = 60;
+    for (auto _ : state)
+        speichere(fenster, 60 + (++wert % 40));
+}
+
+BENCHMARK(ZweihundertBrowser)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(F5)
+    ->ArgName("Last")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(wiederholungen(20))
+    ->Repetitions(wiederholungen(3))
+    ->ReportAggregatesOnly(true);
+
+} // namespace
