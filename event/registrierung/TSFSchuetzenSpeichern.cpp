@@ -231,6 +231,8 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     SpeichereWettkaempfe();
     SpeichereSummen();
+    // This desk's own save, whether F5 or a recompute, is no change from elsewhere.
+    MerkeVersion();
     speicherung.commit();
 
     if (alles) {
@@ -292,10 +294,8 @@ void TSFSchuetzen::ButtonSpeichernClick()
                 // leaves the shooter as he was before the F5.
                 TransactionScope f5(m_datenbank);
                 veraltet = GeaendertSeitLaden();
-                if (!veraltet && SchuetzenDatenOk()) {
+                if (!veraltet && SchuetzenDatenOk())
                     SchuetzeSpeichern(true);
-                    MerkeVersion();
-                }
                 f5.commit();
             } catch (const DatabaseError& fehler) {
                 // Nothing was saved: a number just given to a new shooter is nobody's.

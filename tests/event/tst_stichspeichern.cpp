@@ -469,7 +469,7 @@ void TstStichSpeichern::obligatorischesProgramm_data()
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("gespeichert");
     QTest::newRow("Nuller gezählt") << "70" << "1" << "" << "1|70|1|2";
-    QTest::newRow("Nuller leer") << "70" << "" << "Bitte die Anzahl Nuller (OP) eingeben" << "";
+    QTest::newRow("Nuller leer") << "70" << "" << "Obligatorisch: Bitte die Anzahl Nuller (OP) eingeben" << "";
     QTest::newRow("Nuller leer ohne Resultat") << "" << "" << "" << "1|NULL|0|2";
     QTest::newRow("Nuller keine Zahl") << "70" << "x" << "Nuller (OP): \"x\" ist keine Zahl. Es wurde nichts "
                                                            "gespeichert."
