@@ -59,6 +59,9 @@ bool TSFSchuetzen::FormCreate()
     control<QPushButton>("ButtonAlleStblDrucken")->hide();
 
     m_konfiguration = FConfig::lese(konfigurationsDatei());
+    // The old default "i:\\" cannot exist here: a new installation backs up beside its database.
+    if (m_konfiguration.sicherungsOrdner.isEmpty() || m_konfiguration.sicherungsOrdner == QLatin1String("i:\\"))
+        m_konfiguration.sicherungsOrdner = StandardSicherungsOrdner();
     setzeRollbalken(m_konfiguration.rollbalken);
     if (!VerbindeDatenbank())
         return false;

@@ -114,6 +114,9 @@ public:
     void AlleNeuSpeichern();
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
+    // Where a new installation keeps its backups: a folder "Sicherung" beside
+    // the database (the working folder's for a server database).
+    QString StandardSicherungsOrdner() const;
     // Remembers the stored version of the shooter in the mask.
     void MerkeVersion();
     // The shooter in the mask was saved elsewhere since he was loaded here.
@@ -296,6 +299,8 @@ private:
     QMenu* m_suchMenueText = nullptr;
     QMenu* m_suchMenueZahl = nullptr;
     QTimer* m_timerSave = nullptr;
+    // The missing backup folder was reported; once is enough until a backup succeeds.
+    bool m_sicherungsOrdnerGemeldet = false;
     TFSEinstellungen* m_einstellungen = nullptr;
     TSFPrint* m_print = nullptr;
     GruppenAnbindung* m_gruppen = nullptr;

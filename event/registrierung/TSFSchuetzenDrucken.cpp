@@ -17,6 +17,9 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -257,11 +260,24 @@ void TSFSchuetzen::ButtonAlleStblDruckenClick()
     });
 }
 
+QString TSFSchuetzen::StandardSicherungsOrdner() const
+{
+    const QString datenbank = m_konfiguration.datenbankOrdner;
+    const QString neben = datenbank.isEmpty() || Database::isRemote(datenbank) ? m_arbeitsOrdner : datenbank;
+    return QDir(neben).filePath(QStringLiteral("Sicherung"));
+}
+
 void TSFSchuetzen::TimerSaveTimer()
 {
     m_konfiguration.sicherungsNr = Sicherung::naechsteNummer(m_konfiguration.sicherungsNr);
     const QString ordner = m_konfiguration.sicherungsOrdner;
+    if (ordner == StandardSicherungsOrdner())
+        QDir().mkpath(ordner);
     if (ordner.isEmpty() || !QDir(ordner).exists()) {
+        // Said once: a message every ten minutes would catch the operator's typing each time.
+        if (m_sicherungsOrdnerGemeldet)
+            return;
+        m_sicherungsOrdnerGemeldet = true;
         m_einstellungen->show();
         m_einstellungen->raise();
         m_einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->clear();
@@ -276,6 +292,15 @@ void TSFSchuetzen::TimerSaveTimer()
     try {
         Sicherung::schreibe(m_datenbank, ordner, m_konfiguration.sicherungsNr);
         findChild<SicherungDatenbank*>()->starte(m_datenbank, ordner, m_konfiguration.sicherungsNr);
+        m_sicherungsOrdnerGemeldet = false;
+        auto* letzte = statusBar()->findChild<QLabel*>(QStringLiteral("LetzteSicherung"));
+        if (!letzte) {
+            letzte = new QLabel(statusBar());
+            letzte->setObjectName(QStringLiteral("LetzteSicherung"));
+            statusBar()->addPermanentWidget(letzte);
+        }
+        letzte->setText(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
+                        + QTime::currentTime().toString(QStringLiteral("HH:mm")));
     } catch (const SicherungsFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     } catch (const DatabaseError& fehler) {

@@ -46,7 +46,7 @@ const QList<QPair<int, int>> gelieseneEintraege{
     // titles of the grid columns; typed results and shots beyond what a competition allows
     {764, 779},
     // recomputing all shooters; saves of several desks at once
-    {800, 800}, {200, 201},
+    {800, 800}, {200, 202},
     // pages of the results server
     {796, 799},
 };

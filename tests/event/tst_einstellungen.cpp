@@ -142,7 +142,8 @@ void TstEinstellungen::ordnerWaehlen_data()
                                     << "SERVER:\\ZK31P";
     QTest::newRow("Netzwerk abgebrochen") << "ButtonNetzwerk" << "" << "ALT:\\ZK31G" << "ALT:\\ZK31G";
     QTest::newRow("Sicherung") << "ButtonSaveLaufwerk" << "/media/usb" << "/media/usb" << "/media/usb";
-    QTest::newRow("Sicherung abgebrochen") << "ButtonSaveLaufwerk" << "" << "i:\\" << "i:\\";
+    // The old default "i:\\" in the file stands for the folder beside the database.
+    QTest::newRow("Sicherung abgebrochen") << "ButtonSaveLaufwerk" << "" << "Sicherung" << "Sicherung";
 }
 
 void TstEinstellungen::ordnerWaehlen()
@@ -151,6 +152,10 @@ void TstEinstellungen::ordnerWaehlen()
     QFETCH(QString, gewaehlt);
     QFETCH(QString, feldText);
     QFETCH(QString, gehalten);
+    if (feldText == QLatin1String("Sicherung")) {
+        feldText = pfad("Sicherung");
+        gehalten = feldText;
+    }
     TFSEinstellungen* dialog = oeffneDialog();
     m_fenster->konfiguration().datenbankOrdner = QStringLiteral("ALT:\\ZK31G");
     dialog->hide();
@@ -194,7 +199,7 @@ void TstEinstellungen::aenderungenSpeichern()
     QCOMPARE(konfiguration.rollbalken, !anwenden);
     QCOMPARE(konfiguration.leerenNachSpeichern, anwenden);
     QCOMPARE(konfiguration.obligatorischDrucken, anwenden);
-    QCOMPARE(konfiguration.sicherungsOrdner, anwenden ? QStringLiteral("F:\\Backup") : QStringLiteral("i:\\"));
+    QCOMPARE(konfiguration.sicherungsOrdner, anwenden ? QStringLiteral("F:\\Backup") : pfad("Sicherung"));
     QCOMPARE(konfiguration.datenbankOrdner, anwenden ? QStringLiteral("SERVER:\\ZK31G") : QString());
     QCOMPARE(rollbereich->verticalScrollBarPolicy(), anwenden ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     QCOMPARE(rollbereich->horizontalScrollBarPolicy(), anwenden ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);

@@ -13,6 +13,7 @@
 #include "db/SqlScript.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
@@ -63,6 +64,7 @@ private slots:
     void rundreiseStelltJedeZeileWiederHer();
     void timerZaehltVonNeunAufEins();
     void fehlenderOrdnerOeffnetEinstellungen();
+    void neueInstallationSichertNebenDatenbank();
     void abgebrochenerSicherungBleibtDieAlte();
 
 private:
@@ -250,6 +252,29 @@ void TstSicherung::fehlenderOrdnerOeffnetEinstellungen()
     QVERIFY(fenster->findChild<QTimer*>(QStringLiteral("TimerSave"))->isActive());
     QVERIFY(!QFileInfo::exists(fehlt));
     QCOMPARE(fenster->konfiguration().sicherungsNr, 4);
+    // Said once: the next attempts stay quiet instead of catching the operator's typing.
+    fenster->TimerSaveTimer();
+    fenster->TimerSaveTimer();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+}
+
+// A new installation (the old default "i:\\" in its settings) backs up into
+// a folder "Sicherung" beside the database, made on first use, and the
+// status line tells when.
+void TstSicherung::neueInstallationSichertNebenDatenbank()
+{
+    m_dialoge->leeren();
+    auto fenster = starte(QStringLiteral("i:\\"), 0);
+    const QString ordner = m_db->ordner() + QStringLiteral("/Sicherung");
+    QCOMPARE(fenster->konfiguration().sicherungsOrdner, ordner);
+    QVERIFY(!QFileInfo::exists(ordner));
+    fenster->TimerSaveTimer();
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('|')));
+    QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner, QStringLiteral("SFSchuetzen"), 1)));
+    QVERIFY(fenster->findChild<SicherungDatenbank*>()->warteAufEnde(60000));
+    auto* letzte = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"));
+    QVERIFY(letzte);
+    QVERIFY2(letzte->text().startsWith(QStringLiteral("Letzte Sicherung: ")), qPrintable(letzte->text()));
 }
 
 void TstSicherung::abgebrochenerSicherungBleibtDieAlte()

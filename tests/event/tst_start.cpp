@@ -90,7 +90,8 @@ void TstStart::leeresFconfigStartetMitVorgaben()
     QVERIFY(fenster);
     QCOMPARE(fenster->konfiguration().sprachCode, 0);
     QCOMPARE(fenster->sprache().sprachCode(), 0);
-    QCOMPARE(fenster->konfiguration().sicherungsOrdner, QStringLiteral("i:\\"));
+    // A new installation backs up beside its database.
+    QCOMPARE(fenster->konfiguration().sicherungsOrdner, pfad(QStringLiteral("Sicherung")));
     QCOMPARE(fenster->datenbank().databaseName(), pfad("sf.fdb"));
     QVERIFY(!fenster->konfiguration().rollbalken);
     // The offscreen screen (800 x 600) is smaller than the mask: the window
@@ -101,7 +102,7 @@ void TstStart::leeresFconfigStartetMitVorgaben()
     fenster->close();
     // The rewrite completes the file to eight lines.
     QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")),
-             (QStringList{"0", "i:\\", "", "N", "N", "0", "", "N"}));
+             (QStringList{"0", pfad(QStringLiteral("Sicherung")), "", "N", "N", "0", "", "N"}));
 }
 
 void TstStart::fehlendeDatenbankWirdErstelltUndGemeldet()
@@ -236,7 +237,7 @@ void TstStart::issfModus()
         fenster->close();
     }
     QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")),
-             (QStringList{"1", "i:\\", "", "N", "N", "3", "Luftgewehr Final", "Y"}));
+             (QStringList{"1", pfad(QStringLiteral("Sicherung")), "", "N", "N", "3", "Luftgewehr Final", "Y"}));
     // A competition that no longer exists leaves the box without selection.
     schreibeDatei(pfad("FCONFIG.DAT"), "1\r\ni:\\\r\n\r\nN\r\nN\r\n3\r\nGel\xf6scht\r\nY\r\n");
     auto fenster = starte();
