@@ -54,18 +54,6 @@ struct Editorfall
     QList<std::pair<const char*, QString>> vorgaben;
 };
 
-QStringList gebunden(Database& db, const QString& sql, const QVariantList& werte)
-{
-    SqlQuery abfrage(db);
-    abfrage.add(sql);
-    abfrage.bind(werte);
-    abfrage.open();
-    QStringList ergebnis;
-    while (abfrage.next())
-        ergebnis.append(abfrage.value(0).toString());
-    return ergebnis;
-}
-
 QString wertText(const QObject* fenster, const char* name)
 {
     return wertVon(fenster, name).toString();

@@ -49,19 +49,6 @@ void tippe(QLineEdit* feld, const QString& text)
         feld->insert(text);
 }
 
-// One column of the rows a bound query selects; bound values never need quoting.
-QStringList gebunden(Database& db, const QString& sql, const QVariantList& werte)
-{
-    SqlQuery abfrage(db);
-    abfrage.add(sql);
-    abfrage.bind(werte);
-    abfrage.open();
-    QStringList ergebnis;
-    while (abfrage.next())
-        ergebnis.append(abfrage.value(0).toString());
-    return ergebnis;
-}
-
 // Counts one typed value: whether no error was shown and whether it was read
 // back as typed.
 void zaehle(bool fehlerfrei, bool erhalten)

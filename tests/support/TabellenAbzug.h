@@ -8,6 +8,19 @@
 #include <QMap>
 #include <QStringList>
 
+// One column of the rows a bound query selects; bound values never need quoting.
+inline QStringList gebunden(Database& db, const QString& sql, const QVariantList& werte)
+{
+    SqlQuery abfrage(db);
+    abfrage.add(sql);
+    abfrage.bind(werte);
+    abfrage.open();
+    QStringList ergebnis;
+    while (abfrage.next())
+        ergebnis.append(abfrage.value(0).toString());
+    return ergebnis;
+}
+
 // Table name (upper case) -> row count and a sum of row hashes, computed by
 // the database in one statement. The rows for which the SQL condition given
 // for a table holds are left out of that table's figures.
