@@ -3,29 +3,36 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 QString g_rootFolder;
 
+// Programs starting at the same moment build this folder together: each file
+// appears whole (written aside, then renamed), never half-written to a reader.
 bool writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     if (file.exists() && file.open(QIODevice::ReadOnly) && file.readAll() == content)
         return true;
     file.close();
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    QSaveFile neu(path);
+    return neu.open(QIODevice::WriteOnly) && neu.write(content) == content.size() && neu.commit();
 }
 
 void linkOrCopy(const QString& source, const QString& target, bool copy)
 {
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         return;
-    if (copy)
-        QFile::copy(source, target);
-    else
+    if (!copy) {
         QFile::link(source, target);
+        return;
+    }
+    QFile quelle(source);
+    if (quelle.open(QIODevice::ReadOnly))
+        writeFile(target, quelle.readAll());
 }
 
 QString buildRootFolder()
@@ -71,6 +78,9 @@ void prepare()
 {
     if (!g_rootFolder.isEmpty())
         return;
+    // The engine does not make its lock folder itself when one is named.
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        QDir().mkpath(qEnvironmentVariable("FIREBIRD_LOCK"));
     if (qEnvironmentVariableIsSet("FIREBIRD")) {
         g_rootFolder = qEnvironmentVariable("FIREBIRD");
         return;

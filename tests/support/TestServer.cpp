@@ -97,8 +97,11 @@ bool TestServer::richteEin()
     m_port = freierPort();
     schreibe(wurzel + QStringLiteral("/firebird.conf"),
              QStringLiteral("ServerMode = Super\nRemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                            "DeadlockTimeout = 2\n")
-                 .arg(m_port)
+                            "DeadlockTimeout = 2\n"
+                            // Its own users: never the installed security database,
+                            // which another server on the machine may hold open.
+                            "SecurityDatabase = %2/security3.fdb\n")
+                 .arg(QString::number(m_port), wurzel)
                  .toUtf8());
     schreibe(wurzel + QStringLiteral("/databases.conf"),
              (QStringLiteral("security.db = ") + wurzel + QStringLiteral("/security3.fdb\n")).toUtf8());
