@@ -117,6 +117,8 @@ public:
     // Where a new installation keeps its backups: a folder "Sicherung" beside
     // the database (the working folder's for a server database).
     QString StandardSicherungsOrdner() const;
+    // The status line's word on the backups: the last one, or why none is made.
+    void zeigeSicherungsStand(const QString& text);
     // Remembers the stored version of the shooter in the mask.
     void MerkeVersion();
     // The shooter in the mask was saved elsewhere since he was loaded here.

@@ -260,6 +260,17 @@ void TSFSchuetzen::ButtonAlleStblDruckenClick()
     });
 }
 
+void TSFSchuetzen::zeigeSicherungsStand(const QString& text)
+{
+    auto* stand = statusBar()->findChild<QLabel*>(QStringLiteral("LetzteSicherung"));
+    if (!stand) {
+        stand = new QLabel(statusBar());
+        stand->setObjectName(QStringLiteral("LetzteSicherung"));
+        statusBar()->addPermanentWidget(stand);
+    }
+    stand->setText(text);
+}
+
 QString TSFSchuetzen::StandardSicherungsOrdner() const
 {
     const QString datenbank = m_konfiguration.datenbankOrdner;
@@ -278,29 +289,25 @@ void TSFSchuetzen::TimerSaveTimer()
         if (m_sicherungsOrdnerGemeldet)
             return;
         m_sicherungsOrdnerGemeldet = true;
-        m_einstellungen->show();
-        m_einstellungen->raise();
-        m_einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->clear();
-        // No second message while this one waits for the office.
-        m_timerSave->stop();
-        Dialoge::aktuell().fehler(m_sprache.text(
+        // Said beside the work, not over it: a message box would swallow the
+        // key or click in progress, so the settings open without taking it.
+        zeigeSicherungsStand(m_sprache.text(
             380, QStringLiteral("Der Ordner für die Datensicherung existiert nicht. Bitte in den Einstellungen "
                                 "ein Laufwerk / einen Ordner für die Datensicherung wählen.")));
-        m_timerSave->start();
+        if (!m_einstellungen->isVisible()) {
+            m_einstellungen->setAttribute(Qt::WA_ShowWithoutActivating);
+            m_einstellungen->show();
+            m_einstellungen->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        m_einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->clear();
         return;
     }
     try {
         Sicherung::schreibe(m_datenbank, ordner, m_konfiguration.sicherungsNr);
         findChild<SicherungDatenbank*>()->starte(m_datenbank, ordner, m_konfiguration.sicherungsNr);
         m_sicherungsOrdnerGemeldet = false;
-        auto* letzte = statusBar()->findChild<QLabel*>(QStringLiteral("LetzteSicherung"));
-        if (!letzte) {
-            letzte = new QLabel(statusBar());
-            letzte->setObjectName(QStringLiteral("LetzteSicherung"));
-            statusBar()->addPermanentWidget(letzte);
-        }
-        letzte->setText(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
-                        + QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        zeigeSicherungsStand(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
+                             + QTime::currentTime().toString(QStringLiteral("HH:mm")));
     } catch (const SicherungsFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     } catch (const DatabaseError& fehler) {

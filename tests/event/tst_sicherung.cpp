@@ -12,7 +12,9 @@
 #include "db/SicherungsDatei.h"
 #include "db/SqlScript.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -241,21 +243,34 @@ void TstSicherung::fehlenderOrdnerOeffnetEinstellungen()
     m_dialoge->leeren();
     const QString fehlt = m_db->ordner() + QStringLiteral("/gibt-es-nicht");
     auto fenster = starte(fehlt, 3);
+    fenster->show();
+    QApplication::setActiveWindow(fenster.get());
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    auto* name = fenster->findChild<QLineEdit*>(QStringLiteral("SchuetzeName"));
+    name->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Me"));
+
     fenster->TimerSaveTimer();
+
+    // The operator types on: the message stands in the status line and the
+    // settings open beside the mask, neither takes the keys.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ier"));
+    QCOMPARE(name->text(), QStringLiteral("Meier"));
+    QCOMPARE(QApplication::activeWindow(), fenster.get());
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     auto* einstellungen = fenster->findChild<TFSEinstellungen*>();
     QVERIFY(einstellungen->isVisible());
     QVERIFY(einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->text().isEmpty());
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    QCOMPARE(m_dialoge->fehlerTexte.first(), fenster->sprache().text(380, m_dialoge->fehlerTexte.first()));
-    QVERIFY(!m_dialoge->fehlerTexte.first().isEmpty());
+    const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
+    QVERIFY2(meldung.contains(QStringLiteral("Ordner für die Datensicherung existiert nicht")), qPrintable(meldung));
     // The next attempt follows ten minutes later; nothing was written.
     QVERIFY(fenster->findChild<QTimer*>(QStringLiteral("TimerSave"))->isActive());
     QVERIFY(!QFileInfo::exists(fehlt));
     QCOMPARE(fenster->konfiguration().sicherungsNr, 4);
-    // Said once: the next attempts stay quiet instead of catching the operator's typing.
+    // Said once: the next attempts leave the settings where the operator put them.
+    einstellungen->hide();
     fenster->TimerSaveTimer();
-    fenster->TimerSaveTimer();
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY(!einstellungen->isVisible());
 }
 
 // A new installation (the old default "i:\\" in its settings) backs up into
