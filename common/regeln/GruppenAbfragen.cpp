@@ -126,32 +126,42 @@ QList<GruppenMitglied> LeseGruppenMitglieder(Database& datenbank, const GruppenS
     return mitglieder;
 }
 
-QString GruppeSchreibenSql(const GruppenZeile& zeile, const GruppenErgebnis& ergebnis, int dezimalen, bool mitPassen)
+Database::Statement GruppeSchreiben(const GruppenZeile& zeile, const GruppenErgebnis& ergebnis, int dezimalen,
+                                    bool mitPassen)
 {
+    // Numbers go in as the text they show: the database turns text into an
+    // integer or decimal column exactly as it would a literal (rounded).
+    const QString zahl = QStringLiteral("CAST(? AS VARCHAR(32))");
     const GruppenSchluessel& s = zeile.schluessel;
     QString spalten = QStringLiteral("UPDATE OR INSERT INTO Gruppen (GruppenNameG, VereinOrtG, VereinNameG, "
                                      "GruppenArtG, KategorieG, ResultatG, AnzahlSchuetzenG, MaxSchuetzenG, "
                                      "StreichresultateG, RangfolgeNrG, EinzelresultateG, ");
-    QString werte = QStringLiteral("VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11, ")
-                        .arg(sqlText(s.name), sqlText(s.vereinOrt), sqlText(s.vereinName), sqlText(s.art),
-                             sqlText(zeile.kategorie), GruppenZahl(ergebnis.summe, dezimalen),
-                             QString::number(ergebnis.anzahl), QString::number(zeile.maxSchuetzen),
-                             GruppenZahl(ergebnis.streichresultat, dezimalen), QString::number(zeile.rangfolge),
-                             sqlText(ergebnis.einzelresultate));
+    QString werte = QStringLiteral("VALUES (?, ?, ?, ?, ?, %1, ?, ?, %1, ?, ?, ").arg(zahl);
+    QVariantList gebunden{s.name,
+                          s.vereinOrt,
+                          s.vereinName,
+                          s.art,
+                          zeile.kategorie,
+                          GruppenZahl(ergebnis.summe, dezimalen),
+                          ergebnis.anzahl,
+                          zeile.maxSchuetzen,
+                          GruppenZahl(ergebnis.streichresultat, dezimalen),
+                          zeile.rangfolge,
+                          ergebnis.einzelresultate};
     if (mitPassen) {
         for (int k = 0; k < 12; ++k) {
             spalten += QStringLiteral("PassenTotal%1G, ").arg(k + 1, 2, 10, QLatin1Char('0'));
-            werte += GruppenZahl(ergebnis.passen[k], dezimalen) + QStringLiteral(", ");
+            werte += zahl + QStringLiteral(", ");
+            gebunden << GruppenZahl(ergebnis.passen[k], dezimalen);
         }
         spalten += QStringLiteral("AnzahlInnenzehnerG, DurchschnittG, ");
-        werte += QString::number(ergebnis.innenzehner) + QStringLiteral(", ")
-                 + QString::number(ergebnis.durchschnitt, 'f', 3) + QStringLiteral(", ");
+        werte += QStringLiteral("?, %1, ").arg(zahl);
+        gebunden << ergebnis.innenzehner << QString::number(ergebnis.durchschnitt, 'f', 3);
     }
     spalten += QStringLiteral("TiefschuesseG, PreisG, BemerkungenG, GruppenChefNr) ");
-    werte += QStringLiteral("%1, %2, %3, %4) ;")
-                 .arg(sqlText(zeile.tiefschuesse), sqlText(zeile.preis), sqlText(zeile.bemerkungen),
-                      sqlText(zeile.chefNr));
-    return spalten + werte;
+    werte += QStringLiteral("?, ?, ?, ?)");
+    gebunden << zeile.tiefschuesse << zeile.preis << zeile.bemerkungen << zeile.chefNr;
+    return {spalten + werte, gebunden};
 }
 
 bool GruppenPreiseDefiniert(Database& datenbank, const QString& art)
@@ -164,14 +174,23 @@ bool GruppenPreiseDefiniert(Database& datenbank, const QString& art)
     return abfrage.next();
 }
 
-QString HoleGruppenPreis(Database& datenbank, const QString& art, const QString& kategorie, int rang)
+GruppenPreisBaender::GruppenPreisBaender(Database& datenbank, const QString& art, const QString& kategorie)
 {
     SqlQuery abfrage(datenbank);
-    abfrage.add(QStringLiteral("SELECT GruppenPreis FROM GruppenPreise WHERE GruppenArtName = %1 AND "
-                               "GruppenKategorie = %2 AND RangVon <= %3 AND RangBis >= %3 ;")
-                    .arg(sqlText(art), sqlText(kategorie), QString::number(rang)));
+    abfrage.add(QStringLiteral("SELECT RangVon, RangBis, GruppenPreis FROM GruppenPreise WHERE GruppenArtName = ? AND "
+                               "GruppenKategorie = ?"));
+    abfrage.bind({art, kategorie});
     abfrage.open();
-    return abfrage.next() ? abfrage.value(0).toString() : QString();
+    while (abfrage.next())
+        m_baender.append({abfrage.value(0).toInt(), abfrage.value(1).toInt(), abfrage.value(2).toString()});
+}
+
+QString GruppenPreisBaender::preis(int rang) const
+{
+    for (const Band& band : m_baender)
+        if (band.von <= rang && band.bis >= rang)
+            return band.preis;
+    return {};
 }
 
 void PasseGruppeAn(Database& datenbank, const QString& stichName, int stichNr, const QString& vereinName,

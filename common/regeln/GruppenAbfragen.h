@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Database.h"
 #include "regeln/GruppenRechnung.h"
 
 #include <QHash>
@@ -66,12 +67,30 @@ struct GruppenZeile
     QString bemerkungen;
     QString chefNr;
 };
-QString GruppeSchreibenSql(const GruppenZeile& zeile, const GruppenErgebnis& ergebnis, int dezimalen, bool mitPassen);
+// The group's row written (inserted or updated) with its computed values.
+Database::Statement GruppeSchreiben(const GruppenZeile& zeile, const GruppenErgebnis& ergebnis, int dezimalen,
+                                    bool mitPassen);
 
 // Whether the price table exists and has a row for the type. Throws DatabaseError.
 bool GruppenPreiseDefiniert(Database& datenbank, const QString& art);
-// The price text of a rank in a category; empty when no range holds it. Throws DatabaseError.
-QString HoleGruppenPreis(Database& datenbank, const QString& art, const QString& kategorie, int rang);
+// The price ranges of a category, read once for a whole ranking.
+class GruppenPreisBaender
+{
+public:
+    // Throws DatabaseError.
+    GruppenPreisBaender(Database& datenbank, const QString& art, const QString& kategorie);
+    // The price text of a rank: the first range that holds it, else empty.
+    QString preis(int rang) const;
+
+private:
+    struct Band
+    {
+        int von;
+        int bis;
+        QString preis;
+    };
+    QList<Band> m_baender;
+};
 
 // After a saved result: the shooter's group of the competition's first type
 // computed again from its members (result, count, category, individual

@@ -100,7 +100,7 @@ private:
     void LeereChef();
     void SchreibeChefAdresse();
     // Writes at once, or gathers while all groups are recomputed.
-    void schreibe(const QString& sql);
+    void schreibe(const Database::Statement& anweisung);
     void LeereMaske();
 
     // Computes the group from its members and writes its row. Throws DatabaseError, KonvertierungsFehler.
@@ -134,8 +134,10 @@ private:
     bool m_ranglisteGezeigt = false;
     QString m_gruppenSql;
     std::optional<WaffenKategorienSuche> m_waffenSuche;
+    // The type a recomputation runs over, read once for all its groups.
+    std::optional<GruppenArt> m_rechenArt;
     // While recomputing, the rows are gathered and written in one transaction at the end.
-    QStringList* m_gesammelt = nullptr;
+    QList<Database::Statement>* m_gesammelt = nullptr;
     QSet<QLineEdit*> m_chefGeaendert;
 
     QTableView* m_gruppenGrid = nullptr;

@@ -15,6 +15,9 @@
 
 void TSFGruppen::LadeMitglieder(bool nachResultat)
 {
+    // A recomputation passes through every group; none is shown meanwhile.
+    if (m_neuRechnen)
+        return;
     const GruppenSchluessel gruppe = schluessel();
     const QString n = QString::number(m_stichNr);
     const QString sql =
@@ -155,9 +158,8 @@ void TSFGruppen::SchreibeChefAdresse()
         const QString plz = feld("ChefPLZ")->text();
         const QString ort = feld("ChefOrt")->text();
         const QString mail = feld("ChefMail")->text();
-        schreibe(
-            QStringLiteral("UPDATE SFSchuetzen SET Strasse = %1, PLZ = %2, Ort = %3, Mail = %4 WHERE Nr = %5 ;")
-                .arg(sqlText(strasse), sqlText(plz), sqlText(ort), sqlText(mail), sqlText(chef)));
+        schreibe({QStringLiteral("UPDATE SFSchuetzen SET Strasse = ?, PLZ = ?, Ort = ?, Mail = ? WHERE Nr = ?"),
+                  {strasse, plz, ort, mail, chef}});
         if (m_schuetzen.schuetzeNr() == chef) {
             const std::pair<const char*, QString> felder[] = {
                 {"SchuetzeStrasse", strasse}, {"SchuetzePLZ", plz}, {"SchuetzeOrt", ort}, {"Mail", mail}};

@@ -126,16 +126,14 @@ void TSFGruppen::WeiseGruppenPreiseZu(const QString& art)
         // The ranking reads no price, so it is read first and the clearing and
         // the prices are written together, in this order.
         const QList<GruppenSchluessel> rangfolge = RangierteGruppen(art, kategorie);
-        QStringList anweisungen{
-            QStringLiteral("UPDATE Gruppen SET PreisG = '' WHERE GruppenArtG = %1 AND KategorieG = %2 ;")
-                .arg(sqlText(art), sqlText(kategorie))};
+        const GruppenPreisBaender preise(db, art, kategorie);
+        QList<Database::Statement> anweisungen{
+            {QStringLiteral("UPDATE Gruppen SET PreisG = '' WHERE GruppenArtG = ? AND KategorieG = ?"), {art, kategorie}}};
         for (int rang = 1; rang <= rangfolge.size(); ++rang) {
             const GruppenSchluessel& gruppe = rangfolge.at(rang - 1);
-            anweisungen << QStringLiteral("UPDATE Gruppen SET PreisG = %1 WHERE GruppenArtG = %2 AND KategorieG = %3 "
-                                          "AND VereinOrtG = %4 AND VereinNameG = %5 AND GruppenNameG = %6 ;")
-                               .arg(sqlText(HoleGruppenPreis(db, art, kategorie, rang)), sqlText(art),
-                                    sqlText(kategorie), sqlText(gruppe.vereinOrt), sqlText(gruppe.vereinName),
-                                    sqlText(gruppe.name));
+            anweisungen.append({QStringLiteral("UPDATE Gruppen SET PreisG = ? WHERE GruppenArtG = ? AND KategorieG = ? "
+                                               "AND VereinOrtG = ? AND VereinNameG = ? AND GruppenNameG = ?"),
+                                {preise.preis(rang), art, kategorie, gruppe.vereinOrt, gruppe.vereinName, gruppe.name}});
         }
         db.executeAll(anweisungen);
     }

@@ -65,7 +65,10 @@ void TSFGruppen::GruppeSpeichern()
     feld("Einzelresultate")->clear();
     feld("Tiefschuesse")->clear();
     const GruppenSchluessel gruppe = schluessel();
-    GruppenArt art = LeseGruppenArt(db, gruppe.art).value_or(GruppenArt{gruppe.art, m_stichName});
+    // A recomputation reads its one type once, not for every group.
+    GruppenArt art = m_rechenArt && m_rechenArt->name == gruppe.art
+                         ? *m_rechenArt
+                         : LeseGruppenArt(db, gruppe.art).value_or(GruppenArt{gruppe.art, m_stichName});
     feld("MaxSchuetzen")->setText(QString::number(art.maxSchuetzen));
     const bool mitPassen = m_schuetzen.optionen().issfModus && m_stichNr == 1;
     std::optional<WaffenKategorienSuche> eigeneSuche;
@@ -95,7 +98,7 @@ void TSFGruppen::GruppeSpeichern()
     zeile.preis = feld("Preis")->text();
     zeile.bemerkungen = feld("Bemerkungen")->text();
     zeile.chefNr = feld("GruppenChefNr")->text();
-    schreibe(GruppeSchreibenSql(zeile, ergebnis, m_dezimalen, mitPassen));
+    schreibe(GruppeSchreiben(zeile, ergebnis, m_dezimalen, mitPassen));
     SchreibeChefAdresse();
     if (m_neuRechnen)
         return;
@@ -110,12 +113,12 @@ void TSFGruppen::GruppeSpeichern()
     LadeGruppenListe();
 }
 
-void TSFGruppen::schreibe(const QString& sql)
+void TSFGruppen::schreibe(const Database::Statement& anweisung)
 {
     if (m_gesammelt)
-        m_gesammelt->append(sql);
+        m_gesammelt->append(anweisung);
     else
-        m_schuetzen.datenbank().execute(sql);
+        m_schuetzen.datenbank().execute(anweisung.sql, anweisung.values);
 }
 
 void TSFGruppen::ButtonLoeschenClick()
@@ -200,10 +203,11 @@ void TSFGruppen::NeuRechnen()
         TransactionScope lesen(m_schuetzen.datenbank());
         ZeigeGruppen(QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = ") + sqlText(art)
                      + QStringLiteral(" ORDER BY VereinOrtG, VereinNameG, GruppenNameG ;"));
-        QStringList zeilen;
+        QList<Database::Statement> zeilen;
         m_neuRechnen = true;
         m_gesammelt = &zeilen;
         m_waffenSuche.emplace(m_schuetzen.datenbank());
+        m_rechenArt = LeseGruppenArt(m_schuetzen.datenbank(), art);
         struct Ende
         {
             TSFGruppen* fenster;
@@ -212,6 +216,7 @@ void TSFGruppen::NeuRechnen()
                 fenster->m_neuRechnen = false;
                 fenster->m_gesammelt = nullptr;
                 fenster->m_waffenSuche.reset();
+                fenster->m_rechenArt.reset();
             }
         } ende{this};
         const int anzahl = m_gruppenModell->anzahlZeilen();
