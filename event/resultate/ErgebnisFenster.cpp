@@ -463,7 +463,7 @@ QString ErgebnisFenster::dezimalSql(const char* name, int stellen) const
     return sqlNumber(DezimalAusText(feld(name)->text(), m_schuetzen.format()), stellen);
 }
 
-QStringList ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr) const
+QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr) const
 {
     const QTableWidget* grid = einzelschuesse();
     if (grid->isHidden() || feld("DoppelNr")->text().isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Database.h"
 #include "registrierung/SchuetzenSuche.h"
 #include "resultate/StichEintrag.h"
 
@@ -144,7 +145,7 @@ protected:
     QString dezimalSql(const char* name, int stellen) const;
     // The statements that store the single shots of the double shown; none
     // while the grid is hidden or no double is numbered.
-    QStringList SchussAnweisungen(const QString& nr, int doppelNr) const;
+    QList<Database::Statement> SchussAnweisungen(const QString& nr, int doppelNr) const;
     // After a save: the pick list renumbered and the groups told.
     void ZeigeGespeichertesDoppel(const QString& nr);
     void LoescheGezeigtesDoppel();

@@ -234,8 +234,7 @@ void TSFStich::SpeichereDoppel(const QString& code)
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
                                            "WHERE SchuetzeNr = ? AND StichName = ?"),
                             {distanz(), gewaehlt, nr, stichName()}});
-    for (const QString& schuss : SchussAnweisungen(nr, doppelNr))
-        anweisungen.append({schuss, {}});
+    anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
 }
 

@@ -100,14 +100,14 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
     vorhanden.add(QStringLiteral("SELECT DoppelNr FROM Resultate ") + schluessel);
     vorhanden.open();
 
-    QStringList anweisungen;
+    QList<Database::Statement> anweisungen;
     if (!vorhanden.next()) {
         QStringList spalten, werte;
         for (int passe = 1; passe <= maxAnzahlPassen; ++passe) {
             spalten << passenSpalte(passe);
             werte << passenWerte.value(passe - 1, QStringLiteral("NULL"));
         }
-        anweisungen << QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
+        anweisungen << Database::Statement{QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
                                       "StichNr, StichNrProgramm, Resultat, Tiefschuss, AnzahlInnenzehner, ZusatzText, ")
                 + spalten.join(QStringLiteral(", "))
                 + QStringLiteral(", Auszahlung, AuszeichnungStufe, AuszeichnungArt, Limite1) VALUES (")
@@ -119,7 +119,8 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
                 + QStringList{dezimalSql("Auszahlung", 2), dezimalSql("KKWert", 2), sqlText(code),
                               dezimalSql("Kranzlimite", 1)}
                       .join(QStringLiteral(", "))
-                + QStringLiteral(") ;");
+                + QStringLiteral(") ;"),
+            {}};
     } else {
         QStringList zuweisungen{QStringLiteral("Distanz = ") + sqlText(distanz()),
                                 QStringLiteral("WaffenName = ") + sqlText(gewaehlt),
@@ -135,8 +136,10 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
         zuweisungen << QStringLiteral("AuszeichnungStufe = ") + dezimalSql("KKWert", 2)
                     << QStringLiteral("AuszeichnungArt = ") + sqlText(code)
                     << QStringLiteral("Limite1 = ") + dezimalSql("Kranzlimite", 1);
-        anweisungen << QStringLiteral("UPDATE Resultate SET ") + zuweisungen.join(QStringLiteral(", "))
-                + QLatin1Char(' ') + schluessel;
+        anweisungen << Database::Statement{
+            QStringLiteral("UPDATE Resultate SET ") + zuweisungen.join(QStringLiteral(", ")) + QLatin1Char(' ')
+                + schluessel,
+            {}};
     }
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
