@@ -3,6 +3,7 @@
 // worked out by hand), its rankings in the order their sort elements give,
 // and every delivered list and print format drawn on it.
 #include "DemoFestHilfen.h"
+#include "TabellenAbzug.h"
 
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/Einzelrangliste.h"
@@ -54,6 +55,7 @@ private slots:
     void liste() { m_demo.listeGezeichnet(); }
     void druck_data() { m_demo.formatZeilen(true); }
     void druck() { m_demo.druckGezeichnet(); }
+    void alleNeuWieEinzeln();
 
 private:
     QVariant wert(const QString& sql) { return m_demo.wert(sql); }
@@ -451,6 +453,47 @@ void TstDemoFest::ranglisteGeordnet()
                                           .arg(vorher.value())
                                           .arg(zweitesVorher)));
     }
+}
+
+// "Alle neu speichern" computes every column of every table as an F5 of each
+// shooter in turn does, from totals wiped before each: the festival as
+// created comes back both ways.
+void TstDemoFest::alleNeuWieEinzeln()
+{
+    Database& db = m_demo.db();
+    const QMap<QString, QByteArray> erstellt = tabellenAbzug(db);
+    const auto gleich = [&] {
+        const QMap<QString, QByteArray> jetzt = tabellenAbzug(db);
+        QStringList anders;
+        for (auto it = erstellt.cbegin(); it != erstellt.cend(); ++it)
+            if (jetzt.value(it.key()) != it.value())
+                anders << it.key();
+        return anders.join(QLatin1Char(' '));
+    };
+    // The desk refuses to save a shooter whose club the list lacks (the
+    // demo's imported one); he is left as he is.
+    const QString bekannt = QStringLiteral(" WHERE EXISTS (SELECT 1 FROM SFVereine v WHERE v.VereinOrt = "
+                                           "SFSchuetzen.VereinOrt AND v.VereinName = SFSchuetzen.VereinName)");
+    const QString verwischen =
+        QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = 0, TotalDoppel = 0, TotalMunition = 0, Alterskat = ''")
+        + bekannt;
+    const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(m_demo.ordner());
+    QVERIFY(fenster);
+
+    db.execute(verwischen);
+    for (const QString& nr : m_demo.spalte(QStringLiteral("SELECT Nr FROM SFSchuetzen") + bekannt)) {
+        fenster->findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(nr);
+        fenster->SucheSchuetzeMitNr();
+        fenster->ButtonSpeichernClick();
+    }
+    QVERIFY2(m_demo.dialoge().fehlerTexte.isEmpty(), qPrintable(m_demo.dialoge().fehlerTexte.join('\n')));
+    QCOMPARE(gleich(), QString());
+
+    db.execute(verwischen);
+    fenster->AlleNeuSpeichern();
+    QVERIFY2(m_demo.dialoge().fehlerTexte.isEmpty(), qPrintable(m_demo.dialoge().fehlerTexte.join('\n')));
+    QCOMPARE(gleich(), QString());
+    fenster->close();
 }
 
 QTEST_MAIN(TstDemoFest)
