@@ -26,6 +26,7 @@ private slots:
     void deskAbgestuerzt();
     void geaendertSeitLaden();
     void sperrKonfliktNochmals();
+    void definitionGeaendertWaehrendDesksLaufen();
     void verbindungsFehler_data();
     void verbindungsFehler();
 
@@ -33,6 +34,8 @@ private:
     // A desk's working folder whose settings name the office server's folder.
     QString arbeitsplatz(const QString& name, const QString& datenbankOrdner);
     std::unique_ptr<TSFSchuetzen> starteDesk(const QString& name);
+    // A new shooter with a result in competition 1, saved with F5 at the desk.
+    void registriere(TSFSchuetzen* desk, const QString& name);
 
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<Database> m_db;
@@ -56,6 +59,16 @@ std::unique_ptr<TSFSchuetzen> TstMehrplatz::starteDesk(const QString& name)
     if (fenster)
         fenster->show();
     return fenster;
+}
+
+void TstMehrplatz::registriere(TSFSchuetzen* desk, const QString& name)
+{
+    desk->ButtonLeerenClick();
+    fuelleSchuetze(desk, QStringLiteral("Platz"), name, QStringLiteral("1980"));
+    tickeStich(desk, 1);
+    waehleWaffe(desk, 1, QStringLiteral("Stgw-90"));
+    stichFeld(desk, 1, "Resultat")->setText(QStringLiteral("40"));
+    desk->ButtonSpeichernClick();
 }
 
 void TstMehrplatz::initTestCase()
@@ -238,6 +251,34 @@ void TstMehrplatz::sperrKonfliktNochmals()
              QStringList{QStringLiteral("anderer Platz|NULL")});
     QCOMPARE(feld(b.get(), "Tel")->text(), QStringLiteral("anderer Platz"));
     QVERIFY(!b->datenbank().inTransactionScope());
+}
+
+// The configuration program raises a competition's fee while a desk runs:
+// its save goes through at once, the running desk keeps working with the
+// fee it read at its start, and a desk started after the change charges
+// the new one.
+void TstMehrplatz::definitionGeaendertWaehrendDesksLaufen()
+{
+    auto laufend = starteDesk(QStringLiteral("laufend"));
+    QVERIFY(laufend);
+    registriere(laufend.get(), QStringLiteral("Vorher"));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    m_db->execute(QStringLiteral("UPDATE StichDefinitionen SET DoppelGeld = 20 WHERE StichName = 'Stich 1'"));
+    QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+
+    registriere(laufend.get(), QStringLiteral("Nachher"));
+    auto neu = starteDesk(QStringLiteral("neu"));
+    QVERIFY(neu);
+    registriere(neu.get(), QStringLiteral("Neu gestartet"));
+
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{});
+    QCOMPARE(zeilenText(*m_db, QStringLiteral("SELECT Vorname, TotalDoppel, GesamtResultat FROM SFSchuetzen ORDER BY "
+                                              "Vorname")),
+             (QStringList{QStringLiteral("Nachher|15|40"), QStringLiteral("Neu gestartet|20|40"),
+                          QStringLiteral("Vorher|15|40")}));
+    m_db->execute(QStringLiteral("UPDATE StichDefinitionen SET DoppelGeld = 15 WHERE StichName = 'Stich 1'"));
 }
 
 void TstMehrplatz::verbindungsFehler_data()
