@@ -7,6 +7,7 @@
 #include "resultate/Einzelrangliste.h"
 
 #include "db/SqlQuery.h"
+#include "regeln/SchuetzenLink.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,6 +77,7 @@ Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
 {
     static const QRegularExpression stichPfad(QStringLiteral("^/stich/([1-5])$"));
     static const QRegularExpression schuetzePfad(QStringLiteral("^/schuetze/([^/]{1,20})$"));
+    static const QRegularExpression kartenPfad(QStringLiteral("^/s/([^/]{1,30})$"));
     const auto wert = [&abfrage](const char* name) {
         return abfrage.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
     };
@@ -89,6 +91,11 @@ Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
         return vereine(wert("stich"));
     if (const auto treffer = schuetzePfad.match(pfad); treffer.hasMatch())
         return schuetze(treffer.captured(1));
+    // The code on the shooting card: a number whose check digits fail is never looked up.
+    if (const auto treffer = kartenPfad.match(pfad); treffer.hasMatch()) {
+        const QString nr = NummerAusLink(treffer.captured(1));
+        return nr.isEmpty() ? nichtGefunden() : schuetze(nr);
+    }
     if (pfad == u"/suche")
         return suche(wert("q"));
     if (pfad == u"/kiosk")

@@ -16,6 +16,8 @@ public:
     explicit Seiten(Festival& festival);
 
     // The page of a path such as "/stich/1"; unknown paths give the 404 page.
+    // "/s/NR-CC", the link of a shooting card's code, is the shooter's page
+    // when the check digits CC belong to the number NR.
     Seite fuer(const QString& pfad, const QUrlQuery& abfrage);
 
     Seite index();

@@ -6,6 +6,7 @@
 #include "druck/DruckEintrag.h"
 #include "druck/DruckFormat.h"
 #include "liste/ZeilenLeser.h"
+#include "settings/AllgEinstellungen.h"
 #include "ui/Dialoge.h"
 #include "zeichnen/BildschirmFlaeche.h"
 #include "zeichnen/ElementZeichner.h"
@@ -90,6 +91,8 @@ bool TDruckbild::ZeigeDruckbild(const QString& maske, const QString& format, con
             daten.open();
         if (!m_datenbank.isOpen())
             m_datenbank.open();
+        // The code to the results server appears as the event program will print it.
+        m_anzeigetafelAdresse = AllgEinstellungen::InitAllgEinstellungen(m_datenbank).anzeigetafelAdresse;
         auto satz = std::make_unique<SqlQuery>(daten);
         satz->add(QStringLiteral("SELECT * FROM %1 ").arg(tabelle));
         if (tabelle.compare(QLatin1String("Standblatt"), Qt::CaseInsensitive) == 0)
@@ -135,6 +138,7 @@ void TDruckbild::zeichne(ZeichenFlaeche& flaeche)
     if (!m_leser)
         return;
     DruckEintrag eintrag(m_datenbank, flaeche, m_arbeitsOrdner);
+    eintrag.anzeigetafelAdresse = m_anzeigetafelAdresse;
     try {
         eintrag.PrintEintrag(m_elemente, *m_leser, QPoint(0, 0), m_basisFaktor);
     } catch (const GrafikFehler& fehler) {

@@ -63,6 +63,7 @@ private:
     QString m_maske;
     QString m_format;
     double m_basisFaktor = 0;
+    QString m_anzeigetafelAdresse;
     QVector<FormatElement> m_elemente;
     QString m_markiert;
     QStringList m_meldungen;

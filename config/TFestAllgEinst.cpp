@@ -3,6 +3,8 @@
 #include "DefinitionsPruefungen.h"
 #include "Steuerelemente.h"
 
+#include "regeln/SchuetzenLink.h"
+#include "settings/AllgEinstellungen.h"
 #include "text/Konverter.h"
 #include "text/SprachTabelle.h"
 #include "ui/SprachAnwendung.h"
@@ -38,6 +40,9 @@ EditorTabelle allgEinstellungenTabelle()
 
 const QString eingebautSchluesselLeer = QStringLiteral("Der Parameter darf nicht leer sein");
 const QString eingebauteLoeschFrage = QStringLiteral("Wollen Sie wirklich den Eintrag in der Datenbank löschen ?");
+const QString eingebautAdresseUngueltig =
+    QStringLiteral("Die Adresse der Anzeigetafel beginnt mit http:// oder https:// und nennt den Server, "
+                   "z.B. https://resultate.festname.ch");
 
 } // namespace
 
@@ -46,6 +51,7 @@ TFestAllgEinst::TFestAllgEinst(const QString& datenbankName, QWidget* hauptfenst
                     allgEinstellungenTabelle(), datenbankName, hauptfenster)
     , m_schluesselLeer(eingebautSchluesselLeer)
     , m_loeschFrage(eingebauteLoeschFrage)
+    , m_adresseUngueltig(eingebautAdresseUngueltig)
 {
     binde(textZeile("LabelParameter", QStringLiteral("Parameter"), "Parameter"), QStringLiteral("ParParameter"), QString());
     binde(memoZeile("LabelText", QStringLiteral("Text des Parameters"), "ParText"), QStringLiteral("ParText"), QString());
@@ -85,6 +91,11 @@ bool TFestAllgEinst::DatenOk()
     }
     if (eingabe("Parameter").trimmed().isEmpty())
         return fehler(m_schluesselLeer, QStringLiteral("Parameter"));
+    // Every shooting card would carry a code that leads nowhere.
+    const QString adresse = eingabe("ParText").trimmed();
+    if (eingabe("Parameter") == AllgEinstellungen::anzeigetafelSchluessel && !adresse.isEmpty()
+        && !GueltigeAnzeigetafelAdresse(adresse))
+        return fehler(m_adresseUngueltig, QStringLiteral("ParText"));
     return true;
 }
 
@@ -105,4 +116,5 @@ void TFestAllgEinst::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
                     {520, "LabelMausklick"}});
     m_schluesselLeer = sprache.text(686, eingebautSchluesselLeer);
     m_loeschFrage = sprache.text(574, eingebauteLoeschFrage);
+    m_adresseUngueltig = sprache.text(795, eingebautAdresseUngueltig);
 }

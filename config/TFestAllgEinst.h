@@ -12,7 +12,8 @@ public:
     TFestAllgEinst(const QString& datenbankName, QWidget* hauptfenster);
 
 protected:
-    // Rewrites the two values in their stored form, then checks the key.
+    // Rewrites the two values in their stored form, then checks the key and
+    // the results server's address.
     bool DatenOk() override;
     QString LoeschFrage() const override;
     void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
@@ -20,4 +21,5 @@ protected:
 private:
     QString m_schluesselLeer;
     QString m_loeschFrage;
+    QString m_adresseUngueltig;
 };

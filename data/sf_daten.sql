@@ -18,6 +18,7 @@ INSERT INTO AllgEinstellungen (ParParameter, ParText, ParWertGanz, ParWertKomma,
 INSERT INTO AllgEinstellungen (ParParameter, ParText, ParWertGanz, ParWertKomma, ParBox1, ParBox2, ParBox3, ParBox4, ParBox1Name, ParBox2Name, ParBox3Name, ParBox4Name, ParBeschreibung) VALUES ('Stichoptionen Einzelschuesse', '', 0, 0.000, 0, 0, 0, 0, 'Einzelschüsse absteigend sortiert speichern', '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', 'Behandlung der Einzelschüsse bei der Resultaterfassung: mit Box 1 wird der Text der sortierten Schüsse (Stichwahl in Ranglisten) absteigend gebildet, wo Einzelschüsse nicht obligatorisch sind.') ;
 INSERT INTO AllgEinstellungen (ParParameter, ParText, ParWertGanz, ParWertKomma, ParBox1, ParBox2, ParBox3, ParBox4, ParBox1Name, ParBox2Name, ParBox3Name, ParBox4Name, ParBeschreibung) VALUES ('Ranglistentitel 1', '', 0, 0.000, 0, 0, 0, 0, '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', 'Erste Titelzeile der Ranglisten: der Text erscheint in Listenformaten überall dort, wo ein Textelement "&Titel1" im Listenkopf steht, z.B. "Schützenfest Musterdorf 2026".') ;
 INSERT INTO AllgEinstellungen (ParParameter, ParText, ParWertGanz, ParWertKomma, ParBox1, ParBox2, ParBox3, ParBox4, ParBox1Name, ParBox2Name, ParBox3Name, ParBox4Name, ParBeschreibung) VALUES ('Ranglistentitel 2', '', 0, 0.000, 0, 0, 0, 0, '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', 'Zweite Titelzeile der Ranglisten: der Text erscheint in Listenformaten überall dort, wo ein Textelement "&Titel2" im Listenkopf steht, z.B. "22. bis 24. Mai 2026".') ;
+INSERT INTO AllgEinstellungen (ParParameter, ParText, ParWertGanz, ParWertKomma, ParBox1, ParBox2, ParBox3, ParBox4, ParBox1Name, ParBox2Name, ParBox3Name, ParBox4Name, ParBeschreibung) VALUES ('Anzeigetafel Adresse', '', 0, 0.000, 0, 0, 0, 0, '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', '(nicht verwendet)', 'Öffentliche Adresse der Anzeigetafel (Live-Resultate), z.B. "https://resultate.festname.ch". Ist sie gesetzt, trägt das Standblatt einen QR-Code, der zur Seite des Schützen führt (Element "Barcode" mit dem Fixtext "&Anzeigetafel" auf dem Datenfeld "Nr"); leer: kein Code.') ;
 
 -- ---------------------------------------------------------------------------
 -- Distances and the weapons shot at each. The distance names are the ones the
@@ -1720,10 +1721,11 @@ INSERT INTO ListElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, Lis
 INSERT INTO ListElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, ListenTeil, RandX, RandY, Laenge, Hoehe, Fixtext) VALUES ('Schuetzen', 'VVA_Import', '017', 'Aktuelles Jahr', 'Listenzeile', 1730, 0, 70, 50, 'Jahr') ;
 
 -- ---------------------------------------------------------------------------
--- Starter print formats: the shooting card with the shooter number as barcode,
--- cards, forms of the mandatory programme and field shooting, the perforated
--- cards per competition and address labels on a 3 x 8 sheet. Per mask at most
--- one format is active for each print command.
+-- Starter print formats: the shooting card with the shooter number as barcode
+-- and a QR code to his page on the results server, cards, forms of the
+-- mandatory programme and field shooting, the perforated cards per competition
+-- and address labels on a 3 x 8 sheet. Per mask at most one format is active
+-- for each print command.
 -- ---------------------------------------------------------------------------
 
 INSERT INTO PrintDefinitionen (MaskenName, FormatName, TabellenName, BasisSchriftGroesse, AktivPrint, AktivSpezPrint, AktivEtikPrint, LinkerRand, ObererRand, EtikKolonnen, EtikZeilen, EtikLaenge, EtikHoehe, EtikAbEtiketteNr, EtikDruckAnzahl, Querformat, AlternativDrucker) VALUES ('Schuetzen', 'Standblatt', 'Standblatt', 1.00, 1, 0, 0, 100, 100, 1, 1, 2100, 2970, 1, 1, NULL, '') ;
@@ -1781,6 +1783,7 @@ INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, Ra
 INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, DatenFeldName, DatenTyp) VALUES ('Schuetzen', 'Standblatt', '052', 'Datenfeld aus der Maske', 1350, 1140, 280, 50, 'Tiefschuss5', 'Zahl') ;
 INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, LinienDicke) VALUES ('Schuetzen', 'Standblatt', '053', 'Rechteck', 1640, 1120, 260, 100, 2) ;
 INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, LinienDicke) VALUES ('Schuetzen', 'Standblatt', '054', 'Linie', 0, 1230, 1900, 0, 1) ;
+INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, DatenFeldName, DatenTyp, Fixtext) VALUES ('Schuetzen', 'Standblatt', '055', 'Barcode', 1650, 250, 250, 250, 'Nr', 'Text', '&Anzeigetafel') ;
 INSERT INTO PrintDefinitionen (MaskenName, FormatName, TabellenName, BasisSchriftGroesse, AktivPrint, AktivSpezPrint, AktivEtikPrint, LinkerRand, ObererRand, EtikKolonnen, EtikZeilen, EtikLaenge, EtikHoehe, EtikAbEtiketteNr, EtikDruckAnzahl, Querformat, AlternativDrucker) VALUES ('Schuetzen', 'Karte', 'Standblatt', 1.00, 0, 1, 0, 100, 100, 2, 2, 1050, 1480, 1, 1, NULL, '') ;
 INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, LinienDicke) VALUES ('Schuetzen', 'Karte', '001', 'Rechteck', 0, 0, 1250, 850, 6) ;
 INSERT INTO PrintElemente (MaskenName, FormatName, ReihenfolgeNr, ElementArt, RandX, RandY, Laenge, Hoehe, Fixtext, Justierung, Fett, SchriftGroesse) VALUES ('Schuetzen', 'Karte', '002', 'Fixer Text', 0, 40, 1250, 80, 'Kranzkarte', 'zentriert', 1, 1.60) ;

@@ -39,7 +39,7 @@ quint32 BarcodeKomponente::fehler(quint32 code, const QString& text) const
 quint32 BarcodeKomponente::setzeTyp(int typ)
 {
     m_erzeugt = false;
-    if (typ != typCode128)
+    if (typ != typCode128 && typ != typQrCode)
         return fehler(NichtImplementiert, QStringLiteral("Bar code type %1 is not available").arg(typ));
     m_typ = typ;
     return Ok;
@@ -50,9 +50,6 @@ quint32 BarcodeKomponente::setzeSchrift(const BarcodeSchrift& schrift)
     if (schrift.name.isEmpty())
         return fehler(UngueltigerParameter, QStringLiteral("Font without a face name"));
     m_schrift = schrift;
-    m_symbol.schriftName = schrift.name;
-    m_symbol.schriftHoehe = qAbs(schrift.hoehe);
-    m_symbol.fett = schrift.gewicht >= 600;
     return Ok;
 }
 
@@ -66,9 +63,8 @@ quint32 BarcodeKomponente::setzeText(const QString& text)
 quint32 BarcodeKomponente::erzeuge()
 {
     m_erzeugt = false;
-    m_symbol.balken.clear();
-    m_symbol.text.clear();
-    if (m_typ != typCode128)
+    m_symbol = BarcodeSymbol{};
+    if (m_typ != typCode128 && m_typ != typQrCode)
         return fehler(NichtImplementiert, QStringLiteral("No bar code type set"));
     if (m_text.isEmpty())
         return fehler(KeineZeichen, QStringLiteral("No input data"));
@@ -76,22 +72,34 @@ quint32 BarcodeKomponente::erzeuge()
     std::unique_ptr<zint_symbol, ZintLoescher> symbol(ZBarcode_Create());
     if (!symbol)
         return fehler(BibliothekFehlt, QStringLiteral("The bar code library could not be started"));
-    symbol->symbology = BARCODE_CODE128;
+    const bool qr = m_typ == typQrCode;
+    symbol->symbology = qr ? BARCODE_QRCODE : BARCODE_CODE128;
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
+    if (qr) {
+        // Level M outlasts a stain or a fold; the quiet zone keeps neighbouring elements out of the reader's way.
+        symbol->option_1 = 2;
+        symbol->output_options |= BARCODE_QUIET_ZONES;
+    }
     const QByteArray daten = m_text.toUtf8();
     int code = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(daten.constData()),
                                static_cast<int>(daten.size()));
     if (code >= ZINT_ERROR)
         return fehler(ausZintCode(code), QString::fromUtf8(symbol->errtxt));
     code = ZBarcode_Buffer_Vector(symbol.get(), 0);
-    if (code >= ZINT_ERROR || !symbol->vector || symbol->vector->width <= 0)
+    if (code >= ZINT_ERROR || !symbol->vector || symbol->vector->width <= 0 || symbol->vector->height <= 0)
         return fehler(ausZintCode(code), QString::fromUtf8(symbol->errtxt));
 
     const double breite = symbol->vector->width;
+    const double hoehe = symbol->vector->height;
     for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
-        m_symbol.balken.append({r->x / breite, r->width / breite});
+        m_symbol.balken.append({r->x / breite, r->width / breite, r->y / hoehe, r->height / hoehe});
     m_symbol.text = m_text;
+    m_symbol.schriftName = m_schrift.name;
+    // A link under a QR code would be read by no one.
+    m_symbol.schriftHoehe = qr ? 0 : qAbs(m_schrift.hoehe);
+    m_symbol.fett = m_schrift.gewicht >= 600;
+    m_symbol.quadratisch = qr;
     m_erzeugt = true;
     return Ok;
 }

@@ -19,9 +19,11 @@ struct BarcodeSchrift
 // into as many boxes as needed. Each step answers a code, 0 for success; the
 // non-zero codes and their fixed texts are those the festival programs know.
 //
-// Type 3, the only one used, is Code 128: it takes any shooter or licence
-// number (digits and letters), carries a check character and is read by every
-// common hand scanner.
+// Type 3, the one of the print formats, is Code 128: it takes any shooter or
+// licence number (digits and letters), carries a check character and is read
+// by every common hand scanner. Type 58, Zint's number of the symbology, is a
+// QR code (error correction M, its quiet zone inside the symbol), which
+// phones read as a link.
 class BarcodeKomponente
 {
 public:
@@ -43,6 +45,7 @@ public:
     };
 
     static constexpr int typCode128 = 3;
+    static constexpr int typQrCode = 58;
 
     quint32 setzeTyp(int typ);
     quint32 setzeSchrift(const BarcodeSchrift& schrift);

@@ -3,14 +3,18 @@
 #include <QString>
 #include <QVector>
 
-// A one-dimensional symbol ready to be drawn into any box: its bars as parts
-// of the symbol's width, and the readable text line under them.
+// A symbol ready to be drawn into any box: its dark areas as parts of the
+// symbol's width and height, and the readable text line under them.
 struct BarcodeSymbol
 {
+    // A bar of a one-dimensional symbol runs its whole height; a
+    // two-dimensional symbol is made of dark modules.
     struct Balken
     {
         double anfang = 0; // 0 .. 1 of the symbol's width
         double breite = 0;
+        double oben = 0;   // 0 .. 1 of the symbol's height
+        double hoehe = 1;
     };
 
     QVector<Balken> balken;
@@ -20,4 +24,7 @@ struct BarcodeSymbol
     // millimetre on paper, pixels on screen); 0 draws bars only.
     int schriftHoehe = 8;
     bool fett = false;
+    // A square symbol keeps its shape: it fills the largest square centred
+    // in the box, so that a reader finds square modules.
+    bool quadratisch = false;
 };

@@ -2,7 +2,7 @@
 
 #include "barcode/BarcodeKomponente.h"
 
-QStringList zeichneBarcode(ZeichenFlaeche& flaeche, const QString& text, const QVector<QRect>& kaesten)
+QStringList zeichneBarcode(ZeichenFlaeche& flaeche, const QString& text, const QVector<QRect>& kaesten, int typ)
 {
     BarcodeKomponente barcode;
     QStringList meldungen;
@@ -14,7 +14,7 @@ QStringList zeichneBarcode(ZeichenFlaeche& flaeche, const QString& text, const Q
             meldungen.append(meldung);
     };
 
-    pruefe(barcode.setzeTyp(BarcodeKomponente::typCode128));
+    pruefe(barcode.setzeTyp(typ));
     pruefe(barcode.setzeSchrift(BarcodeSchrift{}));
     pruefe(barcode.setzeText(text));
     pruefe(barcode.erzeuge());

@@ -3,6 +3,7 @@
 #include "druck/DruckAbfragen.h"
 
 #include "liste/ZeilenLeser.h"
+#include "regeln/SchuetzenLink.h"
 #include "text/AnzeigeText.h"
 #include "zeichnen/AktuelleAngaben.h"
 
@@ -56,10 +57,7 @@ void DruckEintrag::PrintEintrag(const QVector<FormatElement>& elemente, ZeilenLe
         } else if (art == ElementArt::Datenfeld) {
             datenfeld(e, satz);
         } else if (art == ElementArt::Barcode) {
-            const QString text = e.datenFeldName.isEmpty() ? e.fixtext : satz.wert(e.datenFeldName).toString();
-            for (const QString& meldung : m_zeichner.barcode(ElementZeichner::kaesten(e, m_ursprung), text))
-                if (!m_meldungen.contains(meldung))
-                    m_meldungen.append(meldung);
+            barcode(e, satz);
         } else if (art == ElementArt::Linie) {
             m_zeichner.linien(e, m_ursprung);
         } else if (art == ElementArt::Rechteck) {
@@ -102,6 +100,21 @@ void DruckEintrag::datenfeld(FormatElement& e, ZeilenLeser& satz)
         text = fixtext;
     }
     ausgeben(e, text);
+}
+
+void DruckEintrag::barcode(const FormatElement& e, ZeilenLeser& satz)
+{
+    QString text = e.datenFeldName.isEmpty() ? e.fixtext : satz.wert(e.datenFeldName).toString();
+    int typ = BarcodeKomponente::typCode128;
+    if (e.fixtext == u"&Anzeigetafel") {
+        text = SchuetzenLink(anzeigetafelAdresse, text);
+        if (text.isEmpty())
+            return;
+        typ = BarcodeKomponente::typQrCode;
+    }
+    for (const QString& meldung : m_zeichner.barcode(ElementZeichner::kaesten(e, m_ursprung), text, typ))
+        if (!m_meldungen.contains(meldung))
+            m_meldungen.append(meldung);
 }
 
 void DruckEintrag::ausgeben(const FormatElement& e, const QString& text)

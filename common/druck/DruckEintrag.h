@@ -28,6 +28,10 @@ public:
 
     // The text of the command "&", set by the caller.
     QString zusatzText = QStringLiteral(" ");
+    // The results server's public address: a barcode element with the command
+    // "&Anzeigetafel" draws a QR code of the link to the page of the shooter
+    // in its data field; without an address it draws nothing.
+    QString anzeigetafelAdresse;
 
     // Draws the current record relative to the corner given (the page
     // margins, or the corner of a label). Throws GrafikFehler for a picture
@@ -47,6 +51,7 @@ private:
     // what waits in every box to the right, turned downwards when vertical.
     void ausgeben(const FormatElement& element, const QString& text);
     void datenfeld(FormatElement& element, ZeilenLeser& satz);
+    void barcode(const FormatElement& element, ZeilenLeser& satz);
     QPoint position(const FormatElement& element) const;
     DruckAbfragen::SchussAuswahl schussAuswahl(const FormatElement& element, const QString& schuetze) const;
 

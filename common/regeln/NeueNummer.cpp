@@ -84,10 +84,10 @@ QChar AltersZiffer(int alter)
     return alter >= 60 ? QLatin1Char('1') : QLatin1Char('0');
 }
 
-QString PruefZiffern(const QString& achtZiffern)
+QString PruefZiffern(const QString& ziffern)
 {
     int rest = 0;
-    for (const QChar ziffer : achtZiffern)
+    for (const QChar ziffer : ziffern)
         rest = (rest * 10 + ziffer.digitValue()) % 97;
     const int pruefung = 97 - (rest * 100) % 97;
     return QString::number(pruefung).rightJustified(2, QLatin1Char('0'));

@@ -18,9 +18,9 @@ NummernSchema nummernSchema(const AllgEinstellungen& optionen);
 // The second digit of automatic numbers: 2 up to 20 years, 1 from 60 years, else 0.
 QChar AltersZiffer(int alter);
 
-// The two check digits of eight digits: 97 minus the remainder of the digits
-// followed by 00 divided by 97, from 01 to 97.
-QString PruefZiffern(const QString& achtZiffern);
+// The two check digits of a row of digits (eight in a new number): 97 minus
+// the remainder of the digits followed by 00 divided by 97, from 01 to 97.
+QString PruefZiffern(const QString& ziffern);
 
 // The next candidate number. `bisher` is the candidate just found taken, or
 // empty for the first candidate. The licence number gives the base of automatic

@@ -83,6 +83,8 @@ void AllgEinstellungen::wendeZeileAn(const Zeile& zeile)
         ranglistentitel1 = text(zeile, QStringLiteral("ParText"));
     } else if (schluessel == QStringLiteral("Ranglistentitel 2")) {
         ranglistentitel2 = text(zeile, QStringLiteral("ParText"));
+    } else if (schluessel == anzeigetafelSchluessel) {
+        anzeigetafelAdresse = text(zeile, QStringLiteral("ParText")).trimmed();
     }
 }
 

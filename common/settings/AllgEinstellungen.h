@@ -66,6 +66,11 @@ struct AllgEinstellungen
     QString ranglistentitel1;                   // "Ranglistentitel 1", ParText
     QString ranglistentitel2;                   // "Ranglistentitel 2", ParText
 
+    // The public address of the results server, ParText without blanks
+    // around it; empty: the shooting cards carry no code to it.
+    inline static const QString anzeigetafelSchluessel = QStringLiteral("Anzeigetafel Adresse");
+    QString anzeigetafelAdresse;
+
     bool operator==(const AllgEinstellungen&) const = default;
 
     // One parameter row by column: ParParameter, ParText, ParWertGanz,

@@ -89,7 +89,7 @@ void ElementZeichner::grafik(const FormatElement& e, const QVector<QRect>& kaest
         m_flaeche.bild(kasten, b);
 }
 
-QStringList ElementZeichner::barcode(const QVector<QRect>& kaesten, const QString& text)
+QStringList ElementZeichner::barcode(const QVector<QRect>& kaesten, const QString& text, int typ)
 {
-    return zeichneBarcode(m_flaeche, text, kaesten);
+    return zeichneBarcode(m_flaeche, text, kaesten, typ);
 }

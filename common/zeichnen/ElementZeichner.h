@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/BarcodeKomponente.h"
 #include "zeichnen/FormatElement.h"
 
 #include <QHash>
@@ -42,7 +43,8 @@ public:
     // Throws GrafikFehler when the file cannot be loaded.
     void grafik(const FormatElement& element, const QVector<QRect>& kaesten);
     // Answers the barcode messages of the failing steps.
-    QStringList barcode(const QVector<QRect>& kaesten, const QString& text);
+    QStringList barcode(const QVector<QRect>& kaesten, const QString& text,
+                        int typ = BarcodeKomponente::typCode128);
 
 private:
     const QImage& bild(const QString& dateiName);

@@ -31,8 +31,14 @@ void text(QPainter& maler, const QRectF& kasten, const QString& text, const Text
     maler.drawText(kasten, static_cast<int>(art.ausrichtung | Qt::AlignTop) | umbruch, text);
 }
 
-void barcode(QPainter& maler, const QRectF& kasten, const BarcodeSymbol& symbol)
+void barcode(QPainter& maler, const QRectF& box, const BarcodeSymbol& symbol)
 {
+    QRectF kasten = box;
+    if (symbol.quadratisch) {
+        const double seite = qMin(box.width(), box.height());
+        kasten = QRectF(0, 0, seite, seite);
+        kasten.moveCenter(box.center());
+    }
     const double textHoehe = symbol.schriftHoehe;
     const bool mitText = textHoehe > 0 && !symbol.text.isEmpty() && kasten.height() >= 2 * textHoehe;
     const double balkenHoehe = mitText ? kasten.height() - textHoehe : kasten.height();
@@ -41,8 +47,8 @@ void barcode(QPainter& maler, const QRectF& kasten, const BarcodeSymbol& symbol)
     maler.setPen(Qt::NoPen);
     maler.setBrush(Qt::black);
     for (const BarcodeSymbol::Balken& b : symbol.balken)
-        maler.drawRect(QRectF(kasten.left() + b.anfang * kasten.width(), kasten.top(),
-                              b.breite * kasten.width(), balkenHoehe));
+        maler.drawRect(QRectF(kasten.left() + b.anfang * kasten.width(), kasten.top() + b.oben * balkenHoehe,
+                              b.breite * kasten.width(), b.hoehe * balkenHoehe));
     if (mitText) {
         Schrift art;
         art.fett = symbol.fett;

@@ -15,8 +15,9 @@ QFont schrift(int hoehe, const Schrift& schrift, const QString& name = QStringLi
 
 void text(QPainter& maler, const QRectF& kasten, const QString& text, const TextArt& art);
 
-// Bars fill the box; the readable line takes the bottom of it when the box is
-// at least twice as high as that line.
-void barcode(QPainter& maler, const QRectF& kasten, const BarcodeSymbol& symbol);
+// Bars fill the box (a square symbol the largest square centred in it); the
+// readable line takes the bottom of it when the box is at least twice as high
+// as that line.
+void barcode(QPainter& maler, const QRectF& box, const BarcodeSymbol& symbol);
 
 } // namespace MalerHilfen

@@ -142,6 +142,7 @@ bool TSFPrint::fuehreAus(bool querformat, const Seiten& seiten)
     // A new drawing per job: no competition of shot pictures is carried over.
     DruckEintrag eintrag(m_datenbank, *flaeche, m_arbeitsOrdner);
     eintrag.zusatzText = ZusatzText;
+    eintrag.anzeigetafelAdresse = AnzeigetafelAdresse;
     QStringList meldungen;
     bool vollstaendig = true;
     try {

@@ -32,6 +32,9 @@ public:
 
     // The text of the command "&"; callers set it and it stays until changed.
     QString ZusatzText = QStringLiteral(" ");
+    // The results server's public address, for the code on shooting cards
+    // (DruckEintrag); set from the general parameters.
+    QString AnzeigetafelAdresse;
     SqlQuery& UniQuerySF2() { return *m_satz; }
 
     // One page for the first record of the record query, in the caller's

@@ -1,4 +1,5 @@
 #include "registrierung/TSFSchuetzen.h"
+#include "registrierung/TSFPrint.h"
 
 #include "start/TFSEinstellungen.h"
 #include "resultate/TSFStich.h"
@@ -78,6 +79,7 @@ bool TSFSchuetzen::FormCreate()
 
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
+        m_print->AnzeigetafelAdresse = m_optionen.anzeigetafelAdresse;
         InitStiche();
         FuelleVereinsListe();
         if (m_optionen.opFsModus)

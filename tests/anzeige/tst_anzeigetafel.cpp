@@ -152,6 +152,14 @@ void TstAnzeigetafel::seiten_data()
     QTest::newRow("unbekannte Gruppenart") << "/gruppen?art=x&kategorie=y" << 404 << "Page introuvable";
     QTest::newRow("unbekannter Stich der Vereine") << "/vereine?stich=x" << 404 << "Page introuvable";
     QTest::newRow("JSON unbekannt") << "/api/schuetze/424242" << 404 << "Page introuvable";
+    // The code on the shooting card: 9001 with its check digits 77, worked by hand (1009 read from the right).
+    QTest::newRow("Code") << "/s/9001-77" << 200 << "Feldschützen & Co";
+    QTest::newRow("Code als JSON") << "/api/s/9001-77" << 200 << "\"nr\":\"9001\"";
+    QTest::newRow("Code falsche Prüfziffern") << "/s/9001-76" << 404 << "Page introuvable";
+    QTest::newRow("Code vertauschte Ziffern") << "/s/9010-77" << 404 << "Page introuvable";
+    QTest::newRow("Code unbekannter Schütze") << "/s/424242-34" << 404 << "Page introuvable";
+    QTest::newRow("Code ohne Prüfziffern") << "/s/9001" << 404 << "Page introuvable";
+    QTest::newRow("Code mit Text") << "/s/9001' OR '1'='1-77" << 404 << "Page introuvable";
 }
 
 QString TstAnzeigetafel::mitWerten(QString text, bool kodiert) const

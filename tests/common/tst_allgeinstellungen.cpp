@@ -62,6 +62,7 @@ QVariantMap optionen(const AllgEinstellungen& e)
         {"einzelschuesse", e.einzelschuesse},
         {"ranglistentitel1", e.ranglistentitel1},
         {"ranglistentitel2", e.ranglistentitel2},
+        {"anzeigetafelAdresse", e.anzeigetafelAdresse},
     };
 }
 
@@ -183,6 +184,9 @@ void TstAllgEinstellungen::anwenden_data()
                   zeile(QStringLiteral("Stichoptionen Einzelschuesse"), {1}),
                   zeile(QStringLiteral("Stichoptionen Waffe"), {0})}
         << QVariantMap{{"karteVerlangtKranzkarte", true}, {"einzelschuesse", true}, {"waffeUebertragen", false}};
+    QTest::newRow("Anzeigetafel") << Zeilen{zeile(QStringLiteral("Anzeigetafel Adresse"), {1},
+                                                  QStringLiteral(" https://resultate.festname.ch/ "))}
+                                  << QVariantMap{{"anzeigetafelAdresse", QStringLiteral("https://resultate.festname.ch/")}};
     QTest::newRow("unbekannter Schluessel") << Zeilen{zeile(QStringLiteral("Irgendwas"), {1, 1, 1, 1}, QStringLiteral("x"), 5)}
                                             << QVariantMap{};
 }

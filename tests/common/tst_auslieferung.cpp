@@ -38,7 +38,7 @@ const QList<QPair<int, int>> gelieseneEintraege{
     // clearing window, shot accounting, imports
     {658, 667}, {669, 671}, {679, 683}, {685, 685},
     // general parameters editor
-    {574, 574}, {672, 677}, {686, 686},
+    {574, 574}, {672, 677}, {686, 686}, {795, 795},
     // list and print format editors
     {437, 437}, {687, 757},
     // names outside the 8-bit columns, text in a number search
@@ -282,6 +282,7 @@ void TstAuslieferung::parameterZeile_data()
     QTest::newRow("Stichoptionen Einzelschuesse") << "" << 0 << keine;
     QTest::newRow("Ranglistentitel 1") << "" << 0 << keine;
     QTest::newRow("Ranglistentitel 2") << "" << 0 << keine;
+    QTest::newRow("Anzeigetafel Adresse") << "" << 0 << keine;
 }
 
 // Every key the programs understand has its row, with captions for all four
@@ -311,7 +312,7 @@ void TstAuslieferung::parameterZeile()
 void TstAuslieferung::parameterErgebenVorgaben()
 {
     QVERIFY(AllgEinstellungen::InitAllgEinstellungen(m_test->db()) == AllgEinstellungen{});
-    QCOMPARE(anzahl(m_test->db(), {QStringLiteral("SELECT COUNT(*) FROM AllgEinstellungen")}), 13);
+    QCOMPARE(anzahl(m_test->db(), {QStringLiteral("SELECT COUNT(*) FROM AllgEinstellungen")}), 14);
 }
 
 void TstAuslieferung::distanzen_data()

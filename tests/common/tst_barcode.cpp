@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,7 +36,7 @@ private slots:
     void einSymbolInJedemKasten();
     void fehlerJeSchrittEinmal_data();
     void fehlerJeSchrittEinmal();
-    void nurTypDreiIstUmgesetzt();
+    void nurCode128UndQrSindUmgesetzt();
     void kastenOhneFlaeche();
     void leserDekodiertSymbol_data();
     void leserDekodiertSymbol();
@@ -119,7 +120,7 @@ void TstBarcode::fehlerJeSchrittEinmal()
     QVERIFY(rekorder.alle(ZeichenRekorder::Art::Barcode).isEmpty());
 }
 
-void TstBarcode::nurTypDreiIstUmgesetzt()
+void TstBarcode::nurCode128UndQrSindUmgesetzt()
 {
     BarcodeKomponente barcode;
     QCOMPARE(barcode.setzeTyp(20), quint32(BarcodeKomponente::NichtImplementiert));
@@ -128,6 +129,21 @@ void TstBarcode::nurTypDreiIstUmgesetzt()
     QCOMPARE(barcode.setzeTyp(3), quint32(BarcodeKomponente::Ok));
     QCOMPARE(barcode.erzeuge(), quint32(BarcodeKomponente::Ok));
     QVERIFY(barcode.istErzeugt());
+
+    // A QR code: square, modules in rows, no readable line under it.
+    QCOMPARE(barcode.setzeTyp(58), quint32(BarcodeKomponente::Ok));
+    QCOMPARE(barcode.erzeuge(), quint32(BarcodeKomponente::Ok));
+    ZeichenRekorder rekorder;
+    QCOMPARE(barcode.zeichne(rekorder, QRect(0, 0, 400, 300)), quint32(BarcodeKomponente::Ok));
+    const BarcodeSymbol symbol = rekorder.alle(ZeichenRekorder::Art::Barcode).first().symbol;
+    QVERIFY(symbol.quadratisch);
+    QCOMPARE(symbol.schriftHoehe, 0);
+    QSet<double> zeilen;
+    for (const BarcodeSymbol::Balken& b : symbol.balken) {
+        QVERIFY(b.oben >= 0 && b.hoehe > 0 && b.oben + b.hoehe <= 1.0 + 1e-9);
+        zeilen.insert(b.oben);
+    }
+    QVERIFY(zeilen.size() > 10);
 }
 
 void TstBarcode::kastenOhneFlaeche()
@@ -144,14 +160,20 @@ void TstBarcode::kastenOhneFlaeche()
 
 void TstBarcode::leserDekodiertSymbol_data()
 {
+    QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Schützennummer") << QStringLiteral("100234");
-    QTest::newRow("lange Nummer") << QStringLiteral("20240000000000001234");
-    QTest::newRow("Lizenz mit Buchstaben") << QStringLiteral("LZ-4711/b");
+    QTest::newRow("Schützennummer") << 3 << QStringLiteral("100234");
+    QTest::newRow("lange Nummer") << 3 << QStringLiteral("20240000000000001234");
+    QTest::newRow("Lizenz mit Buchstaben") << 3 << QStringLiteral("LZ-4711/b");
+    QTest::newRow("QR Link") << 58 << QStringLiteral("https://resultate.festname.ch/s/1012345641-68");
+    QTest::newRow("QR langer Link") << 58
+                                    << QStringLiteral("https://resultate.schuetzenfest-musterdorf.ch/live/s/"
+                                                      "12345678901234567890-59");
 }
 
 void TstBarcode::leserDekodiertSymbol()
 {
+    QFETCH(int, typ);
     QFETCH(QString, text);
     // Drawn as the screen draws it, with white space around as on a page.
     QImage bild(1200, 400, QImage::Format_RGB32);
@@ -159,7 +181,7 @@ void TstBarcode::leserDekodiertSymbol()
     {
         QPainter maler(&bild);
         BildschirmFlaeche flaeche(maler, bild.rect());
-        QVERIFY(zeichneBarcode(flaeche, text, {QRect(325, 325, 3250, 650)}).isEmpty());
+        QVERIFY(zeichneBarcode(flaeche, text, {QRect(325, 325, 3250, 650)}, typ).isEmpty());
     }
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("symbol.png"));

@@ -1,9 +1,11 @@
 // New shooter numbers: the three schemes, the check digits and the search for
-// a free number on a real event database.
+// a free number on a real event database; the link of a shooting card's code
+// with the check digits of the number.
 #include "TestDatenbank.h"
 
 #include "db/SqlLiteral.h"
 #include "regeln/NeueNummer.h"
+#include "regeln/SchuetzenLink.h"
 #include "settings/AllgEinstellungen.h"
 
 #include <QtTest>
@@ -26,6 +28,9 @@ private slots:
     void schemaAusOptionen();
     void freieNummer_data();
     void freieNummer();
+    void schuetzenLink_data();
+    void schuetzenLink();
+    void linkVerweigertTippfehler();
 
 private:
     void schuetzenMitNummern(const QStringList& nummern);
@@ -183,6 +188,71 @@ void TstNeueNummer::freieNummer()
     schuetzenMitNummern(vorhanden);
     QCOMPARE(AnzahlSchuetzen(m_db.db()), vorhanden.size());
     QCOMPARE(FreieSchuetzenNummer(m_db.db(), schema, {}, lizenz, AnzahlSchuetzen(m_db.db()), 35), nummer);
+}
+
+void TstNeueNummer::schuetzenLink_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("nr");
+    QTest::addColumn<QString>("link");
+    const QString adresse = QStringLiteral("https://resultate.festname.ch");
+    // By hand: 9001 read from the right is 1009; 1009 mod 97 = 39; 3900 mod 97 = 20; 97 - 20 = 77.
+    QTest::newRow("fortlaufend") << adresse << "9001" << "https://resultate.festname.ch/s/9001-77";
+    QTest::newRow("automatisch") << adresse << "1012345641" << "https://resultate.festname.ch/s/1012345641-68";
+    QTest::newRow("andere automatische") << adresse << "1090000155" << "https://resultate.festname.ch/s/1090000155-97";
+    QTest::newRow("eine Ziffer") << adresse << "7" << "https://resultate.festname.ch/s/7-76";
+    QTest::newRow("20 Ziffern") << adresse << "12345678901234567890"
+                                << "https://resultate.festname.ch/s/12345678901234567890-59";
+    QTest::newRow("Schrägstrich und Blanks") << " http://192.168.1.20:8080/ " << "9001"
+                                             << "http://192.168.1.20:8080/s/9001-77";
+    QTest::newRow("mit Ordner") << "https://festname.ch/resultate/" << "7" << "https://festname.ch/resultate/s/7-76";
+    QTest::newRow("ohne Adresse") << "" << "9001" << "";
+    QTest::newRow("ohne Schema") << "resultate.festname.ch" << "9001" << "";
+    QTest::newRow("mit Abfrage") << "https://festname.ch/?seite=1" << "9001" << "";
+    QTest::newRow("Buchstaben") << adresse << "A12" << "";
+    QTest::newRow("21 Ziffern") << adresse << "123456789012345678901" << "";
+    QTest::newRow("leere Nummer") << adresse << "" << "";
+}
+
+void TstNeueNummer::schuetzenLink()
+{
+    QFETCH(QString, adresse);
+    QFETCH(QString, nr);
+    QFETCH(QString, link);
+    QCOMPARE(SchuetzenLink(adresse, nr), link);
+    if (!link.isEmpty())
+        QCOMPARE(NummerAusLink(link.section(QLatin1Char('/'), -1)), nr);
+}
+
+// Every changed digit and every swap of two neighbours is refused, as are
+// malformed endings; the number as printed is accepted.
+void TstNeueNummer::linkVerweigertTippfehler()
+{
+    for (const QString& nr : {QStringLiteral("1012345641"), QStringLiteral("117"), QStringLiteral("9001")}) {
+        const QString pruefung = LinkPruefZiffern(nr);
+        QCOMPARE(NummerAusLink(nr + QLatin1Char('-') + pruefung), nr);
+        int verweigert = 0;
+        for (int i = 0; i < nr.size(); ++i) {
+            for (char ziffer = '0'; ziffer <= '9'; ++ziffer) {
+                QString falsch = nr;
+                falsch[i] = QLatin1Char(ziffer);
+                if (falsch == nr)
+                    continue;
+                QVERIFY2(NummerAusLink(falsch + QLatin1Char('-') + pruefung).isEmpty(), qPrintable(falsch));
+                ++verweigert;
+            }
+            if (i + 1 < nr.size() && nr[i] != nr[i + 1]) {
+                QString getauscht = nr;
+                std::swap(getauscht[i], getauscht[i + 1]);
+                QVERIFY2(NummerAusLink(getauscht + QLatin1Char('-') + pruefung).isEmpty(), qPrintable(getauscht));
+                ++verweigert;
+            }
+        }
+        QVERIFY(verweigert >= 9 * nr.size());
+    }
+    for (const char* teil : {"9001-7", "9001-077", "9001", "9001-", "-77", "9001-77x", "+9001-77", " 9001-77",
+                             "9001-76", "0009001-77"})
+        QVERIFY2(NummerAusLink(QString::fromLatin1(teil)).isEmpty(), teil);
 }
 
 QTEST_GUILESS_MAIN(TstNeueNummer)

@@ -1,6 +1,7 @@
 // The general parameters editor on a real event database: the key check, the
 // lenient number fields, saving as the event program reads the options at
-// its start, renaming, deleting, clearing and the language entries.
+// its start, the results server's address, renaming, deleting, clearing and
+// the language entries.
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "TFestAllgEinst.h"
@@ -31,6 +32,8 @@ private slots:
     void zahlenfelder();
     void optionenWieDasFestprogrammLiest_data();
     void optionenWieDasFestprogrammLiest();
+    void anzeigetafelAdresseGeprueft_data();
+    void anzeigetafelAdresseGeprueft();
     void ladenAendernUndTexte();
     void umbenennenGibtZweiteZeile();
     void loeschen_data();
@@ -159,6 +162,10 @@ void TstAllgEinst::optionenWieDasFestprogrammLiest_data()
     titel.ranglistentitel1 = QStringLiteral("Schützenfest 'Oberland' 2025");
     QTest::newRow("Ranglistentitel") << "Ranglistentitel 1" << QList<bool>{} << "Schützenfest 'Oberland' 2025" << "0"
                                      << titel;
+    AllgEinstellungen anzeigetafel;
+    anzeigetafel.anzeigetafelAdresse = QStringLiteral("https://resultate.festname.ch");
+    QTest::newRow("Anzeigetafel") << "Anzeigetafel Adresse" << QList<bool>{} << " https://resultate.festname.ch\n"
+                                  << "0" << anzeigetafel;
     QTest::newRow("unbekannter Schlüssel") << "Schuetzen Nummer" << QList<bool>{false, true} << "" << "0"
                                            << AllgEinstellungen();
 }
@@ -177,6 +184,38 @@ void TstAllgEinst::optionenWieDasFestprogrammLiest()
     klicke(fenster.get(), "ButtonSpeichern");
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     QCOMPARE(AllgEinstellungen::InitAllgEinstellungen(m_tdb->db()), erwartet);
+}
+
+void TstAllgEinst::anzeigetafelAdresseGeprueft_data()
+{
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("leer: kein Code") << "Anzeigetafel Adresse" << "" << true;
+    QTest::newRow("mit Port") << "Anzeigetafel Adresse" << "http://192.168.1.20:8080" << true;
+    QTest::newRow("ohne Schema") << "Anzeigetafel Adresse" << "resultate.festname.ch" << false;
+    QTest::newRow("anderes Schema") << "Anzeigetafel Adresse" << "ftp://resultate.festname.ch" << false;
+    QTest::newRow("mit Abfrage") << "Anzeigetafel Adresse" << "https://festname.ch/?seite=1" << false;
+    QTest::newRow("anderer Parameter") << "Ranglistentitel 1" << "resultate.festname.ch" << true;
+}
+
+// An address that no phone would open is refused before any card carries it.
+void TstAllgEinst::anzeigetafelAdresseGeprueft()
+{
+    QFETCH(QString, parameter);
+    QFETCH(QString, adresse);
+    QFETCH(bool, gespeichert);
+    auto fenster = oeffne();
+    fuelleMaske(fenster.get(), parameter, {});
+    setzeWert(fenster.get(), "ParText", adresse);
+    QTest::keyClick(control<QWidget>(fenster.get(), "ParBeschreibung"), Qt::Key_F5);
+    QCOMPARE(anzahl(), gespeichert ? 1 : 0);
+    QCOMPARE(m_dialoge->fehlerTexte,
+             gespeichert ? QStringList()
+                         : QStringList{QStringLiteral("Die Adresse der Anzeigetafel beginnt mit http:// oder https:// "
+                                                      "und nennt den Server, z.B. https://resultate.festname.ch")});
+    if (!gespeichert)
+        QCOMPARE(fenster->focusWidget(), control<QWidget>(fenster.get(), "ParText"));
 }
 
 void TstAllgEinst::ladenAendernUndTexte()
@@ -285,6 +324,7 @@ void TstAllgEinst::sprache()
     sprache.setzeEintrag(672, QStringLiteral("Paramètre"));
     sprache.setzeEintrag(520, QStringLiteral("Choisir une entrée ==>"));
     sprache.setzeEintrag(453, QStringLiteral("Enregistrer"));
+    sprache.setzeEintrag(795, QStringLiteral("Adresse du serveur de résultats invalide"));
     m_tdb->db().execute(QStringLiteral("INSERT INTO AllgEinstellungen (ParParameter) VALUES ('Ranglistentitel 1')"));
     auto fenster = oeffne();
     fenster->ZeigeFelderInSpracheAn(sprache);
@@ -299,6 +339,10 @@ void TstAllgEinst::sprache()
     setzeWert(fenster.get(), "Parameter", QStringLiteral("Ranglistentitel 1"));
     klicke(fenster.get(), "ButtonLoeschen");
     QCOMPARE(m_dialoge->fragen, QStringList{QStringLiteral("Effacer ?")});
+    setzeWert(fenster.get(), "Parameter", QStringLiteral("Anzeigetafel Adresse"));
+    setzeWert(fenster.get(), "ParText", QStringLiteral("festname.ch"));
+    klicke(fenster.get(), "ButtonSpeichern");
+    QCOMPARE(m_dialoge->fehlerTexte.last(), QStringLiteral("Adresse du serveur de résultats invalide"));
 }
 
 QTEST_MAIN(TstAllgEinst)

@@ -471,6 +471,8 @@ void TstDruckFormatEditor::druckbildGleichtDemDruck()
         {{"ReihenfolgeNr", "5"}, {"ElementArt", "Rechteck"}, {"RandY", "500"}, {"Laenge", "100"},
          {"Hoehe", "100"}, {"AnzahlElemente", "4"}, {"Abstand", "20"}, {"LinienDicke", "6"}},
         {{"ReihenfolgeNr", "6"}, {"ElementArt", "Linie"}, {"RandY", "700"}, {"Laenge", "1800"}},
+        {{"ReihenfolgeNr", "7"}, {"ElementArt", "Barcode"}, {"DatenFeldName", "Nr"}, {"Fixtext", "&Anzeigetafel"},
+         {"RandX", "1500"}, {"RandY", "300"}, {"Laenge", "300"}, {"Hoehe", "300"}},
     };
     for (const Eingaben& eingaben : elemente) {
         klicke(&el, "ButtonClear");
@@ -478,6 +480,10 @@ void TstDruckFormatEditor::druckbildGleichtDemDruck()
         klicke(&el, "ButtonSpeichern");
     }
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    const QString adresse = QStringLiteral("https://resultate.festname.ch");
+    m_tdb->db().execute(QStringLiteral("UPDATE OR INSERT INTO AllgEinstellungen (ParParameter, ParText) VALUES (?, ?) "
+                                       "MATCHING (ParParameter)"),
+                        {QStringLiteral("Anzeigetafel Adresse"), adresse});
     setzeWert(&el, "CheckBoxDruckbild", true);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     QVERIFY(e.druckbild->isVisible());
@@ -485,17 +491,20 @@ void TstDruckFormatEditor::druckbildGleichtDemDruck()
     ZeichenRekorder vorschau;
     e.druckbild->zeichne(vorschau);
     QVERIFY(vorschau.texte().contains(QStringLiteral("Ammann")));
+    // The QR code to the shooter's page, with the check digits of 4711 (1174 read from the right).
+    QCOMPARE(vorschau.alle(ZeichenRekorder::Art::Barcode).last().text, adresse + QStringLiteral("/s/4711-67"));
 
     // The event program's print engine prints the same record with the same format.
     QPrinter drucker(QPrinter::HighResolution);
     TSFPrint print(m_tdb->db(), drucker, m_tdb->ordner());
+    print.AnzeigetafelAdresse = adresse;
     print.UniQuerySF2().lines() = {QStringLiteral("SELECT * FROM Standblatt WHERE Nr = '4711' ;")};
     print.UniQuerySF2().open();
     ZeichenRekorder papier;
     print.zeichneAuf(&papier);
     QVERIFY(print.PrintNormal(schuetzen, 1, format, false));
     QCOMPARE(zeichenOperationen(vorschau), zeichenOperationen(papier));
-    QCOMPARE(zeichenOperationen(vorschau).size(), 1 + 1 + 1 + 1 + 4 + 1);
+    QCOMPARE(zeichenOperationen(vorschau).size(), 1 + 1 + 1 + 1 + 4 + 1 + 1);
 
     // Unticked, the preview goes away.
     setzeWert(&el, "CheckBoxDruckbild", false);

@@ -1,7 +1,7 @@
 // Printing from the registration desk on a real event database: which
 // shooting card each mode prints, the save-and-print buttons, the
 // recognition cards printed once, the batch of an ISSF competition, and a
-// shooting card in a PDF file whose barcode a barcode reader decodes.
+// shooting card in a PDF file whose barcode and QR code a reader decodes.
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace DruckTest;
 using Art = ZeichenRekorder::Art;
@@ -43,7 +45,8 @@ private slots:
     void standblattJeModus_data();
     void standblattJeModus();
     void gruppeAlsZusatztext();
-    void standblattAlsPdfMitLesbaremBarcode();
+    void standblattAlsPdfMitLesbarenCodes_data();
+    void standblattAlsPdfMitLesbarenCodes();
     void karteLaesstMaskeStehen();
     void kranzkarteVerlangt();
     void anerkennungskarteNurEinmal_data();
@@ -227,13 +230,29 @@ void TstStandblatt::gruppeAlsZusatztext()
     QCOMPARE(m_rekorder->texte(), (QStringList{"Adler", " "}));
 }
 
-void TstStandblatt::standblattAlsPdfMitLesbaremBarcode()
+void TstStandblatt::standblattAlsPdfMitLesbarenCodes_data()
 {
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("mit Anzeigetafel") << "https://resultate.festname.ch/" << "https://resultate.festname.ch/s/";
+    QTest::newRow("ohne Anzeigetafel") << "" << "";
+}
+
+void TstStandblatt::standblattAlsPdfMitLesbarenCodes()
+{
+    QFETCH(QString, adresse);
+    QFETCH(QString, link);
+    db().execute(QStringLiteral("UPDATE OR INSERT INTO AllgEinstellungen (ParParameter, ParText) VALUES (?, ?) "
+                                "MATCHING (ParParameter)"),
+                 {QStringLiteral("Anzeigetafel Adresse"), adresse});
     format(db(), maske, "Standblatt", {{"AktivPrint", 1}});
     element(db(), maske, "Standblatt", "1", "Barcode",
             {{"DatenFeldName", "Nr"}, {"RandX", 200}, {"RandY", 200}, {"Laenge", 800}, {"Hoehe", 250}});
     element(db(), maske, "Standblatt", "2", "Datenfeld aus der Maske",
             {{"DatenFeldName", "Name"}, {"RandX", 200}, {"RandY", 600}, {"Laenge", 800}});
+    element(db(), maske, "Standblatt", "3", "Barcode",
+            {{"DatenFeldName", "Nr"}, {"Fixtext", "&Anzeigetafel"}, {"RandX", 1400}, {"RandY", 100},
+             {"Laenge", 400}, {"Hoehe", 400}});
     starte(konfiguration(true));
     const QString pdf = m_db->ordner() + QStringLiteral("/standblatt.pdf");
     m_fenster->print().zeichneAuf(nullptr);
@@ -251,7 +270,19 @@ void TstStandblatt::standblattAlsPdfMitLesbaremBarcode()
     QVERIFY(!nr.isEmpty());
     QCOMPARE(m_db->wert("SELECT SDatum FROM SFSchuetzen WHERE Name = 'Neuenschwander'").toString(),
              QDate::currentDate().toString("yyyy.MM.dd"));
-    QCOMPARE(barcodesImPdf(pdf, m_db->ordner()), QStringList{nr});
+    // The shooter number, and the link with its check digits (by hand for this number: 97 - (r * 100 mod 97)
+    // with r the remainder of its digits read from the right).
+    QStringList erwartet{nr};
+    if (!link.isEmpty()) {
+        QString rueckwaerts = nr;
+        std::reverse(rueckwaerts.begin(), rueckwaerts.end());
+        const int pruefung = 97 - int(rueckwaerts.toLongLong() % 97 * 100 % 97);
+        erwartet << link + nr + QStringLiteral("-%1").arg(pruefung, 2, 10, QLatin1Char('0'));
+    }
+    QStringList gelesen = barcodesImPdf(pdf, m_db->ordner());
+    gelesen.sort();
+    erwartet.sort();
+    QCOMPARE(gelesen, erwartet);
     QVERIFY(pdfText(pdf).contains("Neuenschwander"));
     // Clear after save: the mask is ready for the next shooter.
     QVERIFY(feld(m_fenster.get(), "SchuetzeName")->text().isEmpty());
