@@ -87,8 +87,8 @@ void EditorFenster::FormCreate()
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
+    m_datenbank.openOnFirstUse();
     try {
-        m_datenbank.open();
         // Before the defaults: a pick list's default is its first item.
         FuelleAuswahllisten();
     } catch (const DatabaseError& fehler) {

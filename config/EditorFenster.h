@@ -36,7 +36,8 @@ public:
                   QWidget* hauptfenster);
     ~EditorFenster() override;
 
-    // Connects to the event database and empties the mask; once, after construction.
+    // Fills the pick lists and empties the mask, the connection opening at its
+    // first statement; once, after construction.
     void FormCreate();
     // Refills the pick lists and the grid; after every save and clear.
     void InitDaten();

@@ -1,11 +1,13 @@
 #include "TFestDefinitionen.h"
 
 #include "DatenbankInit.h"
+#include "Postleitzahlen.h"
 #include "Steuerelemente.h"
 #include "VVADaten.h"
 #include "Wiederherstellung.h"
 
 #include "db/DatabaseError.h"
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
 
@@ -54,6 +56,10 @@ constexpr HubKnopf versteckteKnoepfe[] = {
 
 const QString ersteDistanz = QStringLiteral("300m");
 
+const QString eingebauterPlzTitel = QStringLiteral("PLZ-Verzeichnis wählen (Spalten PLZ und Ort, mit \";\" getrennt)");
+const QString eingebautesPlzGeladen = QStringLiteral("%1 Postleitzahlen geladen");
+const QString eingebautesPlzUnveraendert = QStringLiteral("Die Postleitzahlen bleiben, wie sie waren.");
+
 } // namespace
 
 TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString& arbeitsOrdner,
@@ -61,6 +67,9 @@ TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString
     : QWidget(hauptfenster, Qt::Window)
     , m_datenbank(datenbankName)
     , m_arbeitsOrdner(arbeitsOrdner)
+    , m_plzTitel(eingebauterPlzTitel)
+    , m_plzGeladen(eingebautesPlzGeladen)
+    , m_plzUnveraendert(eingebautesPlzUnveraendert)
 {
     setObjectName(QStringLiteral("TFestDefinitionen"));
     setWindowTitle(QStringLiteral("SCHUETZENFEST  Definitionen / Définitions"));
@@ -85,9 +94,10 @@ TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString
                        QStringLiteral("10m Gewehr"), QStringLiteral("10m Pistole")});
     distanz->installEventFilter(this);
     raster->addWidget(distanz, zeile, 1);
+    platziere({"ButtonPLZLaden", "PLZ-Verzeichnis laden", nullptr}, zeile + 1, 0);
     int spalte = 0;
     for (const HubKnopf& eintrag : versteckteKnoepfe)
-        platziere(eintrag, zeile + 1, spalte++)->hide();
+        platziere(eintrag, zeile + 2, spalte++)->hide();
     connect(steuerelement<QPushButton>(this, "ButtonInit"), &QPushButton::clicked, this,
             &TFestDefinitionen::ButtonInitClick);
     connect(steuerelement<QPushButton>(this, "ButtonRecovery"), &QPushButton::clicked, this,
@@ -96,6 +106,8 @@ TFestDefinitionen::TFestDefinitionen(const QString& datenbankName, const QString
             &TFestDefinitionen::ButtonVVALadenClick);
     connect(steuerelement<QPushButton>(this, "ButtonVVALoeschen"), &QPushButton::clicked, this,
             &TFestDefinitionen::ButtonVVALoeschenClick);
+    connect(steuerelement<QPushButton>(this, "ButtonPLZLaden"), &QPushButton::clicked, this,
+            &TFestDefinitionen::ButtonPLZLadenClick);
 }
 
 void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
@@ -107,7 +119,10 @@ void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
                     {611, "ButtonKategorien"},    {612, "ButtonGruppenArten"}, {613, "ButtonAllgEinst"},
                     {614, "ButtonDruckformate"},  {615, "ButtonListenformate"}, {616, "ButtonRecovery"},
                     {617, "ButtonVVALaden"},      {618, "ButtonVVALoeschen"},  {619, "ButtonLeeren"},
-                    {620, "ButtonGruppenPreise"}});
+                    {620, "ButtonGruppenPreise"}, {758, "ButtonPLZLaden"}});
+    m_plzTitel = sprache.text(759, eingebauterPlzTitel);
+    m_plzGeladen = sprache.text(760, eingebautesPlzGeladen);
+    m_plzUnveraendert = sprache.text(761, eingebautesPlzUnveraendert);
 }
 
 void TFestDefinitionen::showEvent(QShowEvent* event)
@@ -194,5 +209,20 @@ void TFestDefinitionen::ButtonVVALoeschenClick()
         Dialoge::aktuell().information(QStringLiteral("VVA-Daten wurden gelöscht. Bitte Programm beenden und neu starten!"));
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().fehler(fehler.message());
+    }
+}
+
+void TFestDefinitionen::ButtonPLZLadenClick()
+{
+    const QString datei = Dialoge::aktuell().dateiOeffnen(
+        m_plzTitel, QStringLiteral("PLZ-Verzeichnis (*.csv *.txt);;Alle Dateien (*)"));
+    if (datei.isEmpty() || !verbunden())
+        return;
+    try {
+        Dialoge::aktuell().information(m_plzGeladen.arg(Postleitzahlen::lade(m_datenbank, datei)));
+    } catch (const ImportDateiFehler& fehler) {
+        Dialoge::aktuell().fehler(fehler.meldung() + QLatin1Char('\n') + m_plzUnveraendert);
+    } catch (const DatabaseError& fehler) {
+        Dialoge::aktuell().fehler(fehler.message() + QLatin1Char('\n') + m_plzUnveraendert);
     }
 }

@@ -8,8 +8,9 @@
 
 // The definitions hub: one button per definition, editor and maintenance
 // window. F7 in the distance box shows the buttons kept for maintenance. Its
-// own connection to the event database serves the initialisation and the
-// recovery from a backup in the working folder.
+// own connection to the event database serves the initialisation, the
+// recovery from a backup in the working folder and the loads of federation
+// data and postal codes.
 class TFestDefinitionen : public QWidget, public SprachFenster
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     void ButtonRecoveryClick();
     void ButtonVVALadenClick();
     void ButtonVVALoeschenClick();
+    // Replaces the postal codes by those of a directory file the user chooses.
+    void ButtonPLZLadenClick();
 
     Database& datenbank() { return m_datenbank; }
 
@@ -37,4 +40,7 @@ private:
 
     Database m_datenbank;
     QString m_arbeitsOrdner;
+    QString m_plzTitel;
+    QString m_plzGeladen;
+    QString m_plzUnveraendert;
 };

@@ -122,11 +122,7 @@ TFestLeeren::TFestLeeren(const QString& datenbankName, const QString& schussDate
 
 void TFestLeeren::FormCreate()
 {
-    try {
-        m_datenbank.open();
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
-    }
+    m_datenbank.openOnFirstUse();
 }
 
 void TFestLeeren::showEvent(QShowEvent* event)

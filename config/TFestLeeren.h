@@ -25,7 +25,7 @@ public:
     TFestLeeren(const QString& datenbankName, const QString& schussDatenbankName, const QString& arbeitsOrdner,
                 QWidget* hauptfenster);
 
-    // Connects to the event database; once, after construction.
+    // Lets the connection open at its first statement; once, after construction.
     void FormCreate();
     // Reads the version and the numbering options; the import buttons follow the version.
     void FormShow();

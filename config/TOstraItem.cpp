@@ -99,11 +99,9 @@ void TOstraItem::baueMaske()
 
 void TOstraItem::FormCreate()
 {
-    mitDatenbankMeldung([this] {
-        m_datenbank.open();
-        m_aktuelleDatenbank.open();
-        LadeTabellenListe();
-    });
+    m_datenbank.openOnFirstUse();
+    m_aktuelleDatenbank.openOnFirstUse();
+    mitDatenbankMeldung([this] { LadeTabellenListe(); });
     ButtonClearClick();
 }
 

@@ -28,7 +28,7 @@ class TOstraItem : public QWidget
 public:
     TOstraItem(const QString& datenbankName, QWidget* hauptfenster);
 
-    // Connects both connections, fills the table list and empties the mask; once.
+    // Fills the table list and empties the mask, each connection opening at its first statement; once.
     void FormCreate();
     // The table list anew from the dictionary (otherwise read once at start).
     void LadeTabellenListe();

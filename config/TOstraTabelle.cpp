@@ -74,7 +74,7 @@ void TOstraTabelle::baueMaske()
 
 void TOstraTabelle::FormCreate()
 {
-    mitDatenbankMeldung([this] { m_datenbank.open(); });
+    m_datenbank.openOnFirstUse();
     m_name->clear();
     m_reihenfolge->setText(QStringLiteral("01"));
     m_bemerkungen->clear();

@@ -20,7 +20,7 @@ class TOstraTabelle : public QWidget
 public:
     TOstraTabelle(const QString& datenbankName, QWidget* hauptfenster);
 
-    // Connects and empties the mask; once, after construction.
+    // Empties the mask, the connection left to open at its first statement; once, after construction.
     void FormCreate();
     // The items window that the copy fills.
     void setzeItemFenster(TOstraItem* items) { m_items = items; }

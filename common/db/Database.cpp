@@ -95,8 +95,19 @@ void Database::setDatabaseName(const QString& databaseName)
 
 void Database::open()
 {
+    attach();
+}
+
+void Database::openOnFirstUse()
+{
+    if (!isOpen())
+        m_openOnFirstUse = true;
+}
+
+void Database::attach() const
+{
     m_vorbereitet->beendeBereich();
-    QSqlDatabase db = connection();
+    QSqlDatabase db = handle();
     if (db.isOpen())
         db.close();
     db.setDatabaseName(connectionTarget(m_databaseName));
@@ -105,19 +116,21 @@ void Database::open()
         throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht geöffnet werden: %2")
                                 .arg(m_databaseName, reason));
     }
+    m_openOnFirstUse = false;
 }
 
 void Database::close()
 {
+    m_openOnFirstUse = false;
     m_vorbereitet->beendeBereich();
-    QSqlDatabase db = connection();
+    QSqlDatabase db = handle();
     if (db.isOpen())
         db.close();
 }
 
 bool Database::isOpen() const
 {
-    return connection().isOpen();
+    return handle().isOpen();
 }
 
 void Database::execute(const QString& sql)
@@ -321,6 +334,13 @@ bool Database::exists(const QString& relationName)
 }
 
 QSqlDatabase Database::connection() const
+{
+    if (m_openOnFirstUse)
+        attach();
+    return handle();
+}
+
+QSqlDatabase Database::handle() const
 {
     return QSqlDatabase::database(m_connectionName, false);
 }

@@ -31,7 +31,14 @@ public:
 
     // Throws DatabaseError naming the database and the reason.
     void open();
+    // Opens at the first statement instead: a window the user may never open
+    // costs no attachment at the program's start. In Classic mode an attach
+    // asks every other process on the file to give up the pages it holds and
+    // waits for their answers. The error of a failed open comes with that
+    // first statement.
+    void openOnFirstUse();
     void close();
+    // Whether the connection is attached; one left to its first use is not yet.
     bool isOpen() const;
 
     void execute(const QString& sql);
@@ -73,6 +80,9 @@ public:
 
 private:
     friend class TransactionScope;
+    // The connection as it stands, never opened here.
+    QSqlDatabase handle() const;
+    void attach() const;
     void beginScope();
     void endScope();
     void abortScope();
@@ -81,6 +91,7 @@ private:
 
     QString m_connectionName;
     QString m_databaseName;
+    mutable bool m_openOnFirstUse = false;
     int m_scopeDepth = 0;
     QList<Statement>* m_recording = nullptr;
     std::shared_ptr<VorbereiteteAnweisungen> m_vorbereitet;

@@ -130,8 +130,8 @@ void TSFSchuetzen::SchuetzePLZExit()
         return;
     fuehreAus([&] {
         SqlQuery query(m_datenbank);
-        query.add(QStringLiteral("SELECT PLZ, Ort FROM FSPLZ "));
-        query.add(QStringLiteral("WHERE PLZ = ") + sqlText(plz) + QStringLiteral(" ;"));
+        query.add(QStringLiteral("SELECT PLZ, Ort FROM FSPLZ WHERE PLZ = ?"));
+        query.bind({plz});
         query.open();
         if (query.next())
             ort->setText(query.value(QStringLiteral("Ort")).toString());

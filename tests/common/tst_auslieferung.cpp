@@ -49,6 +49,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {800, 800}, {200, 202},
     // pages of the results server
     {796, 799},
+    // loading the postal codes
+    {758, 761},
 };
 
 QSet<int> eintragsNummern()
@@ -114,6 +116,8 @@ const QList<QPair<int, const char*>> eingebauteTexte{
     {714, "Dupliziere alle Elemente verschoben um die obigen Koordinaten"}, {715, "Element- Reihenfolge-Nr."},
     {718, "Druckbild einschalten"}, {719, "mehrzeilig"}, {720, "horizontal"}, {721, "vertikal"},
     {735, "zusammenhängen mit nächstem Element"}, {740, "Liste anzeigen"}, {745, "Total bilden"},
+    {758, "PLZ-Verzeichnis laden"}, {759, "PLZ-Verzeichnis wählen (Spalten PLZ und Ort, mit \";\" getrennt)"},
+    {760, "%1 Postleitzahlen geladen"}, {761, "Die Postleitzahlen bleiben, wie sie waren."},
 };
 
 QVariant einWert(Database& db, const QStringList& zeilen)

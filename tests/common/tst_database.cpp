@@ -28,6 +28,8 @@ private slots:
     void existenzTest();
     void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
+    void oeffnetBeimErstenGebrauch();
+    void oeffnenBeimErstenGebrauchMisslingtMitDerAnweisung();
     void abfrageZeilenUndSpalten();
     void skriptTrenntAnweisungen();
 
@@ -248,6 +250,37 @@ void TstDatabase::nichtOeffenbarNenntDatenbankUndGrund()
                  qPrintable(fehler.message()));
     }
     QVERIFY(!QFileInfo::exists(QStringLiteral("/kein/solcher/ordner/sf.fdb")));
+}
+
+void TstDatabase::oeffnetBeimErstenGebrauch()
+{
+    Database datenbank(m_test.datenbankName());
+    datenbank.openOnFirstUse();
+    QVERIFY(!datenbank.isOpen());
+    SqlQuery abfrage(datenbank);
+    abfrage.add(QStringLiteral("SELECT COUNT(*) FROM Distanzen"));
+    abfrage.open();
+    QVERIFY(datenbank.isOpen());
+    QVERIFY(abfrage.next());
+    QCOMPARE(abfrage.value(0).toInt(), m_test.wert(QStringLiteral("SELECT COUNT(*) FROM Distanzen")).toInt());
+    datenbank.close();
+    QVERIFY(!datenbank.isOpen());
+}
+
+// The reason comes with each statement until the database can be opened.
+void TstDatabase::oeffnenBeimErstenGebrauchMisslingtMitDerAnweisung()
+{
+    Database datenbank(QStringLiteral("/kein/solcher/ordner/sf.fdb"));
+    datenbank.openOnFirstUse();
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        try {
+            datenbank.execute(QStringLiteral("DELETE FROM Distanzen"));
+            QFAIL("ran a statement on a missing database");
+        } catch (const DatabaseError& fehler) {
+            QVERIFY2(fehler.message().contains("/kein/solcher/ordner/sf.fdb"), qPrintable(fehler.message()));
+        }
+        QVERIFY(!datenbank.isOpen());
+    }
 }
 
 void TstDatabase::abfrageZeilenUndSpalten()

@@ -453,13 +453,15 @@ void TstFestLeeren::dreiVerbindungen()
 
     const QString trenner = QDir::separator();
     QCOMPARE(fenster->datenbank().databaseName(), festOrdner + trenner + "sf.fdb");
-    QVERIFY(fenster->datenbank().isOpen());
+    // Attached at its first statement, when the window is first shown.
+    QVERIFY(!fenster->datenbank().isOpen());
     QVERIFY(&fenster->datenbank() != &hauptfenster.datenbank());
     QCOMPARE(fenster->importDatenbank().databaseName(), QDir(arbeitsOrdner.path()).filePath("sf.fdb"));
     QCOMPARE(fenster->schussDatenbank().databaseName(), festOrdner + trenner + "sdb.fdb");
 
     // The reset reaches the shot database beside the event database that the lists read.
     fenster->show();
+    QVERIFY(fenster->datenbank().isOpen());
     m_dialoge->antworten.enqueue(true);
     klicke(fenster, "ButtonSchussabrLeeren");
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));

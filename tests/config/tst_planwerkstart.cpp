@@ -44,7 +44,7 @@ private slots:
     void fensterInReihenfolge();
     void fconfigWirdGelesenAberNieGeschrieben();
     void franzoesischBleibtNachWechselUndNeustart();
-    void jedesEditorfensterHatEigeneVerbindung();
+    void jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung();
     void fehlendeDatenbankWirdErstellt();
     void nichtOeffenbareDatenbankBeendetStart();
     void hubKnopfZeigtFenster_data();
@@ -214,7 +214,7 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
              QStringLiteral("Tirs"));
 }
 
-void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindung()
+void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung()
 {
     // The database folder of FCONFIG.DAT line 3 counts for every window.
     const QString ordner = pfad("fest");
@@ -225,15 +225,22 @@ void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindung()
     QVERIFY(hauptfenster);
     const QString erwartet = ordner + QDir::separator() + QStringLiteral("sf.fdb");
     QCOMPARE(hauptfenster->datenbank().databaseName(), erwartet);
+    QVERIFY(hauptfenster->datenbank().isOpen());
     QList<const Database*> verbindungen{&hauptfenster->datenbank()};
     const QList<EditorFenster*> editoren = hauptfenster->findChildren<EditorFenster*>();
     QCOMPARE(editoren.size(), 19);
+    // Only an editor that read its pick lists at start is attached; the distances have none.
+    QVERIFY(!control<EditorFenster>(hauptfenster.get(), "TFestDistanzen")->datenbank().isOpen());
+    QVERIFY(control<EditorFenster>(hauptfenster.get(), "TFestStiche")->datenbank().isOpen());
     for (EditorFenster* editor : editoren) {
-        QVERIFY2(editor->datenbank().isOpen(), qPrintable(editor->objectName()));
         QCOMPARE(editor->datenbank().databaseName(), erwartet);
         QVERIFY(!verbindungen.contains(&editor->datenbank()));
         verbindungen.append(&editor->datenbank());
+        editor->show();
+        QVERIFY2(editor->datenbank().isOpen(), qPrintable(editor->objectName()));
+        editor->hide();
     }
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList());
     QVERIFY(!QFileInfo::exists(pfad("sf.fdb")));
 }
 
