@@ -3,6 +3,7 @@
 // event program idle, in the middle of a save and registering shooters in a
 // loop, and 20 starts of the event program beside Planwerk. Counters: each
 // start's milliseconds (start_01 ...), the median and the slowest.
+#include "DreiSticheFest.h"
 #include "PlanwerkHauptfenster.h"
 #include "Probelauf.h"
 #include "TestDatenbank.h"
@@ -19,43 +20,11 @@
 
 namespace {
 
-const char* const fuelleFest = R"(
-EXECUTE BLOCK AS
-  DECLARE i INTEGER = 0;
-  DECLARE s INTEGER;
-BEGIN
-  INSERT INTO SFVereine (VereinOrt, VereinName) VALUES ('Bern', 'Feldschützen');
-  s = 1;
-  WHILE (s <= 3) DO
-  BEGIN
-    INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, MaxAnzahlDoppel, AnzahlSchuesse,
-                                   AnzahlProbe, DoppelGeld)
-    VALUES ('Stich ' || :s, :s, '300 m', 'A', 1, 10, 2, 15);
-    s = s + 1;
-  END
-  WHILE (i < %1) DO
-  BEGIN
-    INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, Jahrgang, Alterskat, Altersrang)
-    VALUES (1000000000 + :i, 'Name' || :i, 'Vorname', 'Bern', 'Feldschützen', 100000 + :i, 1960 + MOD(:i, 50), 'E',
-            30);
-    s = 1;
-    WHILE (s <= 3) DO
-    BEGIN
-      INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, Distanz,
-                             Resultat, DoppelGeld, Munition)
-      VALUES (1000000000 + :i, 'Stich ' || :s, :s, 0, 1, 'Stgw-90', '300 m', 80 + MOD(:i, 20), 15, 12);
-      s = s + 1;
-    END
-    i = i + 1;
-  END
-END
-)";
-
 TestDatenbank& fest()
 {
     static TestDatenbank datenbank;
     static const bool gefuellt = [] {
-        datenbank.db().execute(QString::fromUtf8(fuelleFest).arg(umfang(2000, 100)));
+        fuelleDreiSticheFest(datenbank.db(), umfang(2000, 100));
         return true;
     }();
     Q_UNUSED(gefuellt);
