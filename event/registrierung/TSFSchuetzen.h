@@ -5,17 +5,21 @@
 #include "resultate/StichEintrag.h"
 
 #include "db/Database.h"
+#include "regeln/Altersrang.h"
+#include "regeln/Kranz.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
 #include "text/FormatEinstellungen.h"
 #include "text/SprachTabelle.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMap>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GruppenAnbindung;
 class QLineEdit;
@@ -112,6 +116,11 @@ public:
     // Every shooter of the alphabetical list loaded and saved again, so that
     // his age category, entries and totals are computed anew.
     void AlleNeuSpeichern();
+    // True while every shooter is recomputed: the result windows leave out
+    // what only their display needs, as the next shooter replaces it.
+    bool rechnetAlleNeu() const { return m_alleNeu.has_value(); }
+    // The wreath limits of a competition for the shooter in the mask. Throws DatabaseError.
+    std::optional<KranzLimiten> kranzLimiten(const QString& stichName, const QString& distanz, const QString& waffe);
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
     // Where a new installation keeps its backups: a folder "Sicherung" beside
@@ -283,6 +292,15 @@ private:
     // Captions before the mode suffixes, so a language switch does not repeat them.
     QMap<QPushButton*, QString> m_suffixBasis;
     WettkampfSummen m_summen;
+    // What recomputing every shooter reads once per batch instead of once per
+    // shooter: the batch is one transaction, so a second read would find the same.
+    struct AlleNeuLauf
+    {
+        QHash<QString, std::optional<KranzLimiten>> limiten;
+        QHash<int, Altersrang> altersraenge;
+        QHash<QString, Verein> vereine;
+    };
+    std::optional<AlleNeuLauf> m_alleNeu;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
     // The stored version of the shooter in the mask as it was loaded or last

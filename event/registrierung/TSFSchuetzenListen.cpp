@@ -210,7 +210,8 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
     if (m_optionen.issfModus && m_wettkampf)
         m_wettkampf->HoleResultat(nr);
     control<QPushButton>("ButtonSchuetzeLoeschen")->show();
-    MerkeVersion();
+    if (!m_alleNeu)
+        MerkeVersion();
 }
 
 void TSFSchuetzen::WaehleVerein(const QString& ort, const QString& name)

@@ -9,6 +9,7 @@
 #include "db/SqlQuery.h"
 #include "regeln/Altersrang.h"
 #include "regeln/DatumEingabe.h"
+#include "regeln/KranzAbfragen.h"
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
 #include "text/Latin1.h"
@@ -113,13 +114,32 @@ bool TSFSchuetzen::SchuetzenDatenOk()
 
 TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
 {
+    if (m_alleNeu) {
+        if (const auto gelesen = m_alleNeu->vereine.constFind(text); gelesen != m_alleNeu->vereine.cend())
+            return *gelesen;
+    }
     SqlQuery query(m_datenbank);
     query.add(QStringLiteral("SELECT * FROM SFVereine WHERE VereinOrt||' '||VereinName = ?"));
     query.bind({text});
     query.open();
-    if (!query.next())
-        return {};
-    return {query.value(QStringLiteral("VereinOrt")).toString(), query.value(QStringLiteral("VereinName")).toString()};
+    const Verein verein = query.next() ? Verein{query.value(QStringLiteral("VereinOrt")).toString(),
+                                                 query.value(QStringLiteral("VereinName")).toString()}
+                                        : Verein{};
+    if (m_alleNeu)
+        m_alleNeu->vereine.insert(text, verein);
+    return verein;
+}
+
+std::optional<KranzLimiten> TSFSchuetzen::kranzLimiten(const QString& stichName, const QString& distanz,
+                                                       const QString& waffe)
+{
+    if (!m_alleNeu)
+        return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, alterskategorie());
+    const QString schluessel = QStringList{stichName, distanz, waffe, alterskategorie()}.join(QChar(0));
+    if (const auto gelesen = m_alleNeu->limiten.constFind(schluessel); gelesen != m_alleNeu->limiten.cend())
+        return *gelesen;
+    return *m_alleNeu->limiten.insert(schluessel,
+                                      LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, alterskategorie()));
 }
 
 void TSFSchuetzen::SchuetzePLZExit()
@@ -161,7 +181,10 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
     // One transaction for the shooter and all his competitions; the list is
     // read after its commit.
     TransactionScope speicherung(m_datenbank);
-    const Altersrang alter = BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
+    auto altersrang = [&] { return BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year()); };
+    const Altersrang alter = !m_alleNeu ? altersrang()
+        : m_alleNeu->altersraenge.contains(jahrgang) ? m_alleNeu->altersraenge.value(jahrgang)
+                                                     : *m_alleNeu->altersraenge.insert(jahrgang, altersrang());
     feld("SchuetzeAlterskategorie")->setText(alter.kategorie);
     feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
 
@@ -201,7 +224,8 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     QLineEdit* nummer = feld("SchuetzeNr");
     if (!nummer->text().isEmpty()) {
-        if (SchuetzeVorhanden(nummer->text()))
+        // A recompute loaded him from the list in this same transaction.
+        if (m_alleNeu || SchuetzeVorhanden(nummer->text()))
             aktualisiere(m_datenbank, nummer->text(), werte);
         else
             nummer->clear();
@@ -231,8 +255,10 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     SpeichereWettkaempfe();
     SpeichereSummen();
-    // This desk's own save, whether F5 or a recompute, is no change from elsewhere.
-    MerkeVersion();
+    // This desk's own save is no change from elsewhere; a recompute remembers
+    // only the last shooter's, the one left in the mask.
+    if (!m_alleNeu)
+        MerkeVersion();
     speicherung.commit();
 
     if (alles) {
@@ -273,11 +299,16 @@ void TSFSchuetzen::SpeichereSummen()
     feld("TotalDoppel")->setText(QString::number(m_summen.doppelGeld, 'f', 2));
     feld("TotalMunition")->setText(QString::number(m_summen.munition));
 
-    // The sums as the statement text held them, so that they round as before.
-    m_datenbank.execute(
-        QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = ?, TotalDoppel = ?, TotalMunition = ? WHERE Nr = ?"),
-        {gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1)),
-         sqlNumber(m_summen.doppelGeld, 2), m_summen.munition, feld("SchuetzeNr")->text()});
+    // The sums as the statement text held them, so that they round as before;
+    // unchanged sums leave the row alone, as its second write in the save
+    // would cost many times the first.
+    const QVariant resultat = gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1));
+    const QString doppelGeld = sqlNumber(m_summen.doppelGeld, 2);
+    m_datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = ?, TotalDoppel = ?, TotalMunition = ? "
+                                       "WHERE Nr = ? AND (GesamtResultat IS DISTINCT FROM ? "
+                                       "OR TotalDoppel IS DISTINCT FROM ? OR TotalMunition IS DISTINCT FROM ?)"),
+                        {resultat, doppelGeld, m_summen.munition, feld("SchuetzeNr")->text(), resultat, doppelGeld,
+                         m_summen.munition});
 }
 
 void TSFSchuetzen::ButtonSpeichernClick()

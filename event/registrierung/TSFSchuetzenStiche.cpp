@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -190,6 +191,8 @@ void TSFSchuetzen::AlleNeuSpeichern()
         constexpr int stapel = 50;
         for (int anfang = 0; anfang < anzahl; anfang += stapel) {
             TransactionScope transaktion(m_datenbank);
+            m_alleNeu.emplace();
+            const auto laufEnde = qScopeGuard([this] { m_alleNeu.reset(); });
             try {
                 for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
                     // A shooter the database refuses is left as he was; those before him stay saved.
@@ -210,6 +213,8 @@ void TSFSchuetzen::AlleNeuSpeichern()
             }
             transaktion.commit();
         }
+        if (!schuetzeNr().isEmpty())
+            MerkeVersion();
     });
     MeldeUnbekannteVereine();
 }

@@ -5,10 +5,9 @@
 #include "db/SqlQuery.h"
 #include "regeln/ZahlPruefung.h"
 
-#include <QMap>
 
-QList<Database::Statement> EinzelschussAnweisungen(Database& datenbank, const QString& schuetzeNr,
-                                                   const QString& stichName, int doppelNr, const QStringList& zellen)
+QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QString& schuetzeNr, const QString& stichName,
+                                               int doppelNr)
 {
     SqlQuery query(datenbank);
     query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
@@ -18,7 +17,12 @@ QList<Database::Statement> EinzelschussAnweisungen(Database& datenbank, const QS
     QMap<int, QVariant> gespeichert;
     while (query.next())
         gespeichert.insert(query.value(0).toInt(), query.value(1));
+    return gespeichert;
+}
 
+QList<Database::Statement> EinzelschussAnweisungen(const QMap<int, QVariant>& gespeichert, const QString& schuetzeNr,
+                                                   const QString& stichName, int doppelNr, const QStringList& zellen)
+{
     // The value goes in as the text it is stored as, so the database rounds
     // it as it would the literal.
     QList<Database::Statement> anweisungen;

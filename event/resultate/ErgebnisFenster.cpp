@@ -195,6 +195,7 @@ void ErgebnisFenster::LeereStich()
     WaehleVorgabeWaffe();
     LeereDoppelFelder();
     VergissDoppel();
+    m_geladeneSchuesse = {};
     pickliste()->setRowCount(0);
 }
 
@@ -298,7 +299,11 @@ void ErgebnisFenster::ZeigeDoppelNachSpeichern()
     // The place of the saved double shows whichever double holds it after renumbering.
     const int doppelNr = feld("DoppelNr")->text().toInt();
     ZeigeDoppelPicklisteNeuAn(schuetzeNr());
-    if (SortiereDoppelInPickliste())
+    const bool umnummeriert = SortiereDoppelInPickliste();
+    // A recompute shows the next shooter at once: only the renumbering counts.
+    if (m_schuetzen.rechnetAlleNeu())
+        return;
+    if (umnummeriert)
         ZeigeDoppelPicklisteNeuAn(schuetzeNr());
     WaehleDoppel(doppelNr);
 }
@@ -319,7 +324,7 @@ bool ErgebnisFenster::NummeriereNeuesDoppel()
 
 void ErgebnisFenster::NummeriereErstenKauf(const QString& nr)
 {
-    if (GekaufteDoppel(m_schuetzen.datenbank(), nr, stichName()).isEmpty())
+    if (feld("DoppelNr")->text() != QLatin1String("1") && GekaufteDoppel(m_schuetzen.datenbank(), nr, stichName()).isEmpty())
         feld("DoppelNr")->setText(QStringLiteral("1"));
 }
 
@@ -414,8 +419,7 @@ bool ErgebnisFenster::WerteImRahmen(bool resultatPruefen)
 KranzEingabe ErgebnisFenster::KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const
 {
     KranzEingabe eingabe;
-    eingabe.limiten = LeseKranzLimiten(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
-                                       m_schuetzen.alterskategorie());
+    eingabe.limiten = m_schuetzen.kranzLimiten(stichName(), distanz(), gewaehlteWaffe);
     eingabe.stufenWerte = m_stufenWerte;
     eingabe.karteVorhanden = m_karteVorhanden;
     eingabe.kranzVorhanden = m_kranzVorhanden;
@@ -471,12 +475,17 @@ QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr,
     QStringList zellen;
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
         zellen << grid->item(zeile, 1)->text();
-    return EinzelschussAnweisungen(m_schuetzen.datenbank(), nr, stichName(), doppelNr, zellen);
+    // A recompute loaded the shots in this same transaction: they are what is stored.
+    const bool geladen = m_schuetzen.rechnetAlleNeu() && m_geladeneSchuesse.nr == nr
+        && m_geladeneSchuesse.doppelNr == doppelNr;
+    return EinzelschussAnweisungen(geladen ? m_geladeneSchuesse.werte
+                                           : GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr),
+                                   nr, stichName(), doppelNr, zellen);
 }
 
 void ErgebnisFenster::ZeigeGespeichertesDoppel(const QString& nr)
 {
-    if (!feld("DoppelNr")->isHidden())
+    if (!feld("DoppelNr")->isHidden() && (!m_schuetzen.rechnetAlleNeu() || m_doppelSortiert))
         ZeigeDoppelNachSpeichern();
     if (GruppenAnbindung* gruppen = m_schuetzen.gruppen(); gruppen && !control<QWidget>("ButtonGruppen")->isHidden()) {
         const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();

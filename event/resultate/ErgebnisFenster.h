@@ -5,6 +5,7 @@
 #include "resultate/StichEintrag.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -187,4 +188,12 @@ protected:
     // ones are read as such.
     QStringList m_zusatzSpalten;
     QStringList m_zusatzDezimalSpalten;
+    // The stored shots of the double last loaded into the grid.
+    struct GeladeneSchuesse
+    {
+        QString nr;
+        int doppelNr = 0;
+        QMap<int, QVariant> werte;
+    };
+    GeladeneSchuesse m_geladeneSchuesse;
 };

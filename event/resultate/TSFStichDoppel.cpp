@@ -3,6 +3,7 @@
 // reading the doubles of a competition that another competition accumulates.
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
+#include "resultate/EinzelschussAnweisungen.h"
 
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
@@ -76,19 +77,9 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
     QTableWidget* grid = einzelschuesse();
     if (grid->isHidden())
         return;
-    SqlQuery query(m_schuetzen.datenbank());
-    query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
-              + QStringLiteral(" FROM EinzelSchuesse WHERE SchuetzeNr = ? AND StichName = ? AND DoppelNr = ?"));
-    query.bind({nr, stichName(), doppelNr});
-    query.open();
-    QList<QVariant> werte(grid->rowCount());
-    while (query.next()) {
-        const int schuss = query.value(0).toInt();
-        if (schuss >= 1 && schuss <= grid->rowCount())
-            werte[schuss - 1] = query.value(1);
-    }
+    m_geladeneSchuesse = {nr, doppelNr, GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr)};
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        grid->item(zeile, 1)->setText(zahlOderLeer(werte.at(zeile), dezimalen()));
+        grid->item(zeile, 1)->setText(zahlOderLeer(m_geladeneSchuesse.werte.value(zeile + 1), dezimalen()));
 }
 
 bool TSFStich::HoleResultat(const QString& nr)

@@ -230,10 +230,13 @@ void TSFStich::SpeichereDoppel(const QString& code)
           sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
           ganz("Munition"),
           dezimalSql("Kranzlimite", 1)}});
+    // Only the other doubles that differ: writing a row twice in one
+    // transaction costs the database many times a single write.
     if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt())
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
-                                           "WHERE SchuetzeNr = ? AND StichName = ?"),
-                            {distanz(), gewaehlt, nr, stichName()}});
+                                           "WHERE SchuetzeNr = ? AND StichName = ? "
+                                           "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
+                            {distanz(), gewaehlt, nr, stichName(), distanz(), gewaehlt}});
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
 }
