@@ -213,8 +213,9 @@ void TSFSchuetzen::AlleNeuSpeichern()
             }
             transaktion.commit();
         }
-        if (!schuetzeNr().isEmpty())
-            MerkeVersion();
+        // The last shooter as a load shows him, his windows and his stored version.
+        if (anzahl > 0)
+            LadeZeileInMaske(anzahl - 1);
     });
     MeldeUnbekannteVereine();
 }

@@ -188,7 +188,9 @@ void ErgebnisFenster::ZeigeFelderInSpracheAn()
 
 void ErgebnisFenster::LeereStich()
 {
-    hide();
+    // A recompute leaves the windows as they stand until its last shooter.
+    if (!m_schuetzen.rechnetAlleNeu())
+        hide();
     // Whoever comes next starts at his first double, not at the last one shown.
     feld("DoppelNr")->setText(QStringLiteral("1"));
     waffe()->setCurrentIndex(-1);
@@ -257,7 +259,8 @@ bool ErgebnisFenster::ZeigeErstesDoppel(const QString& nr)
     }
     pickliste()->setCurrentCell(0, 0);
     ZeigeDoppel(0, nr);
-    show();
+    if (!m_schuetzen.rechnetAlleNeu())
+        show();
     return true;
 }
 
@@ -300,7 +303,6 @@ void ErgebnisFenster::ZeigeDoppelNachSpeichern()
     const int doppelNr = feld("DoppelNr")->text().toInt();
     ZeigeDoppelPicklisteNeuAn(schuetzeNr());
     const bool umnummeriert = SortiereDoppelInPickliste();
-    // A recompute shows the next shooter at once: only the renumbering counts.
     if (m_schuetzen.rechnetAlleNeu())
         return;
     if (umnummeriert)
@@ -483,9 +485,16 @@ QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr,
                                    nr, stichName(), doppelNr, zellen);
 }
 
+bool ErgebnisFenster::nurDiesesDoppelGespeichert(int doppelNr) const
+{
+    return m_schuetzen.rechnetAlleNeu() && anzahlDoppel() == 1 && doppelKopf(0).nr == doppelNr;
+}
+
 void ErgebnisFenster::ZeigeGespeichertesDoppel(const QString& nr)
 {
-    if (!feld("DoppelNr")->isHidden() && (!m_schuetzen.rechnetAlleNeu() || m_doppelSortiert))
+    // A recompute shows the next shooter at once: only a renumbering counts.
+    const bool umnummerieren = m_doppelSortiert && !nurDiesesDoppelGespeichert(feld("DoppelNr")->text().toInt());
+    if (!feld("DoppelNr")->isHidden() && (!m_schuetzen.rechnetAlleNeu() || umnummerieren))
         ZeigeDoppelNachSpeichern();
     if (GruppenAnbindung* gruppen = m_schuetzen.gruppen(); gruppen && !control<QWidget>("ButtonGruppen")->isHidden()) {
         const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();

@@ -147,6 +147,9 @@ protected:
     // The statements that store the single shots of the double shown; none
     // while the grid is hidden or no double is numbered.
     QList<Database::Statement> SchussAnweisungen(const QString& nr, int doppelNr) const;
+    // In a recompute, the pick list loaded in the same transaction holds only
+    // this double: nothing else of the competition is stored.
+    bool nurDiesesDoppelGespeichert(int doppelNr) const;
     // After a save: the pick list renumbered and the groups told.
     void ZeigeGespeichertesDoppel(const QString& nr);
     void LoescheGezeigtesDoppel();

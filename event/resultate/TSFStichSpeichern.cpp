@@ -232,7 +232,7 @@ void TSFStich::SpeichereDoppel(const QString& code)
           dezimalSql("Kranzlimite", 1)}});
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.
-    if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt())
+    if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt() && !nurDiesesDoppelGespeichert(doppelNr))
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
                                            "WHERE SchuetzeNr = ? AND StichName = ? "
                                            "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),

@@ -33,6 +33,7 @@ private slots:
     void obligatorischesProgramm_data();
     void obligatorischesProgramm();
     void ganzeRegistrierung();
+    void alleNeuSpeichern();
 
 private:
     TSFSchuetzen* starte();
@@ -566,4 +567,40 @@ void TstStichSpeichern::ganzeRegistrierung()
 }
 
 QTEST_MAIN(TstStichSpeichern)
+
+// The recompute leaves out what only the display needs: the doubles are still
+// renumbered best first, and afterwards the mask shows the last shooter with
+// his windows and remembers his stored version for the next F5.
+void TstStichSpeichern::alleNeuSpeichern()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Sektion"), 2});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("88"));
+    fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("90"));
+    auto* f = starte();
+
+    f->AlleNeuSpeichern();
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchuetzeNr, StichName, DoppelNr, Resultat FROM Resultate "
+                                                  "ORDER BY SchuetzeNr, StichName, DoppelNr")),
+             (QStringList{"11|Kunst|1|88", "11|Kunst|2|70", "12|Sektion|1|90"}));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = '12'")).toDouble(), 90.0);
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Brand"));
+    QVERIFY(!stich(f, 1)->isVisible());
+    QVERIFY(stich(f, 2)->isVisible());
+    QCOMPARE(stichFeld(f, 2, "Resultat")->text(), QStringLiteral("90"));
+
+    m_db.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Tel = '079 123 45 67' WHERE Nr = '12'"));
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.constFirst().contains(QStringLiteral("seit dem Laden")),
+             qPrintable(m_dialoge->fehlerTexte.constFirst()));
+    QCOMPARE(feld(f, "Tel")->text(), QStringLiteral("079 123 45 67"));
+}
+
 #include "tst_stichspeichern.moc"
