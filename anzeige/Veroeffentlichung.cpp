@@ -5,6 +5,7 @@
 
 #include "db/SqlQuery.h"
 #include "liste/TSFList.h"
+#include "regeln/SchuetzenLink.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -25,6 +26,29 @@ bool schreibe(const QString& pfad, const QByteArray& inhalt)
     std::fprintf(stderr, "Anzeigetafel: %s: %s\n", qPrintable(QDir::toNativeSeparators(pfad)),
                  qPrintable(datei.errorString()));
     return false;
+}
+
+// The address of a shooting card's code, "/s/NR-CC", as a folder whose page
+// sends the browser on to the shooter's page: a web host answers a folder's
+// address with its index.html, so the printed codes lead to the export too.
+bool schreibeKartenVerweis(const QDir& ziel, const QString& nr)
+{
+    const QString teil = nr + QLatin1Char('-') + LinkPruefZiffern(nr);
+    if (NummerAusLink(teil).isEmpty())
+        return true;
+    const QString ordner = QStringLiteral("s/") + teil;
+    if (!ziel.mkpath(ordner)) {
+        std::fprintf(stderr, "Anzeigetafel: der Ordner %s lässt sich nicht anlegen\n",
+                     qPrintable(QDir::toNativeSeparators(ziel.filePath(ordner))));
+        return false;
+    }
+    const QString seite = QStringLiteral("../../") + Seiten::dateiName(QStringLiteral("/schuetze/") + nr);
+    return schreibe(ziel.filePath(ordner + QStringLiteral("/index.html")),
+                    QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                                   "<meta http-equiv=\"refresh\" content=\"0; url=%1\"></head>"
+                                   "<body><a href=\"%1\">%2</a></body></html>\n")
+                        .arg(seite, nr)
+                        .toUtf8());
 }
 
 } // namespace
@@ -49,6 +73,12 @@ bool exportiere(Festival& festival, const QString& ordner)
                          QJsonDocument(seite.daten).toJson(QJsonDocument::Compact)))
             return false;
     }
+    SqlQuery schuetzen(festival.datenbank());
+    schuetzen.add(QStringLiteral("SELECT Nr FROM SFSchuetzen ORDER BY Nr"));
+    schuetzen.open();
+    while (schuetzen.next())
+        if (!schreibeKartenVerweis(ziel, schuetzen.value(0).toString()))
+            return false;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 #include "liste/ListenSortierung.h"
+#include "regeln/SchuetzenLink.h"
 #include "settings/FConfig.h"
 
 #include <QJsonArray>
@@ -262,6 +263,12 @@ void TstAnzeigetafel::veroeffentlichen()
     QVERIFY(QString::fromUtf8(dateiInhalt(ziel.filePath(QStringLiteral("schuetze_9001.html"))))
                 .contains(QStringLiteral("&lt;script&gt;")));
     QCOMPARE(QDir(ziel.path()).entryList({QStringLiteral("schuetze_*.html")}).size(), m_anzahlSchuetzen);
+    // The code on a shooting card leads to his page on a plain web host too.
+    const QString karte = QStringLiteral("s/9001-") + LinkPruefZiffern(QStringLiteral("9001"));
+    QVERIFY(QString::fromUtf8(dateiInhalt(ziel.filePath(karte + QStringLiteral("/index.html"))))
+                .contains(QStringLiteral("url=../../schuetze_9001.html")));
+    QCOMPARE(QDir(ziel.filePath(QStringLiteral("s"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             m_anzahlSchuetzen);
 }
 
 void TstAnzeigetafel::pdf_data()
