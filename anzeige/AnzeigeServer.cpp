@@ -1,4 +1,5 @@
 #include "AnzeigeServer.h"
+#include "Gzip.h"
 
 #include "db/DatabaseError.h"
 
@@ -57,10 +58,20 @@ void AnzeigeServer::oeffneStrom(QTcpSocket* socket)
     m_stroeme.append(socket);
 }
 
-AnzeigeServer::Antwort AnzeigeServer::antwort(const QString& pfad, const QUrlQuery& abfrage)
+void AnzeigeServer::bereiteVor()
+{
+    for (const QString& pfad : m_seiten.allePfade()) {
+        if (pfad.startsWith(u"/schuetze/"))
+            continue;
+        const QUrl url(pfad);
+        antwort(url.path(), QUrlQuery(url.query()));
+    }
+}
+
+AnzeigeServer::Antwort& AnzeigeServer::antwort(const QString& pfad, const QUrlQuery& abfrage)
 {
     const QString schluessel = pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
-    if (const auto gefunden = m_gerendert.constFind(schluessel); gefunden != m_gerendert.constEnd())
+    if (const auto gefunden = m_gerendert.find(schluessel); gefunden != m_gerendert.end())
         return *gefunden;
     Antwort a;
     try {
@@ -77,10 +88,11 @@ AnzeigeServer::Antwort AnzeigeServer::antwort(const QString& pfad, const QUrlQue
     } catch (const DatabaseError& fehler) {
         // The festival may be in the middle of a rebuild; the next change tries again.
         std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
-        return {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8()};
+        // Not kept with the pages: the next request tries again.
+        m_fehler = {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8(), {}};
+        return m_fehler;
     }
-    m_gerendert.insert(schluessel, a);
-    return a;
+    return *m_gerendert.insert(schluessel, a);
 }
 
 bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -90,11 +102,23 @@ bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         oeffneStrom(socket);
         return true;
     }
-    const Antwort a = antwort(pfad, request.query());
+    Antwort& a = antwort(pfad, request.query());
     QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(a.inhalt, {{QByteArrayLiteral("Content-Type"), a.typ},
-                               {QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")}},
-                    static_cast<QHttpServerResponder::StatusCode>(a.status));
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(a.status);
+    const std::pair<QByteArray, QByteArray> typ{QByteArrayLiteral("Content-Type"), a.typ};
+    const std::pair<QByteArray, QByteArray> frisch{QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")};
+    const std::pair<QByteArray, QByteArray> vary{QByteArrayLiteral("Vary"), QByteArrayLiteral("Accept-Encoding")};
+    if (request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip")) {
+        if (a.gepackt.isEmpty())
+            a.gepackt = gzip(a.inhalt);
+        if (!a.gepackt.isEmpty()) {
+            responder.write(a.gepackt,
+                            {typ, frisch, vary, {QByteArrayLiteral("Content-Encoding"), QByteArrayLiteral("gzip")}},
+                            status);
+            return true;
+        }
+    }
+    responder.write(a.inhalt, {typ, frisch, vary}, status);
     return true;
 }
 

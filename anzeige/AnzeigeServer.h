@@ -12,9 +12,10 @@ class Festival;
 class QTcpSocket;
 
 // The HTTP side of the results server. Pages are rendered once per change of
-// the festival and kept until the next one, so that many browsers cost one
-// rendering; each browser holds an event stream on which every change is
-// announced once.
+// the festival (the rankings before the first browser comes) and kept until
+// the next one, so that many browsers cost one rendering, and sent
+// compressed to browsers that accept it; each browser holds an event stream
+// on which every change is announced once.
 //   /...        the page as HTML       /api/...   the same as JSON
 //   /teil/...   the page's main part   /ereignisse  the event stream
 class AnzeigeServer : public QAbstractHttpServer
@@ -25,6 +26,8 @@ public:
 
     // The rendered pages are stale: announced to every open stream.
     void aenderung();
+    // Renders the index and the rankings, so that the first browsers find them ready.
+    void bereiteVor();
     int stand() const { return m_stand; }
     int offeneStroeme() const;
 
@@ -38,13 +41,16 @@ private:
         int status = 200;
         QByteArray typ;
         QByteArray inhalt;
+        // Compressed at the first browser that accepts it.
+        QByteArray gepackt;
     };
-    Antwort antwort(const QString& pfad, const QUrlQuery& abfrage);
+    Antwort& antwort(const QString& pfad, const QUrlQuery& abfrage);
     void oeffneStrom(QTcpSocket* socket);
     void sende(const QByteArray& nachricht);
 
     Seiten m_seiten;
     QHash<QString, Antwort> m_gerendert;
+    Antwort m_fehler;
     QList<QPointer<QTcpSocket>> m_stroeme;
     QTimer m_herzschlag;
     int m_stand = 0;

@@ -68,6 +68,11 @@ int fuehreAus(const QStringList& argumente)
                                                                                                                 : 1;
     }
     AnzeigeServer server(*festival);
+    try {
+        server.bereiteVor();
+    } catch (const DatabaseError& e) {
+        return fehler(e.message());
+    }
     Aenderungen aenderungen(festival->datenbank());
     QObject::connect(&aenderungen, &Aenderungen::geaendert, &server, &AnzeigeServer::aenderung);
     if (!aenderungen.angemeldet())

@@ -116,7 +116,8 @@ private:
         m_puffer.clear();
         m_laenge = -1;
         m_uhr.start();
-        m_abruf.write("GET /stich/1 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        // As a browser asks: compressed, if the server offers it.
+        m_abruf.write("GET /stich/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: gzip, deflate\r\n\r\n");
     }
 
     void lies()

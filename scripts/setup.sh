@@ -10,6 +10,7 @@ PACKAGES=(
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools
   qt6-httpserver-dev qt6-websockets-dev  # the results server Anzeigetafel (its package lacks the WebSockets dependency)
+  zlib1g-dev  # its pages sent compressed
   chromium  # its pages tested in a real browser, headless
   fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths
   qt6-translations-l10n  # Qt's own dialogs in German, French and Italian

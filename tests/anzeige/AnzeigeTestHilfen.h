@@ -16,18 +16,24 @@ struct HttpAntwort
 {
     int status = 0;
     QByteArray inhalt;
+    QByteArray kodierung; // Content-Encoding
 };
 
-inline HttpAntwort holen(const QUrl& url)
+// With `annahme`, the request's own Accept-Encoding: the body comes as sent,
+// not unpacked by Qt.
+inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {})
 {
     static QNetworkAccessManager netz;
     QNetworkRequest anfrage(url);
+    if (!annahme.isEmpty())
+        anfrage.setRawHeader("Accept-Encoding", annahme);
     QNetworkReply* antwort = netz.get(anfrage);
     QEventLoop schleife;
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
     schleife.exec();
-    HttpAntwort ergebnis{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll()};
+    HttpAntwort ergebnis{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll(),
+                         antwort->rawHeader("Content-Encoding")};
     antwort->deleteLater();
     return ergebnis;
 }

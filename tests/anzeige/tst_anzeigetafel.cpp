@@ -42,6 +42,7 @@ private slots:
     void seiten_data();
     void seiten();
     void werteAlsText();
+    void gepackt();
     void suchwerteGebunden_data();
     void suchwerteGebunden();
     void ohneDatenbank();
@@ -269,6 +270,23 @@ void TstAnzeigetafel::veroeffentlichen()
                 .contains(QStringLiteral("url=../../schuetze_9001.html")));
     QCOMPARE(QDir(ziel.filePath(QStringLiteral("s"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
              m_anzahlSchuetzen);
+}
+
+void TstAnzeigetafel::gepackt()
+{
+    // A browser gets the ranking compressed, a client that does not ask gets it as it is.
+    const QUrl url = m_server->url(QStringLiteral("/stich/1"));
+    const HttpAntwort gepackt = holen(url, QByteArrayLiteral("gzip, deflate"));
+    const HttpAntwort klar = holen(url, QByteArrayLiteral("identity"));
+    QCOMPARE(gepackt.status, 200);
+    QCOMPARE(gepackt.kodierung, QByteArray("gzip"));
+    QVERIFY(gepackt.inhalt.startsWith("\x1f\x8b"));
+    QCOMPARE(klar.kodierung, QByteArray());
+    QVERIFY(klar.inhalt.contains("</table>"));
+    QVERIFY2(gepackt.inhalt.size() * 3 < klar.inhalt.size(),
+             qPrintable(QStringLiteral("%1 / %2").arg(gepackt.inhalt.size()).arg(klar.inhalt.size())));
+    // Unpacked the way Qt unpacks for a browser: the same page.
+    QCOMPARE(holen(url).inhalt, klar.inhalt);
 }
 
 void TstAnzeigetafel::pdf_data()
