@@ -4,6 +4,7 @@
 #include "Seiten.h"
 
 #include "db/SqlQuery.h"
+#include "liste/TListDisplay.h"
 #include "liste/TSFList.h"
 #include "regeln/SchuetzenLink.h"
 
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,6 +51,38 @@ bool schreibeKartenVerweis(const QDir& ziel, const QString& nr)
                                    "<body><a href=\"%1\">%2</a></body></html>\n")
                         .arg(seite, nr)
                         .toUtf8());
+}
+
+// A group ranking lists each group's members below it, as the groups window
+// prints it: the members' competition is the one the format is numbered
+// after ("Gruppenrangliste2", "Gruppenrangliste ISSF 1"), and room is left for
+// the largest group of any kind.
+struct GruppenUnterliste
+{
+    QString tabelle;
+    QString stichName;
+    int stichNr = 0;
+    int zeilen = 0;
+};
+
+GruppenUnterliste gruppenUnterliste(Database& datenbank, const QString& maske, const QString& format)
+{
+    if (maske != u"Gruppen")
+        return {};
+    static const QRegularExpression nummer(QStringLiteral("(\\d+)\\s*$"));
+    const auto treffer = nummer.match(format);
+    GruppenUnterliste unter{QStringLiteral("GruppenSchuetzenDaten"), QString(),
+                            treffer.hasMatch() ? std::clamp(treffer.captured(1).toInt(), 1, 5) : 1, 0};
+    SqlQuery abfrage(datenbank);
+    abfrage.add(QStringLiteral("SELECT (SELECT FIRST 1 StichName FROM StichDefinitionen WHERE StichNr = ?), "
+                               "(SELECT MAX(AnzahlSchuetzen) FROM GruppenArten) FROM RDB$DATABASE"));
+    abfrage.bind({unter.stichNr});
+    abfrage.open();
+    if (abfrage.next()) {
+        unter.stichName = abfrage.value(0).toString();
+        unter.zeilen = std::max(1, abfrage.value(1).toInt());
+    }
+    return unter;
 }
 
 } // namespace
@@ -104,9 +138,14 @@ bool druckePdf(Festival& festival, const QString& format, const QString& datei)
     daten.clear();
     daten.add(QStringLiteral("SELECT * FROM ") + tabelle);
     liste.ZusatzText = QStringLiteral(" ");
-    if (!liste.DatenSortiertHolen(maske, format, false))
+    const GruppenUnterliste unter = gruppenUnterliste(festival.datenbank(), maske, format);
+    liste.ListenFormatNr = unter.stichNr;
+    liste.ListeAnzeigen(maske, unter.tabelle, unter.stichName, unter.stichNr, false, unter.zeilen, format);
+    // Nobody looks at the display window of a program without a desk.
+    liste.anzeige().hide();
+    if (!daten.isActive())
         return false;
-    liste.ListeDrucken(maske, QString(), format);
+    liste.ListeDrucken(maske, unter.tabelle, format);
     if (!QFileInfo(datei).isFile()) {
         std::fprintf(stderr, "Anzeigetafel: %s wurde nicht geschrieben\n", qPrintable(datei));
         return false;

@@ -4,6 +4,7 @@
 // text, a festival that cannot be opened, and a result saved at the desk
 // announced to the open pages within two seconds.
 #include "AnzeigeTestHilfen.h"
+#include "DruckTestHilfen.h"
 #include "StichTestHilfen.h"
 #include "SkriptDialoge.h"
 
@@ -293,9 +294,17 @@ void TstAnzeigetafel::pdf_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<int>("code");
-    QTest::newRow("Rangliste") << "Rangliste Stich 1" << 0;
-    QTest::newRow("Vereinsrangliste") << "Vereinsrangliste" << 0;
-    QTest::newRow("unbekannt") << "Gibt es nicht" << 1;
+    // A text the list must hold, read from the festival.
+    QTest::addColumn<QString>("inhalt");
+    QTest::newRow("Rangliste") << "Rangliste Stich 1" << 0 << "";
+    QTest::newRow("Vereinsrangliste") << "Vereinsrangliste" << 0 << "";
+    // Each group with its members below it.
+    QTest::newRow("Gruppenrangliste")
+        << "Gruppenrangliste1" << 0
+        << "SELECT FIRST 1 s.Name || ' ' || s.Vorname FROM GruppenSchuetzen m JOIN SFSchuetzen s ON s.Nr = "
+           "m.SchuetzeNrGS JOIN GruppenArten a ON a.GruppenArtName = m.GruppenArtGS JOIN StichDefinitionen d ON "
+           "d.StichName = a.StichName WHERE d.StichNr = 1 ORDER BY s.Nr";
+    QTest::newRow("unbekannt") << "Gibt es nicht" << 1 << "";
 }
 
 void TstAnzeigetafel::pdf()
@@ -306,6 +315,13 @@ void TstAnzeigetafel::pdf()
     const QString datei = ziel.filePath(QStringLiteral("liste.pdf"));
     QCOMPARE(laufe({QStringLiteral("--ordner"), m_ordner.path(), QStringLiteral("--pdf"), format, datei}), code);
     QCOMPARE(dateiInhalt(datei).startsWith("%PDF"), code == 0);
+    QFETCH(QString, inhalt);
+    if (!inhalt.isEmpty()) {
+        const QString gesucht = wert(inhalt);
+        QVERIFY(!gesucht.trimmed().isEmpty());
+        const QString text = DruckTest::pdfText(datei).simplified();
+        QVERIFY2(text.contains(gesucht.simplified()), qPrintable(gesucht + QStringLiteral(" fehlt in:\n") + text.left(2000)));
+    }
 }
 
 void TstAnzeigetafel::gespeichertesResultatLive()
