@@ -4,10 +4,14 @@
 
 namespace {
 
-QString zelle(const QString& tag, const QString& text, bool rechts)
+// `titel`: the column's title, which a phone shows before the value when
+// its screen is too narrow for the table's columns.
+QString zelle(const QString& tag, const QString& text, bool rechts, const QString& titel = {})
 {
-    return QStringLiteral("<%1%2>%3</%1>")
-        .arg(tag, rechts ? QStringLiteral(" class=\"r\"") : QString(), text.toHtmlEscaped());
+    return QStringLiteral("<%1%2%3>%4</%1>")
+        .arg(tag, rechts ? QStringLiteral(" class=\"r\"") : QString(),
+             titel.isEmpty() ? QString() : QStringLiteral(" data-t=\"%1\"").arg(titel.toHtmlEscaped()),
+             text.toHtmlEscaped());
 }
 
 } // namespace
@@ -24,8 +28,10 @@ QString ListenTabelle::html() const
     html += QStringLiteral("</tr></thead><tbody>");
     for (const Zeile& z : zeilen) {
         html += z.unter ? QStringLiteral("<tr class=\"unter\">") : QStringLiteral("<tr class=\"zeile\">");
+        // Rank and name speak for themselves; the other values are named.
         for (int i = 0; i < z.zellen.size(); ++i)
-            html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i));
+            html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i),
+                          i >= 2 && !z.zellen.at(i).isEmpty() ? titel.value(i).trimmed() : QString());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table></div>");

@@ -26,7 +26,17 @@ ul.verweise li{border-bottom:1px solid #ddd}
 ul.verweise a{display:block;padding:.6em .2em;color:#1d4f91;text-decoration:none}
 dl.person{display:grid;grid-template-columns:max-content 1fr;gap:.2em .8em}
 dl.person dd{margin:0}
-@media (max-width:480px){table.liste{font-size:14px}table.liste td,table.liste th{padding:.2em .2em}}
+@media (max-width:600px){
+.tabelle{overflow-x:visible}
+table.liste,table.liste tbody{display:block}
+table.liste thead{display:none}
+table.liste tr{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 .6em;padding:.35em 0;border-bottom:1px solid #ddd}
+table.liste td{display:block;border:0;padding:0;white-space:normal}
+table.liste td:empty{display:none}
+table.liste td[data-t]::before{content:attr(data-t) "\00a0";color:#666;font-size:.85em}
+table.liste tr.zeile td:nth-child(-n+2){font-weight:bold}
+tr.unter{padding-left:1.2em!important}
+}
 @media (min-width:1200px){body{font-size:22px}table.liste{font-size:22px}}
 body.kiosk header form{display:none}
 )";

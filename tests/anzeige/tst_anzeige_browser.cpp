@@ -98,6 +98,11 @@ void TstAnzeigeBrowser::bildschirmfotos()
     QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(QStringLiteral("document.querySelectorAll('tr.zeile').length")).toInt()
                                  > 0,
                              20000);
+    // The whole row within the screen's width, on the phone too: nothing to scroll sideways.
+    QVERIFY(browser.auswerten(QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth && "
+                                             "[...document.querySelectorAll('.tabelle')].every("
+                                             "function(t){return t.scrollWidth <= t.clientWidth;})"))
+                .toBool());
     const QByteArray png = browser.bildschirmfoto();
     QFile ziel(QDir(QStringLiteral(ARTEFAKT_ORDNER)).filePath(datei));
     QVERIFY(ziel.open(QIODevice::WriteOnly | QIODevice::Truncate));
