@@ -8,12 +8,14 @@
 #include "liste/TSFList.h"
 #include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
+#include "ui/FensterLage.h"
 #include "ui/FestDatenbank.h"
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -41,6 +43,12 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
         }
     });
     connect(sprache, &QPushButton::clicked, this, &PlanwerkHauptfenster::ButtonSpracheClick);
+    // Wide enough for its title, which window managers set in bold: the two
+    // buttons alone would cut it to "Vovazi…".
+    QFont titelSchrift = font();
+    titelSchrift.setBold(true);
+    setMinimumWidth(QFontMetrics(titelSchrift).horizontalAdvance(windowTitle()) * 6 / 5 + 120);
+    merkeFensterLage(this);
     Dialoge::setzeHauptfenster(this);
 }
 

@@ -42,6 +42,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void fensterInReihenfolge();
+    void hauptfensterZeigtTitel();
     void fconfigWirdGelesenAberNieGeschrieben();
     void franzoesischBleibtNachWechselUndNeustart();
     void jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung();
@@ -147,6 +148,17 @@ void TstPlanwerkStart::fensterInReihenfolge()
     QCOMPARE(static_cast<QWidget*>(&hauptfenster->liste().anzeige()),
              control<QWidget>(hauptfenster.get(), "TListDisplay"));
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+}
+
+void TstPlanwerkStart::hauptfensterZeigtTitel()
+{
+    erstelleDatenbank(m_ordner->path());
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    QVERIFY(QTest::qWaitForWindowExposed(hauptfenster.get()));
+    QVERIFY2(hauptfenster->width() > hauptfenster->fontMetrics().horizontalAdvance(QStringLiteral(
+                                          "Vovazidurarad Konfiguration / Configuration du tir 4.3")),
+             qPrintable(QString::number(hauptfenster->width())));
 }
 
 void TstPlanwerkStart::fconfigWirdGelesenAberNieGeschrieben()
