@@ -24,6 +24,11 @@ QVariant AnzeigeWert(const QVariant& wert)
         const QDateTime zeitpunkt = wert.toDateTime();
         return DatumText(zeitpunkt.date()) + QLatin1Char(' ') + zeitpunkt.time().toString(QStringLiteral("HH:mm:ss"));
     }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // Fifteen significant digits, as the number was stored: Qt's driver
+        // reads a DECIMAL(7,1) 62.9 as 629 * 0.1, which is 62.900000000000006.
+        return QString::number(wert.toDouble(), 'g', 15).toDouble();
     default:
         return wert;
     }

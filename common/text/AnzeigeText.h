@@ -10,7 +10,8 @@ class QTime;
 QString ZeitText(const QTime& zeit);
 
 // A value read from the database as lists, prints and grids show it: a date
-// "dd.mm.yyyy", a time "hh:mm:ss", a timestamp both; any other value as its
-// text (AnzeigeText) or as it is (AnzeigeWert, so that numbers stay numbers).
+// "dd.mm.yyyy", a time "hh:mm:ss", a timestamp both, a floating-point number
+// to fifteen significant digits; any other value as its text (AnzeigeText)
+// or as it is (AnzeigeWert, so that numbers stay numbers).
 QString AnzeigeText(const QVariant& wert);
 QVariant AnzeigeWert(const QVariant& wert);

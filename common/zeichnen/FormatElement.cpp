@@ -2,6 +2,7 @@
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "text/AnzeigeText.h"
 
 namespace {
 
@@ -104,5 +105,5 @@ QString zahlText(const QVariant& wert, int kommastellen)
         if (ok)
             return QString::number(zahl, 'f', kommastellen);
     }
-    return wert.toString();
+    return AnzeigeText(wert);
 }

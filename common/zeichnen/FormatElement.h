@@ -74,5 +74,5 @@ QStringList formatElementeSql(const QString& tabelle, const QString& maske, cons
 double gueltigerFaktor(double faktor);
 
 // A value as text: with decimals and a number, fixed notation with "."; any
-// other value as it stands (a NULL as empty text).
+// other value as lists show it (AnzeigeText; a NULL as empty text).
 QString zahlText(const QVariant& wert, int kommastellen);

@@ -226,6 +226,10 @@ void TstListenZeichnen::zusammenhaengen_data()
                               {{"ElementArt", datenfeld}, {"DatenFeldName", "Nein"}, {"DatenTyp", "Checkbox"},
                                {"Fixtext", "ja"}, {"RandX", 300}}}
         << QStringList{"7.00@0,400", "ja@200,400", "@300,400"};
+    // The driver reads a DECIMAL(7,1) 62.9 as 629 * 0.1, which is 62.900000000000006.
+    QTest::newRow("Zehntel ohne Kommastellen")
+        << QList<QVariantMap>{{{"ElementArt", datenfeld}, {"DatenFeldName", "Zehntel"}, {"DatenTyp", "Zahl"}}}
+        << QStringList{"62.9@0,400"};
     QTest::newRow("verbunden am Zeilenende wartet nicht auf die nächste Zeile")
         << QList<QVariantMap>{{{"ElementArt", datenfeld}, {"DatenFeldName", "Rang"}},
                               {{"ElementArt", fixerText}, {"Fixtext", "!"}, {"Zusammenhaengen", 1}}}
@@ -246,7 +250,8 @@ void TstListenZeichnen::zusammenhaengen()
     auto liste = neueListe();
     const int zeilen = QTest::currentDataTag() == QByteArray("verbunden am Zeilenende wartet nicht auf die nächste Zeile") ? 2 : 1;
     zeige(*liste, schuetzen, name,
-          zahlenSql(zeilen, QStringLiteral("7 AS Rang, CAST(NULL AS INTEGER) AS Leer, 1 AS Eins, 0 AS Nein")));
+          zahlenSql(zeilen, QStringLiteral("7 AS Rang, CAST(NULL AS INTEGER) AS Leer, 1 AS Eins, 0 AS Nein, "
+                                           "CAST(62.9 AS DECIMAL(7,1)) AS Zehntel")));
     QCOMPARE(texteMitOrt(bildschirm(*liste)), erwartet);
 }
 
