@@ -14,7 +14,11 @@
 #include "registrierung/TSFPrint.h"
 #include "settings/AllgEinstellungen.h"
 #include "start/DemoFest.h"
+#include "zeichnen/MalerHilfen.h"
+#include "zeichnen/Masseinheiten.h"
+#include "zeichnen/PapierFlaeche.h"
 #include "zeichnen/ZeichenRekorder.h"
+#include <QFontMetricsF>
 
 #include <QElapsedTimer>
 #include <QPrinter>
@@ -128,6 +132,33 @@ public:
                 << formate.value(0).toString() << formate.value(1).toString() << formate.value(2).toString();
     }
 
+    // The texts drawn on one line wider than their box, which paper cuts off:
+    // each text and box once, measured in the font the paper draws with.
+    static QStringList abgeschnitteneTexte(const ZeichenRekorder& rekorder)
+    {
+        QStringList abgeschnitten;
+        for (const ZeichenRekorder::Eintrag& e : rekorder.alle(ZeichenRekorder::Art::Text)) {
+            // A box of no width is a value the format keeps but does not show.
+            if (e.textArt.umbruch || e.textArt.drehung != 0 || e.text.trimmed().isEmpty() || e.kasten.width() <= 0)
+                continue;
+            const QFontMetricsF metrik(
+                MalerHilfen::schrift(Masseinheiten::schriftHoehe(PapierFlaeche::grundSchrift, e.schrift.faktor),
+                                     e.schrift));
+            const double breite = metrik.horizontalAdvance(e.text);
+            // A tenth of a millimetre is rounding, not a cut.
+            if (breite <= e.kasten.width() + 1)
+                continue;
+            const QString fall = QStringLiteral("\"%1\" %2 > %3 bei x %4")
+                                     .arg(e.text)
+                                     .arg(qRound(breite))
+                                     .arg(e.kasten.width())
+                                     .arg(e.kasten.left());
+            if (!abgeschnitten.contains(fall))
+                abgeschnitten << fall;
+        }
+        return abgeschnitten;
+    }
+
     void listeGezeichnet()
     {
         QFETCH(QString, maske);
@@ -186,6 +217,8 @@ public:
         liste.zeichnePapier(rekorder, 999);
         QVERIFY2(m_dialoge.fehlerTexte.isEmpty(), qPrintable(m_dialoge.fehlerTexte.join('\n')));
         QVERIFY(!rekorder.texte().isEmpty());
+        const QStringList abgeschnitten = abgeschnitteneTexte(rekorder);
+        QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
     }
 
     // Every print format by name, one record and, for label sheets, all.
@@ -216,6 +249,8 @@ public:
         QVERIFY2(m_dialoge.fehlerTexte.isEmpty(), qPrintable(m_dialoge.fehlerTexte.join('\n')));
         // A demo without groups has no group to print.
         QVERIFY(!satz || !rekorder.texte().isEmpty());
+        const QStringList abgeschnitten = abgeschnitteneTexte(rekorder);
+        QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1Char('\n'))));
     }
 
 private:

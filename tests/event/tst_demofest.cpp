@@ -398,7 +398,7 @@ void TstDemoFest::ranglisteGeordnet_data()
     for (int n = 1; n <= 5; ++n)
         QTest::addRow("Rangliste Stich %d", n)
             << "Schuetzen" << QStringLiteral("Rangliste Stich %1").arg(n)
-            << QStringLiteral("SELECT * FROM Standblatt%1 WHERE Resultat%1 > 0").arg(n) << n << 1290 << 1440;
+            << QStringLiteral("SELECT * FROM Standblatt%1 WHERE Resultat%1 > 0").arg(n) << n << 1300 << 1440;
     for (const char* kategorie : {"Kategorie A", "Kategorie D", "Kategorie E"})
         QTest::addRow("Gruppenrangliste %s", kategorie)
             << "Gruppen" << "Gruppenrangliste1 kurz"
