@@ -25,11 +25,11 @@ QSqlQuery fuehreAus(Database& datenbank, const QString& sql)
     return query;
 }
 
-// Reads the rows of an executed query; an error at a row is the statement's.
-QVector<QVector<QVariant>> leseZeilen(QSqlQuery& query, const QString& sql)
+// Reads the rows of an executed query with its `spalten` columns; an error at
+// a row is the statement's.
+QVector<QVector<QVariant>> leseZeilen(QSqlQuery& query, const QString& sql, int spalten)
 {
     QVector<QVector<QVariant>> zeilen;
-    const int spalten = query.record().count();
     while (query.next()) {
         QVector<QVariant> zeile(spalten);
         for (int i = 0; i < spalten; ++i)
@@ -48,16 +48,21 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
     // A statement the database rejects leaves the grid showing what it showed.
     const auto alt = std::tuple(m_datenbank, m_auswahl, m_sortierung, m_anzahl, m_spalten, m_seiten);
     const GridSortierung teile = TeileSortierung(sql);
+    // The columns of the same statement again (the list after every F5) are
+    // known: Qt's driver looks up every decimal column in the system tables
+    // each time it describes them.
+    if (teile.auswahl != m_auswahl || m_datenbank != &database)
+        m_spalten.clear();
     m_datenbank = &database;
     m_auswahl = teile.auswahl;
     m_sortierung = teile.ordnung;
-    m_spalten.clear();
     m_seiten.clear();
     try {
         if (m_sortierung.isEmpty()) {
             QSqlQuery query = fuehreAus(database, m_auswahl);
-            m_spalten = query.record();
-            const QVector<QVector<QVariant>> alle = leseZeilen(query, m_auswahl);
+            if (m_spalten.isEmpty())
+                m_spalten = query.record();
+            const QVector<QVector<QVariant>> alle = leseZeilen(query, m_auswahl, m_spalten.count());
             m_anzahl = int(alle.size());
             for (int i = 0; i < m_anzahl; ++i)
                 m_seiten[i / seitenGroesse].append(alle.at(i));
@@ -94,7 +99,7 @@ void SeitenGridModell::leseSeite(int seite) const
     QSqlQuery query = fuehreAus(*m_datenbank, sql);
     if (m_spalten.isEmpty())
         m_spalten = query.record();
-    m_seiten.insert(seite, leseZeilen(query, sql));
+    m_seiten.insert(seite, leseZeilen(query, sql, m_spalten.count()));
 }
 
 const QVector<QVariant>& SeitenGridModell::zeile(int nr) const
