@@ -48,11 +48,9 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
     // A statement the database rejects leaves the grid showing what it showed.
     const auto alt = std::tuple(m_datenbank, m_auswahl, m_sortierung, m_anzahl, m_spalten, m_seiten);
     const GridSortierung teile = TeileSortierung(sql);
-    // The columns of the same statement again (the list after every F5) are
-    // known: Qt's driver looks up every decimal column in the system tables
-    // each time it describes them.
-    if (teile.auswahl != m_auswahl || m_datenbank != &database)
-        m_spalten.clear();
+    if (m_datenbank != &database)
+        m_bekannteSpalten.clear();
+    m_spalten = m_bekannteSpalten.value(teile.auswahl);
     m_datenbank = &database;
     m_auswahl = teile.auswahl;
     m_sortierung = teile.ordnung;
@@ -61,7 +59,7 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
         if (m_sortierung.isEmpty()) {
             QSqlQuery query = fuehreAus(database, m_auswahl);
             if (m_spalten.isEmpty())
-                m_spalten = query.record();
+                m_spalten = merkeSpalten(query);
             const QVector<QVector<QVariant>> alle = leseZeilen(query, m_auswahl, m_spalten.count());
             m_anzahl = int(alle.size());
             for (int i = 0; i < m_anzahl; ++i)
@@ -98,8 +96,16 @@ void SeitenGridModell::leseSeite(int seite) const
                         + QStringLiteral(" ROWS %1 TO %2").arg(seite * seitenGroesse + 1).arg((seite + 1) * seitenGroesse);
     QSqlQuery query = fuehreAus(*m_datenbank, sql);
     if (m_spalten.isEmpty())
-        m_spalten = query.record();
+        m_spalten = merkeSpalten(query);
     m_seiten.insert(seite, leseZeilen(query, sql, m_spalten.count()));
+}
+
+QSqlRecord SeitenGridModell::merkeSpalten(const QSqlQuery& query) const
+{
+    // Searches make new statements all day; the memory stays small.
+    if (m_bekannteSpalten.size() >= 32)
+        m_bekannteSpalten.clear();
+    return *m_bekannteSpalten.insert(m_auswahl, query.record());
 }
 
 const QVector<QVariant>& SeitenGridModell::zeile(int nr) const

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class Database;
+class QSqlQuery;
 
 // Read-only grid contents of one SELECT, read a page at a time where the grid
 // or the caller looks: a list of thousands of shooters opens, counts and
@@ -44,6 +45,7 @@ public:
 private:
     const QVector<QVariant>& zeile(int nr) const;
     void leseSeite(int seite) const;
+    QSqlRecord merkeSpalten(const QSqlQuery& query) const;
     // Row by row through the pages: for statements whose order is no plain column list.
     int findeDurchLesen(const QList<QPair<QString, QString>>& anfaenge) const;
 
@@ -53,6 +55,10 @@ private:
     QString m_grundSortierung; // the statement's own order, before the operator sorted
     int m_anzahl = 0;
     mutable QSqlRecord m_spalten;  // known with the first page read
+    // The columns of each statement read before: Qt's Firebird driver looks
+    // up every decimal column in the system tables each time it describes a
+    // statement, and the desk switches between a few lists all day.
+    mutable QHash<QString, QSqlRecord> m_bekannteSpalten;
     QHash<int, QVariant> m_titel;
     mutable QHash<int, QVector<QVector<QVariant>>> m_seiten;
 };
