@@ -37,6 +37,7 @@ void SqlQuery::clear()
     gibZurueck();
     m_query.finish();
     m_spaltenGelesen = false;
+    m_spaltenIndex.clear();
     m_lines.clear();
     m_values.clear();
 }
@@ -52,6 +53,7 @@ void SqlQuery::open()
     const QString statement = sql();
     m_database.record(statement, m_values);
     m_spaltenGelesen = false;
+    m_spaltenIndex.clear();
     bool ok = false;
     const auto vorbereitete = m_vorbereitete.lock();
     if (m_values.isEmpty() || !vorbereitete) {
@@ -126,10 +128,14 @@ int SqlQuery::recordCount()
 
 QVariant SqlQuery::value(const QString& column) const
 {
-    const int index = spalten().indexOf(column);
-    if (index < 0)
+    // Rows are read column by column by name; the record's own search
+    // compares every name case-insensitively.
+    auto index = m_spaltenIndex.constFind(column);
+    if (index == m_spaltenIndex.cend())
+        index = m_spaltenIndex.insert(column, spalten().indexOf(column));
+    if (*index < 0)
         throw DatabaseError(QStringLiteral("Unbekanntes Feld: %1").arg(column), sql());
-    return m_query.value(index);
+    return m_query.value(*index);
 }
 
 bool SqlQuery::hasColumn(const QString& column) const

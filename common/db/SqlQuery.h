@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -67,4 +68,5 @@ private:
     const QSqlRecord& spalten() const;
     mutable QSqlRecord m_spalten;
     mutable bool m_spaltenGelesen = false;
+    mutable QHash<QString, int> m_spaltenIndex;
 };
