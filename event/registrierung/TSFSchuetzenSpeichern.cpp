@@ -28,18 +28,23 @@ namespace {
 // Column and value of the shooter row, in the order of the statements.
 using SpaltenWerte = QList<std::pair<QString, QVariant>>;
 
+// Only a row that differs is written: an F5 that enters a result leaves the
+// shooter's data as it was, and his totals are then the row's only write in
+// the save (a second write of a row in one transaction costs many times the first).
 void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
     QStringList zuweisungen;
+    QStringList unterschiede;
     QVariantList inhalte;
     for (const auto& [spalte, wert] : werte) {
         zuweisungen.append(spalte + QStringLiteral(" = ?"));
+        unterschiede.append(spalte + QStringLiteral(" IS DISTINCT FROM ?"));
         inhalte.append(wert);
     }
-    inhalte.append(nr);
     datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET ") + zuweisungen.join(QStringLiteral(", "))
-                          + QStringLiteral(" WHERE Nr = ?"),
-                      inhalte);
+                          + QStringLiteral(" WHERE Nr = ? AND (") + unterschiede.join(QStringLiteral(" OR "))
+                          + QLatin1Char(')'),
+                      inhalte + QVariantList{nr} + inhalte);
 }
 
 void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
