@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -148,8 +149,14 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
     fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(gemessenerSchuetze);
     fenster.SucheSchuetzeMitNr();
     const qint64 transaktionenVorher = naechsteTransaktion(fenster.datenbank());
-    int wert = 0;
+    // Across the repetitions (each a call of its own), so that every save
+    // changes a shot.
+    static int wert = 0;
     std::vector<double> zeiten;
+    // The statements of the save before: replayed after this one, they change
+    // every row back as a save does. This save's own would find each row as
+    // they leave it, and a write that checks first would write nothing.
+    static QList<Database::Statement> letzte;
     QList<Database::Statement> anweisungen;
     for (auto _ : state) {
         state.PauseTiming();
@@ -167,9 +174,11 @@ void SpeichernMitFuenfStichen(benchmark::State& state)
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e9);
         state.PauseTiming();
         aufzeichnung.beende();
-        anweisungen = aufzeichnung.anweisungen();
+        anweisungen = std::exchange(letzte, aufzeichnung.anweisungen());
         state.ResumeTiming();
     }
+    if (anweisungen.isEmpty())
+        anweisungen = letzte;
     // Each commit waits for the disk, so their number matters as much as the CPU.
     state.counters["Transaktionen"] =
         double(naechsteTransaktion(fenster.datenbank()) - transaktionenVorher - 1) / double(state.iterations());
