@@ -108,6 +108,11 @@ void SeitenGridModell::leseSeite(int seite) const
     m_seiten.insert(seite, leseZeilen(query, sql, m_spalten.count()));
 }
 
+void SeitenGridModell::vergissSeitenVor(int zeile)
+{
+    m_seiten.removeIf([seite = zeile / seitenGroesse](const auto& eintrag) { return eintrag.key() < seite; });
+}
+
 QSqlRecord SeitenGridModell::merkeSpalten(const QSqlQuery& query) const
 {
     // Searches make new statements all day; the memory stays small.

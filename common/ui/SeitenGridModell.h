@@ -35,6 +35,9 @@ public:
     // The columns of the statement (names and types, no values).
     QSqlRecord record() const { return m_spalten; }
     int anzahlZeilen() const { return m_anzahl; }
+    // Forgets the pages before row `zeile`; they are read again where looked
+    // at. A pass through every row keeps only the pages ahead of it.
+    void vergissSeitenVor(int zeile);
     QVariant wert(int zeile, const QString& spalte) const;
     // The first row whose columns begin with the texts, case-insensitively
     // (an empty text matches anything); -1 when there is none. Throws DatabaseError.

@@ -212,6 +212,8 @@ void TSFSchuetzen::AlleNeuSpeichern()
                 throw;
             }
             transaktion.commit();
+            // Memory stays that of one page, however large the festival.
+            m_listenModell->vergissSeitenVor(anfang + stapel);
         }
         // The last shooter as a load shows him, his windows and his stored version.
         if (anzahl > 0)

@@ -8,6 +8,7 @@
 #include "text/SprachTabelle.h"
 #include "ui/SpaltenTitel.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 class TstSeitenGridModell : public QObject
@@ -18,6 +19,7 @@ private slots:
     void initTestCase();
     void seitenNahtlos();
     void zeilenErstBeimHinsehen();
+    void vergesseneUndNeuGeladeneSeiten();
     void findeZeile_data();
     void findeZeile();
     void ohneSortierungGanz();
@@ -69,6 +71,32 @@ void TstSeitenGridModell::zeilenErstBeimHinsehen()
     QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
     QCOMPARE(modell.wert(899, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
     m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Beat' WHERE Nr IN ('995', '101')"));
+}
+
+void TstSeitenGridModell::vergesseneUndNeuGeladeneSeiten()
+{
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    QSignalSpy zurueckgesetzt(&modell, &QAbstractItemModel::modelReset);
+    QSignalSpy geaendert(&modell, &QAbstractItemModel::dataChanged);
+    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
+    QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
+    m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Cäsar' WHERE Nr IN ('995', '700')"));
+    // A pass through the rows forgets the pages behind it: read again, they show the change.
+    modell.vergissSeitenVor(2 * SeitenGridModell::seitenGroesse);
+    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
+    QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
+    // The same list loaded again changes its rows in place.
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
+    QCOMPARE(zurueckgesetzt.count(), 0);
+    QCOMPARE(geaendert.count(), 1);
+    // Another list resets the grid.
+    modell.lade(m_test.db(), QStringLiteral("SELECT Nr, Name FROM SFSchuetzen ORDER BY Name ;"));
+    QCOMPARE(zurueckgesetzt.count(), 1);
+    QCOMPARE(modell.columnCount(), 2);
+    m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = IIF(MOD(Nr, 2) = 0, 'Anna', 'Beat') "
+                                       "WHERE Nr IN ('995', '700')"));
 }
 
 void TstSeitenGridModell::findeZeile_data()
