@@ -47,6 +47,18 @@ void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& we
                       inhalte + QVariantList{nr} + inhalte);
 }
 
+// A value a recompute reads once per batch (`tabelle` of its batch), read
+// each time otherwise (no table).
+template<class Tabelle, class Schluessel, class Lesen>
+auto einmalJeStapel(Tabelle* tabelle, const Schluessel& schluessel, Lesen lesen)
+{
+    if (!tabelle)
+        return lesen();
+    if (const auto gelesen = tabelle->constFind(schluessel); gelesen != tabelle->cend())
+        return *gelesen;
+    return *tabelle->insert(schluessel, lesen());
+}
+
 void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
     QStringList spalten{QStringLiteral("Nr")};
@@ -119,32 +131,24 @@ bool TSFSchuetzen::SchuetzenDatenOk()
 
 TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
 {
-    if (m_alleNeu) {
-        if (const auto gelesen = m_alleNeu->vereine.constFind(text); gelesen != m_alleNeu->vereine.cend())
-            return *gelesen;
-    }
-    SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT * FROM SFVereine WHERE VereinOrt||' '||VereinName = ?"));
-    query.bind({text});
-    query.open();
-    const Verein verein = query.next() ? Verein{query.value(QStringLiteral("VereinOrt")).toString(),
-                                                 query.value(QStringLiteral("VereinName")).toString()}
-                                        : Verein{};
-    if (m_alleNeu)
-        m_alleNeu->vereine.insert(text, verein);
-    return verein;
+    return einmalJeStapel(m_alleNeu ? &m_alleNeu->vereine : nullptr, text, [&] {
+        SqlQuery query(m_datenbank);
+        query.add(QStringLiteral("SELECT * FROM SFVereine WHERE VereinOrt||' '||VereinName = ?"));
+        query.bind({text});
+        query.open();
+        return query.next() ? Verein{query.value(QStringLiteral("VereinOrt")).toString(),
+                                     query.value(QStringLiteral("VereinName")).toString()}
+                            : Verein{};
+    });
 }
 
 std::optional<KranzLimiten> TSFSchuetzen::kranzLimiten(const QString& stichName, const QString& distanz,
                                                        const QString& waffe)
 {
-    if (!m_alleNeu)
-        return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, alterskategorie());
-    const QString schluessel = QStringList{stichName, distanz, waffe, alterskategorie()}.join(QChar(0));
-    if (const auto gelesen = m_alleNeu->limiten.constFind(schluessel); gelesen != m_alleNeu->limiten.cend())
-        return *gelesen;
-    return *m_alleNeu->limiten.insert(schluessel,
-                                      LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, alterskategorie()));
+    const QString kategorie = alterskategorie();
+    return einmalJeStapel(m_alleNeu ? &m_alleNeu->limiten : nullptr,
+                          QStringList{stichName, distanz, waffe, kategorie}.join(QChar(0)),
+                          [&] { return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, kategorie); });
 }
 
 void TSFSchuetzen::SchuetzePLZExit()
@@ -186,10 +190,9 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
     // One transaction for the shooter and all his competitions; the list is
     // read after its commit.
     TransactionScope speicherung(m_datenbank);
-    auto altersrang = [&] { return BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year()); };
-    const Altersrang alter = !m_alleNeu ? altersrang()
-        : m_alleNeu->altersraenge.contains(jahrgang) ? m_alleNeu->altersraenge.value(jahrgang)
-                                                     : *m_alleNeu->altersraenge.insert(jahrgang, altersrang());
+    const Altersrang alter = einmalJeStapel(m_alleNeu ? &m_alleNeu->altersraenge : nullptr, jahrgang, [&] {
+        return BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
+    });
     feld("SchuetzeAlterskategorie")->setText(alter.kategorie);
     feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
 
