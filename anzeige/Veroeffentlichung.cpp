@@ -56,7 +56,7 @@ bool schreibeKartenVerweis(const QDir& ziel, const QString& nr)
 // A group ranking lists each group's members below it, as the groups window
 // prints it: the members' competition is the one the format is numbered
 // after ("Gruppenrangliste2", "Gruppenrangliste ISSF 1"), and room is left for
-// the largest group of any kind.
+// the largest group of any kind; a short list has none.
 struct GruppenUnterliste
 {
     QString tabelle;
@@ -69,8 +69,10 @@ GruppenUnterliste gruppenUnterliste(Database& datenbank, const QString& maske, c
 {
     if (maske != u"Gruppen")
         return {};
-    static const QRegularExpression nummer(QStringLiteral("(\\d+)\\s*$"));
+    // "Gruppenrangliste3 kurz" is competition 3's short list: groups without their members.
+    static const QRegularExpression nummer(QStringLiteral("(\\d+)( kurz)?\\s*$"));
     const auto treffer = nummer.match(format);
+    const bool kurz = !treffer.captured(2).isEmpty();
     GruppenUnterliste unter{QStringLiteral("GruppenSchuetzenDaten"), QString(),
                             treffer.hasMatch() ? std::clamp(treffer.captured(1).toInt(), 1, 5) : 1, 0};
     SqlQuery abfrage(datenbank);
@@ -80,7 +82,7 @@ GruppenUnterliste gruppenUnterliste(Database& datenbank, const QString& maske, c
     abfrage.open();
     if (abfrage.next()) {
         unter.stichName = abfrage.value(0).toString();
-        unter.zeilen = std::max(1, abfrage.value(1).toInt());
+        unter.zeilen = kurz ? 0 : std::max(1, abfrage.value(1).toInt());
     }
     return unter;
 }

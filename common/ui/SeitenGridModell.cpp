@@ -77,8 +77,9 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
     m_grundSortierung = m_sortierung;
     // The same list again with as many rows (the list after an F5): its rows
     // change in place, and the view keeps its layout instead of rebuilding it.
-    const bool gleicheListe = std::get<1>(alt) == m_auswahl && std::get<2>(alt) == m_sortierung
-        && std::get<3>(alt) == m_anzahl && std::get<4>(alt) == m_spalten && m_anzahl > 0;
+    const auto& [vorherDatenbank, vorherAuswahl, vorherSortierung, vorherAnzahl, vorherSpalten, vorherSeiten] = alt;
+    const bool gleicheListe = vorherDatenbank == m_datenbank && vorherAuswahl == m_auswahl
+        && vorherSortierung == m_sortierung && vorherAnzahl == m_anzahl && vorherSpalten == m_spalten && m_anzahl > 0;
     if (gleicheListe) {
         emit dataChanged(index(0, 0), index(m_anzahl - 1, int(m_spalten.count()) - 1));
         return;

@@ -304,6 +304,7 @@ void TstAnzeigetafel::pdf_data()
         << "SELECT FIRST 1 s.Name || ' ' || s.Vorname FROM GruppenSchuetzen m JOIN SFSchuetzen s ON s.Nr = "
            "m.SchuetzeNrGS JOIN GruppenArten a ON a.GruppenArtName = m.GruppenArtGS JOIN StichDefinitionen d ON "
            "d.StichName = a.StichName WHERE d.StichNr = 1 ORDER BY s.Nr";
+    QTest::newRow("Gruppenrangliste kurz") << "Gruppenrangliste1 kurz" << 0 << "";
     QTest::newRow("unbekannt") << "Gibt es nicht" << 1 << "";
 }
 
