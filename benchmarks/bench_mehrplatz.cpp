@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -87,13 +88,22 @@ void ladeSchuetze(TSFSchuetzen& fenster)
     fenster.SucheSchuetzeMitNr();
 }
 
-// Milliseconds of one F5 with a changed street.
+// The list reads its rows where the view shows them: the cursor's row is
+// read as the window would to paint it.
+void zeigeListe(TSFSchuetzen& fenster)
+{
+    const auto* grid = fenster.findChild<QTableView*>(QStringLiteral("DBGridSF"));
+    grid->model()->index(grid->currentIndex().row(), 0).data();
+}
+
+// Milliseconds of one F5 with a changed street, until the list shows it.
 double speichere(TSFSchuetzen& fenster, int runde)
 {
     fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeStrasse"))->setText(QString::number(runde));
     QElapsedTimer uhr;
     uhr.start();
     fenster.ButtonSpeichernClick();
+    zeigeListe(fenster);
     return double(uhr.nsecsElapsed()) / 1e6;
 }
 
@@ -102,6 +112,7 @@ double liste(TSFSchuetzen& fenster)
     QElapsedTimer uhr;
     uhr.start();
     fenster.SchuetzenListeAlfabetisch();
+    zeigeListe(fenster);
     return double(uhr.nsecsElapsed()) / 1e6;
 }
 

@@ -65,7 +65,10 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
             for (int i = 0; i < m_anzahl; ++i)
                 m_seiten[i / seitenGroesse].append(alle.at(i));
         } else {
-            leseSeite(0);
+            // With the columns known, rows are read where the view shows
+            // them: the list after a save reads the cursor's page alone.
+            if (m_spalten.isEmpty())
+                leseSeite(0);
             QSqlQuery anzahl = fuehreAus(database, QStringLiteral("SELECT COUNT(*) FROM ( ") + m_auswahl
                                                        + QStringLiteral(" )"));
             m_anzahl = anzahl.next() ? anzahl.value(0).toInt() : 0;

@@ -245,6 +245,7 @@ private:
     void GeheZuZeile(int zeile);
     int findeZeile(const QString& name, const QString& vorname) const;
     void GeheZuSchuetze(const QString& name, const QString& vorname);
+    bool SchuetzeInZeile(int zeile, const QString& nr) const;
     void GeheZuNamensAnfang(const QString& name);
 
     // Printing
@@ -307,6 +308,8 @@ private:
     // saved here: another desk's save in between makes it differ.
     QString m_geladeneNr;
     QVariant m_geladeneVersion;
+    // The number the F5's check found stored: its save need not look again.
+    QString m_gefundenImF5;
     std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
     // The mask field in which the mouse was last pressed: the field of a menu search.
     QWidget* m_suchFeld = nullptr;

@@ -157,6 +157,11 @@ void TSFSchuetzen::GeheZuSchuetze(const QString& name, const QString& vorname)
         GeheZuZeile(zeile);
 }
 
+bool TSFSchuetzen::SchuetzeInZeile(int zeile, const QString& nr) const
+{
+    return zeile < m_listenModell->rowCount() && m_listenModell->wert(zeile, QStringLiteral("Nr")).toString() == nr;
+}
+
 void TSFSchuetzen::GeheZuNamensAnfang(const QString& name)
 {
     GeheZuSchuetze(name, QString());

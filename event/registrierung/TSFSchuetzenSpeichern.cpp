@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -169,6 +170,8 @@ void TSFSchuetzen::SchuetzePLZExit()
 
 bool TSFSchuetzen::SchuetzeVorhanden(const QString& nr)
 {
+    if (!m_gefundenImF5.isEmpty() && nr == m_gefundenImF5)
+        return true;
     // Only the key: every decimal column would cost the driver a look-up of its own.
     SqlQuery query(m_datenbank);
     query.add(QStringLiteral("SELECT Nr FROM SFSchuetzen WHERE Nr = ?"));
@@ -270,8 +273,13 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
     speicherung.commit();
 
     if (alles) {
+        const int zeile = aktuelleZeile();
         SchuetzenListeAlfabetisch();
-        GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
+        // Where the list kept him in his place, the cursor goes back without a search.
+        if (SchuetzeInZeile(zeile, nummer->text()))
+            GeheZuZeile(zeile);
+        else
+            GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
     }
 }
 
@@ -332,6 +340,7 @@ void TSFSchuetzen::ButtonSpeichernClick()
                 // follows: one commit to wait for, and an error or a crash
                 // leaves the shooter as he was before the F5.
                 TransactionScope f5(m_datenbank);
+                const auto vergiss = qScopeGuard([this] { m_gefundenImF5.clear(); });
                 veraltet = GeaendertSeitLaden();
                 if (!veraltet && SchuetzenDatenOk())
                     SchuetzeSpeichern(true);
@@ -376,7 +385,10 @@ bool TSFSchuetzen::GeaendertSeitLaden()
     query.bind({nr});
     query.open();
     // A shooter deleted elsewhere is saved anew, as a typed number would be.
-    return query.next() && query.value(0) != m_geladeneVersion;
+    if (!query.next())
+        return false;
+    m_gefundenImF5 = nr;
+    return query.value(0) != m_geladeneVersion;
 }
 
 void TSFSchuetzen::Leeren()

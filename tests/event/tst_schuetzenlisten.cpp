@@ -34,6 +34,7 @@ private slots:
     void vereinswechselLeertMaske();
     void zeileLaden_data();
     void zeileLaden();
+    void speichernBleibtBeimSchuetzen();
     void issfNurWettkampf_data();
     void issfNurWettkampf();
 
@@ -290,6 +291,32 @@ void TstSchuetzenListen::zeileLaden()
     QCOMPARE(feld(f, "GesamtResultat")->text(), QStringLiteral("90.0"));
     QCOMPARE(control<QComboBox>(f, "SchuetzeVerein")->currentText(), QStringLiteral("Bern Feldschützen"));
     QVERIFY(control<QPushButton>(f, "ButtonSchuetzeLoeschen")->isVisible());
+}
+
+// After F5 the cursor stands on the shooter saved, also beside a namesake,
+// and follows him where a new name moves him in the list.
+void TstSchuetzenListen::speichernBleibtBeimSchuetzen()
+{
+    fuegeSchuetzeEin(m_db.db(), {"6", "Meier", "Fritz", "Bern", "Feldschützen", "", 1975, "NULL"});
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    const auto nrAmCursor = [&] { return gridSpalte(f, QStringLiteral("Nr")).value(aktuelleGridZeile(f)); };
+    grid->setCurrentIndex(grid->model()->index(3, 1));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(feld(f, "SchuetzeNr")->text(), QStringLiteral("6"));
+
+    feld(f, "SchuetzeStrasse")->setText(QStringLiteral("Feldweg 1"));
+    f->ButtonSpeichernClick();
+    QCOMPARE(aktuelleGridZeile(f), 3);
+    QCOMPARE(nrAmCursor(), QStringLiteral("6"));
+
+    feld(f, "SchuetzeName")->setText(QStringLiteral("Zbinden"));
+    f->ButtonSpeichernClick();
+    QCOMPARE(aktuelleGridZeile(f), 5);
+    QCOMPARE(nrAmCursor(), QStringLiteral("6"));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT Strasse || Name FROM SFSchuetzen WHERE Nr = '6'")).toString(),
+             QStringLiteral("Feldweg 1Zbinden"));
 }
 
 void TstSchuetzenListen::issfNurWettkampf_data()
