@@ -119,7 +119,8 @@ TListDisplay* TstArbeitsplatz::zeigeRangliste()
     if (!anzeige || !QTest::qWaitForWindowExposed(anzeige))
         qFatal("no list window");
     anzeige->activateWindow();
-    QTest::qWaitForWindowActive(anzeige);
+    if (!QTest::qWaitForWindowActive(anzeige))
+        qFatal("list window not active");
     warteAufFensterManager();
     return anzeige;
 }
