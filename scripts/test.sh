@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+# Window places the programs stored in the last run are not this run's.
+rm -rf build/einstellungen
 if ! ctest --test-dir build --output-on-failure -j2; then
   # What a stalled test left behind tells where it stood.
   echo "--- processes still running after the tests:"
