@@ -19,8 +19,10 @@ class SeitenGridModell : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Throws DatabaseError; the first page is read here, so that a statement
-    // the database rejects only at its first row is reported at once.
+    // Throws DatabaseError. The first load of a statement reads its first
+    // page here, so that a statement the database rejects only at its first
+    // row is reported at once; a statement loaded before reads its rows where
+    // the view shows them.
     void lade(Database& database, const QString& sql);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -57,7 +59,7 @@ private:
     QString m_sortierung;  // what follows ORDER BY; empty: read whole
     QString m_grundSortierung; // the statement's own order, before the operator sorted
     int m_anzahl = 0;
-    mutable QSqlRecord m_spalten;  // known with the first page read
+    mutable QSqlRecord m_spalten;  // known with the first page read, or from a load before
     // The columns of each statement read before: Qt's Firebird driver looks
     // up every decimal column in the system tables each time it describes a
     // statement, and the desk switches between a few lists all day.

@@ -191,7 +191,7 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     const int jahrgang = JahrgangAusText(feld("SchuetzeJahrgang")->text());
     // One transaction for the shooter and all his competitions; the list is
-    // read after its commit.
+    // read after it (an F5 holds both in its own transaction).
     TransactionScope speicherung(m_datenbank);
     const Altersrang alter = einmalJeStapel(m_alleNeu ? &m_alleNeu->altersraenge : nullptr, jahrgang, [&] {
         return BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
