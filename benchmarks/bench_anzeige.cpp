@@ -3,6 +3,7 @@
 // and again (median and 99th percentile of the fetches, failed requests),
 // and the desk's F5 on the same festival with and without that load.
 #include "BenchFest.h"
+#include "EndetMitTest.h"
 #include "Probelauf.h"
 
 #include "registrierung/TSFSchuetzen.h"
@@ -56,6 +57,7 @@ public:
     AnzeigeFest()
         : BenchFest([](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(umfang(5000, 200))); })
     {
+        endetMitTest(m_server);
         m_server.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
                        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"),
                         fenster().arbeitsOrdner()});

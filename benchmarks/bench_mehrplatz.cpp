@@ -5,6 +5,7 @@
 // and Verhaeltnis, server over embedded (or loaded over idle).
 #include "BenchFest.h"
 #include "DreiSticheFest.h"
+#include "EndetMitTest.h"
 #include "Probelauf.h"
 #include "TestServer.h"
 
@@ -170,6 +171,7 @@ void F5NebenZweiDesks(benchmark::State& state)
     std::vector<std::unique_ptr<QProcess>> desks;
     for (int platz = 1; platz <= 2; ++platz) {
         auto desk = std::make_unique<QProcess>();
+        endetMitTest(*desk);
         desk->start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
                     {fest.arbeitsplatz(QStringLiteral("last%1").arg(platz)), QString::number(platz),
                      QStringLiteral("100000")});

@@ -2,6 +2,8 @@
 
 // The results server started as its own program on a festival folder, and
 // plain HTTP requests to it.
+#include "EndetMitTest.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -47,6 +49,7 @@ public:
         m_prozess.setProgram(QStringLiteral(ANZEIGETAFEL_PROGRAMM));
         m_prozess.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"), ordner});
         m_prozess.setProcessChannelMode(QProcess::SeparateChannels);
+        endetMitTest(m_prozess);
         m_prozess.start();
         static const QRegularExpression adresse(QStringLiteral("http://localhost:(\\d+)/"));
         QString ausgabe;

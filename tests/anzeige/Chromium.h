@@ -4,6 +4,7 @@
 // network of its own beyond the pages it is given, driven by its command
 // line (DOM dump, screenshot) or by the DevTools protocol over a WebSocket.
 #include "AnzeigeTestHilfen.h"
+#include "EndetMitTest.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -48,6 +49,7 @@ public:
     // A browser that keeps the page open; evaluate() runs script in it.
     explicit Chromium(const QUrl& seite, const QSize& fenster = QSize(1280, 800))
     {
+        endetMitTest(m_prozess);
         m_prozess.start(QStringLiteral("chromium"),
                         schalter(m_profil.path())
                             << QStringLiteral("--window-size=%1,%2").arg(fenster.width()).arg(fenster.height())

@@ -4,6 +4,7 @@
 // importing twice, awards, quotes, rounding, an unreachable server and no
 // rows; the server set in the clearing window, and the environment overriding it.
 #include "CConfig.h"
+#include "EndetMitTest.h"
 #include "FSResultateImport.h"
 #include "FSServerEinstellungen.h"
 #include "PlanwerkTestHilfen.h"
@@ -112,6 +113,7 @@ void TstFSResultateImport::initTestCase()
 
     m_port = freierPort();
     m_server.setProcessChannelMode(QProcess::MergedChannels);
+    endetMitTest(m_server);
     m_server.start(server, QStringList{"--no-defaults", "--datadir=" + daten, "--socket=" + socket,
                                        "--port=" + QString::number(m_port), "--bind-address=127.0.0.1",
                                        "--skip-name-resolve", "--innodb-buffer-pool-size=16M",

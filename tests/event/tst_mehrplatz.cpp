@@ -1,6 +1,7 @@
 // Several desks on one festival through a Firebird server of the test's own:
 // new shooters registered at once at three desks, the same shooter changed at
 // two, a save that meets another desk's lock, and a server that refuses.
+#include "EndetMitTest.h"
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
 #include "TestServer.h"
@@ -109,6 +110,7 @@ void TstMehrplatz::gleichzeitigRegistrieren()
     for (int platz = 1; platz <= 3; ++platz) {
         auto desk = std::make_unique<QProcess>();
         desk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endetMitTest(*desk);
         desk->start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
                     {arbeitsplatz(QStringLiteral("platz%1").arg(platz), m_server->ordner()), QString::number(platz),
                      QString::number(proPlatz)});
@@ -147,6 +149,7 @@ void TstMehrplatz::deskAbgestuerzt()
     QProcess ruhig, abgestuerzt;
     for (auto [desk, platz, anzahl] : {std::tuple{&ruhig, 1, 40}, {&abgestuerzt, 2, 400}}) {
         desk->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endetMitTest(*desk);
         desk->start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
                     {arbeitsplatz(QStringLiteral("absturz%1").arg(platz), m_server->ordner()), QString::number(platz),
                      QString::number(anzahl)});

@@ -1,5 +1,6 @@
 // A desk killed in the middle of its saves: the shooter is found as one F5
 // left him, never half-saved, and every save the desk saw return is kept.
+#include "EndetMitTest.h"
 #include "StichTestHilfen.h"
 
 #include <QProcess>
@@ -44,6 +45,7 @@ void TstSpeichernAbbruch::abbruchMittenImSpeichern()
     for (int abbruch = 0; abbruch < abbrueche; ++abbruch) {
         QProcess desk;
         desk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endetMitTest(desk);
         desk.start(QStringLiteral(PARTNER_PROGRAMM), {m_db.ordner(), QString::number(abbruch * 100000 + 1)});
         QVERIFY(desk.waitForStarted());
         // The first save returned: the desk is in its loop.

@@ -1,4 +1,5 @@
 #include "TestServer.h"
+#include "EndetMitTest.h"
 
 #include "db/Database.h"
 #include "db/DatabaseCreator.h"
@@ -124,6 +125,7 @@ bool TestServer::richteEin()
     m_server.setProcessEnvironment(umgebung);
     m_server.setWorkingDirectory(wurzel);
     m_server.setProcessChannelMode(QProcess::ForwardedChannels);
+    endetMitTest(m_server);
     m_server.start(serverProgramm, {});
     QElapsedTimer uhr;
     uhr.start();
