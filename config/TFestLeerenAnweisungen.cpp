@@ -85,7 +85,9 @@ Anweisungen loeschenGruppenSchuetzen()
 
 Anweisungen loeschenResultate()
 {
-    return schuesseLoeschen() + Anweisungen{zeile(QStringLiteral("DELETE FROM Resultate ;"))} + summenLoeschen();
+    // With the entries goes what the shooters owe for them.
+    return schuesseLoeschen() + Anweisungen{zeile(QStringLiteral("DELETE FROM Resultate ;"))} + summenLoeschen()
+        << zeile(QStringLiteral("UPDATE SFSchuetzen SET TotalDoppel = 0, TotalMunition = 0 ;"));
 }
 
 Anweisungen resultateNullen()

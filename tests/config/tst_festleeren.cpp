@@ -189,6 +189,7 @@ void TstFestLeeren::resultateNullenBehaeltGeloesteStiche()
     // Every bought competition and double stays, with what it cost.
     QCOMPARE(inhalt(db, gekauft), gekauftVorher);
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM Stich1 WHERE Nr1 = '1001'").toInt(), 2);
+    QCOMPARE(m_db->wert("SELECT TotalDoppel FROM SFSchuetzen WHERE Nr = '1001'").toDouble(), 25.5);
     // Nothing shot, nothing won.
     for (const QVariantMap& zeile : zeilen(db, "SELECT * FROM Resultate")) {
         QVERIFY(zeile.value("RESULTAT").isNull());
@@ -213,6 +214,8 @@ void TstFestLeeren::resultateLoeschenBehaeltSchuetzen()
 
     QCOMPARE(anzahl(m_db->db(), "SFSchuetzen"), 4);
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE GesamtResultat IS NOT NULL").toInt(), 0);
+    // No entries left, nothing owed for them.
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE TotalDoppel <> 0 OR TotalMunition <> 0").toInt(), 0);
     QCOMPARE(m_db->wert("SELECT SUM(ResultatG) FROM Gruppen").toDouble(), 0.0);
     QCOMPARE(anzahl(m_db->db(), "GruppenSchuetzen"), 2);
     // The shooting card view still lists every shooter, now without competitions.
