@@ -7,6 +7,17 @@ QString sqlText(const QString& value)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QString sqlEndsWith(const QString& value, bool lowered)
+{
+    QString literal = value;
+    for (const QString& special : {QStringLiteral("\\"), QStringLiteral("%"), QStringLiteral("_")})
+        literal.replace(special, QLatin1Char('\\') + special);
+    literal = sqlText(QLatin1Char('%') + literal);
+    if (lowered)
+        literal = QStringLiteral("LOWER(%1)").arg(literal);
+    return literal + QStringLiteral(" ESCAPE '\\'");
+}
+
 QString sqlNumber(qint64 value)
 {
     return QString::number(value);

@@ -7,3 +7,8 @@
 QString sqlText(const QString& value);
 QString sqlNumber(qint64 value);
 QString sqlNumber(double value, int decimals);
+
+// What follows LIKE for the texts that end with `value`: its "%" and "_"
+// match only themselves. `lowered` compares it lowered by the database, as
+// LOWER() of the column is.
+QString sqlEndsWith(const QString& value, bool lowered = false);

@@ -77,11 +77,11 @@ QString vergleich(const Feld& feld, SuchOperator suchOperator, const QString& we
     switch (feld.art) {
     case Art::TextKlein:
         if (endetMit)
-            return QStringLiteral("WHERE LOWER(%1) LIKE LOWER(%2) ").arg(spalte, sqlText(QLatin1Char('%') + wert));
+            return QStringLiteral("WHERE LOWER(%1) LIKE %2 ").arg(spalte, sqlEndsWith(wert, true));
         return QStringLiteral("WHERE LOWER(%1) %2LOWER(%3) ").arg(spalte, operatorText(suchOperator), sqlText(wert));
     case Art::Text:
         if (endetMit)
-            return QStringLiteral("WHERE %1 LIKE %2 ").arg(spalte, sqlText(QLatin1Char('%') + wert));
+            return QStringLiteral("WHERE %1 LIKE %2 ").arg(spalte, sqlEndsWith(wert));
         return QStringLiteral("WHERE %1 %2%3 ").arg(spalte, operatorText(suchOperator), sqlText(wert));
     case Art::Zahl:
         break;

@@ -9,7 +9,7 @@ namespace {
 struct Operator
 {
     QString sql;
-    bool endendMit = false; // the value is prefixed with "%"
+    bool endendMit = false; // texts ending with the value
     bool leer = false;      // IS NULL, the value is ignored
     bool textVergleich = false; // compares the field as text even when it holds numbers
 };
@@ -70,16 +70,13 @@ QString bedingung(const QString& suchMaske, const SuchKriterium& zeile, FeldArt 
     const QString feld = ohneGrossKlein ? QStringLiteral("LOWER(%1)").arg(name) : name;
     if (op.leer)
         return feld + QLatin1Char(' ') + op.sql;
-    const QString prefix = op.endendMit ? QStringLiteral("%") : QString();
-    QString wert;
+    const auto literal = [&op](const QString& wert) { return op.endendMit ? sqlEndsWith(wert) : sqlText(wert); };
     if (art == FeldArt::Zahl) {
         const QString zahl = gepruefteZahl(zeile);
-        wert = op.textVergleich ? sqlText(prefix + zahl) : zahl;
-    } else {
-        // Both sides lowered, umlauts included, as the database lowers the field.
-        wert = sqlText(prefix + (ohneGrossKlein ? zeile.suchWert.toLower() : zeile.suchWert));
+        return feld + QLatin1Char(' ') + op.sql + (op.textVergleich ? literal(zahl) : zahl);
     }
-    return feld + QLatin1Char(' ') + op.sql + wert;
+    // Both sides lowered, umlauts included, as the database lowers the field.
+    return feld + QLatin1Char(' ') + op.sql + literal(ohneGrossKlein ? zeile.suchWert.toLower() : zeile.suchWert);
 }
 
 FeldArt artDesFelds(const QHash<QString, FeldArt>& felder, const QString& feld)

@@ -102,6 +102,7 @@ void TstSchuetzenSuche::menueSuche_data()
                                    << QStringList{"D'Alessandro", "Hasenmüller", "Müller"};
     QTest::newRow("Name beginnt mit") << "SchuetzeName" << "me" << "sb_beg" << QStringList{"Meier"};
     QTest::newRow("Name endet mit") << "SchuetzeName" << "LER" << "sb_end" << muellers;
+    QTest::newRow("Name endet mit _, das ein Zeichen ist") << "SchuetzeName" << "_LER" << "sb_end" << QStringList{};
     QTest::newRow("Name enthält nicht") << "SchuetzeName" << "mül" << "sb_notcont"
                                         << QStringList{"D'Alessandro", "Meier"};
     QTest::newRow("Name mit Hochkomma") << "SchuetzeName" << "d'a" << "sb_cont" << QStringList{"D'Alessandro"};

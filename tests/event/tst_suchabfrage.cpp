@@ -115,6 +115,8 @@ void TstSuchAbfrage::auswahl_data()
     QTest::newRow("endend mit mann, Liste") << Zeilen{{"", "Name", endend, "mann"}} << liste << QStringList{"4", "5"};
     QTest::newRow("endend mit mann, Etiketten")
         << Zeilen{{"", "Name", endend, "mann"}} << etiketten << QStringList{"4", "5"};
+    QTest::newRow("endend mit: _ und % sind Zeichen") << Zeilen{{"", "Name", endend, "_mann"}, {"ODER", "Name", endend, "%"}}
+                                                     << liste << QStringList{};
     QTest::newRow("leer: nur NULL, nicht der leere Text")
         << Zeilen{{"", "Strasse", leer, "egal"}} << liste << QStringList{"1"};
     QTest::newRow("leer bei Etiketten") << Zeilen{{"", "Strasse", leer, ""}} << etiketten << QStringList{"1"};
