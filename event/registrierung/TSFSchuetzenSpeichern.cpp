@@ -13,6 +13,7 @@
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
 #include "text/Latin1.h"
+#include "ui/AufgeschobeneMeldungen.h"
 #include "ui/Dialoge.h"
 #include "ui/FuehreAus.h"
 
@@ -336,6 +337,10 @@ void TSFSchuetzen::ButtonSpeichernClick()
         bool veraltet = false;
         fuehreAus([&] {
             try {
+                // The messages of the checks wait until the transaction has
+                // ended: under an open message box it would hold the rows
+                // written so far, and a desk saving the same shooter would wait.
+                AufgeschobeneMeldungen meldungen;
                 // One transaction for the check, the save and the list that
                 // follows: one commit to wait for, and an error or a crash
                 // leaves the shooter as he was before the F5.

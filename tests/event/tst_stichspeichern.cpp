@@ -432,7 +432,13 @@ void TstStichSpeichern::keineZahl()
     setzeSchuesse(f, 1, {QStringLiteral("10"), feldName.isEmpty() ? text : QStringLiteral("9")});
     if (!feldName.isEmpty())
         stichFeld(f, 1, qPrintable(feldName))->setText(text);
+    // The message comes once the save's transaction has ended: under an open
+    // message box the rows written before the check would stay locked for the
+    // other desks.
+    bool inTransaktion = false;
+    m_dialoge->beimZeigen = [&] { inTransaktion = inTransaktion || f->datenbank().inTransactionScope(); };
     speichereSchuetze(f);
+    QVERIFY(!inTransaktion);
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains(QStringLiteral("keine Zahl")),
              qPrintable(m_dialoge->fehlerTexte.first()));

@@ -26,16 +26,22 @@ void SkriptDialoge::leeren()
 
 void SkriptDialoge::fehler(const QString& text)
 {
+    if (beimZeigen)
+        beimZeigen();
     fehlerTexte.append(text);
 }
 
 void SkriptDialoge::information(const QString& text)
 {
+    if (beimZeigen)
+        beimZeigen();
     informationsTexte.append(text);
 }
 
 bool SkriptDialoge::frage(const QString& text)
 {
+    if (beimZeigen)
+        beimZeigen();
     fragen.append(text);
     return antworten.isEmpty() ? false : antworten.dequeue();
 }

@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QStringList>
 
+#include <functional>
+
 // Dialogs for tests: answers come from queues the test fills, every text shown
 // is recorded. An unexpected question is answered No and recorded, so a test
 // sees it instead of hanging on a modal box.
@@ -13,6 +15,9 @@ class SkriptDialoge : public Dialoge
 public:
     SkriptDialoge();
     ~SkriptDialoge() override;
+
+    // Called as a message or question is shown, to look at the program at that moment.
+    std::function<void()> beimZeigen;
 
     QStringList fehlerTexte;
     QStringList informationsTexte;
