@@ -11,6 +11,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
+#include "ui/AufgeschobeneMeldungen.h"
 #include "ui/Dialoge.h"
 #include "ui/SeitenGridModell.h"
 
@@ -190,6 +191,8 @@ void TSFSchuetzen::AlleNeuSpeichern()
         // wait for, while the desks' own saves are held up by a batch at most.
         constexpr int stapel = 50;
         for (int anfang = 0; anfang < anzahl; anfang += stapel) {
+            // A batch's messages come after its commit, as the F5's do.
+            AufgeschobeneMeldungen meldungen;
             TransactionScope transaktion(m_datenbank);
             m_alleNeu.emplace();
             const auto laufEnde = qScopeGuard([this] { m_alleNeu.reset(); });
