@@ -82,7 +82,7 @@ void TstSignalStopp::stoppMitSignal()
         QTest::qWait(zufall.bounded(900));
         QElapsedTimer uhr;
         uhr.start();
-        ::kill(pid_t(prozess.processId()), SIGTERM);
+        prozess.terminate();
         const bool beendet = prozess.waitForFinished(2000);
         QString fehler;
         if (!beendet)

@@ -135,7 +135,9 @@ void TstNotfallWiederherstellung::ganzesFestAusDerSicherungDerDatenbank()
         auto vovazidurarad = starteVovazidurarad(arbeitsOrdner.path());
         QVERIFY(vovazidurarad);
         vovazidurarad->TimerSaveTimer();
-        QVERIFY(vovazidurarad->findChild<SicherungDatenbank*>()->warteAufEnde(120000));
+        // gbak on a machine loaded by the other tests may take minutes.
+        QVERIFY2(vovazidurarad->findChild<SicherungDatenbank*>()->warteAufEnde(420000),
+                 "the ten-minute backup's gbak did not end within 420 s");
         QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
         vovazidurarad->close();
     }

@@ -12,7 +12,6 @@
 #include <QtTest>
 
 #include <atomic>
-#include <csignal>
 #include <thread>
 
 class TstMehrplatz : public QObject
@@ -159,7 +158,8 @@ void TstMehrplatz::deskAbgestuerzt()
     while (ausgabe.count('\n') < 5 && abgestuerzt.state() == QProcess::Running)
         if (abgestuerzt.waitForReadyRead(30000))
             ausgabe += abgestuerzt.readAllStandardOutput();
-    ::kill(pid_t(abgestuerzt.processId()), SIGKILL);
+    QVERIFY2(abgestuerzt.state() == QProcess::Running, "the desk to be killed ended by itself");
+    abgestuerzt.kill();
     QVERIFY(abgestuerzt.waitForFinished());
     ausgabe += abgestuerzt.readAllStandardOutput();
     QVERIFY(ruhig.waitForFinished(240000));

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include <csignal>
 
 class TstSpeichernAbbruch : public QObject
 {
@@ -55,7 +54,10 @@ void TstSpeichernAbbruch::abbruchMittenImSpeichern()
                 ausgabe += desk.readAllStandardOutput();
         QVERIFY2(!ausgabe.startsWith("FEHLER") && ausgabe.contains('\n'), ausgabe.constData());
         QTest::qWait(int(zufall.bounded(400)));
-        ::kill(pid_t(desk.processId()), SIGKILL);
+        // Only a running desk is killed: the pid of one that ended is 0, and kill(0) hits the test itself.
+        QVERIFY2(desk.state() == QProcess::Running,
+                 QByteArray("the desk ended before it was killed: " + ausgabe).constData());
+        desk.kill();
         QVERIFY(desk.waitForFinished());
         ausgabe += desk.readAllStandardOutput();
         QVERIFY2(!ausgabe.contains("FEHLER"), ausgabe.constData());

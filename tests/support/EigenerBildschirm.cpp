@@ -86,12 +86,21 @@ EigenerBildschirm::EigenerBildschirm(QSize groesse)
     qputenv("QT_QPA_PLATFORM", "xcb");
 
     m_openbox = starteProgramm({"openbox", "--sm-disable"});
-    for (int versuch = 0; versuch < 100; ++versuch) {
+    // A loaded machine may need many seconds; only openbox ending is a reason to stop waiting early.
+    constexpr int sekunden = 120;
+    for (int versuch = 0; versuch < sekunden * 20; ++versuch) {
         if (wurzelEigenschaft("_NET_SUPPORTING_WM_CHECK").contains("window id"))
             return;
+        int status = 0;
+        if (waitpid(m_openbox, &status, WNOHANG) == m_openbox) {
+            m_openbox = 0;
+            qFatal("openbox ended (status %d) before it took over display %s (scripts/setup.sh installs openbox)",
+                   status, nummer.constData());
+        }
         usleep(50000);
     }
-    qFatal("openbox did not start (scripts/setup.sh installs openbox)");
+    qFatal("openbox did not announce itself as window manager of display %s within %d s",
+           nummer.constData(), sekunden);
 }
 
 EigenerBildschirm::~EigenerBildschirm()
