@@ -58,11 +58,13 @@ void AnzeigeServer::oeffneStrom(QTcpSocket* socket)
     m_stroeme.append(socket);
 }
 
-void AnzeigeServer::bereiteVor()
+void AnzeigeServer::bereiteVor(const std::function<bool()>& abbrechen)
 {
     for (const QString& pfad : m_seiten.allePfade()) {
         if (pfad.startsWith(u"/schuetze/"))
             continue;
+        if (abbrechen && abbrechen())
+            return;
         const QUrl url(pfad);
         antwort(url.path(), QUrlQuery(url.query()));
     }

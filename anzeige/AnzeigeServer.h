@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class Festival;
 class QTcpSocket;
 
@@ -26,8 +28,9 @@ public:
 
     // The rendered pages are stale: announced to every open stream.
     void aenderung();
-    // Renders the index and the rankings, so that the first browsers find them ready.
-    void bereiteVor();
+    // Renders the index and the rankings, so that the first browsers find them
+    // ready; asks `abbrechen` before each page whether to stop.
+    void bereiteVor(const std::function<bool()>& abbrechen = {});
     int stand() const { return m_stand; }
     int offeneStroeme() const;
 

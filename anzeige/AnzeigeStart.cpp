@@ -6,6 +6,7 @@
 #include "Veroeffentlichung.h"
 
 #include "db/DatabaseError.h"
+#include "ui/SignalBeenden.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ int fuehreAus(const QStringList& argumente)
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP-Port (8080)"), QStringLiteral("N"),
                                   QStringLiteral("8080"));
+    const QCommandLineOption adresse(QStringLiteral("adresse"),
+                                     QStringLiteral("Netzwerkadresse, auf der der Server antwortet (alle)"),
+                                     QStringLiteral("ADRESSE"));
     const QCommandLineOption ordner(QStringLiteral("ordner"), QStringLiteral("Arbeitsordner des Schützenfests"),
                                     QStringLiteral("FOLDER"), QDir::currentPath());
     const QCommandLineOption export_(QStringLiteral("export"),
@@ -41,7 +45,7 @@ int fuehreAus(const QStringList& argumente)
                                      QStringLiteral("FOLDER"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Listenformat FORMAT als PDF in FILE drucken"),
                                  QStringLiteral("FORMAT"));
-    parser.addOptions({port, ordner, export_, pdf});
+    parser.addOptions({port, adresse, ordner, export_, pdf});
     if (!parser.parse(argumente))
         return fehler(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -52,6 +56,15 @@ int fuehreAus(const QStringList& argumente)
     const int portNr = parser.value(port).toInt(&zahl);
     if (!zahl || portNr < 0 || portNr > 65535)
         return fehler(QStringLiteral("ungültiger Port: %1").arg(parser.value(port)));
+    // Every interface by default, as an office server needs; 127.0.0.1 for a trial on one PC.
+    QHostAddress hoeren(QHostAddress::Any);
+    if (parser.isSet(adresse)) {
+        const QString text = parser.value(adresse);
+        if (text == QLatin1String("localhost"))
+            hoeren = QHostAddress(QHostAddress::LocalHost);
+        else if (!hoeren.setAddress(text))
+            return fehler(QStringLiteral("ungültige Adresse: %1").arg(text));
+    }
 
     std::unique_ptr<Festival> festival;
     try {
@@ -69,7 +82,13 @@ int fuehreAus(const QStringList& argumente)
     }
     AnzeigeServer server(*festival);
     try {
-        server.bereiteVor();
+        // A stop signal during the pages' preparation ends the program before the next page.
+        server.bereiteVor([] {
+            QCoreApplication::processEvents();
+            return stoppAngefordert();
+        });
+        if (stoppAngefordert())
+            return 0;
     } catch (const DatabaseError& e) {
         return fehler(e.message());
     }
@@ -78,10 +97,15 @@ int fuehreAus(const QStringList& argumente)
     if (!aenderungen.angemeldet())
         std::fprintf(stderr, "Anzeigetafel: die Datenbank meldet keine Änderungen; Seiten werden nicht nachgeführt\n");
     auto* tcp = new QTcpServer(&server);
-    if (!tcp->listen(QHostAddress::Any, static_cast<quint16>(portNr)))
-        return fehler(QStringLiteral("Port %1: %2").arg(QString::number(portNr), tcp->errorString()));
+    if (!tcp->listen(hoeren, static_cast<quint16>(portNr)))
+        return fehler(QStringLiteral("%1 Port %2: %3")
+                          .arg(hoeren.toString(), QString::number(portNr), tcp->errorString()));
     server.bind(tcp);
-    std::printf("Anzeigetafel: http://localhost:%d/\n", int(tcp->serverPort()));
+    QString host = QStringLiteral("localhost");
+    if (hoeren != QHostAddress(QHostAddress::Any))
+        host = hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
+                                                                   : hoeren.toString();
+    std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(host), int(tcp->serverPort()));
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -3,10 +3,11 @@
 #include <QStringList>
 
 // The command line of Anzeigetafel:
-//   Anzeigetafel [--port N] [--ordner FOLDER]
+//   Anzeigetafel [--port N] [--adresse ADDRESS] [--ordner FOLDER]
 //   Anzeigetafel [--ordner FOLDER] --export TARGET
 //   Anzeigetafel [--ordner FOLDER] --pdf FORMAT FILE
-// Serves the festival of the folder (default: the working folder) until
+// Serves the festival of the folder (default: the working folder) on every
+// network interface or the one address given until
 // stopped, or publishes its pages as files, or prints one list format to
 // PDF. Returns the exit code: 1 when the database cannot be opened, the port
 // cannot be bound or the output fails, with the reason on the error output.

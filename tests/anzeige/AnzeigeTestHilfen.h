@@ -44,22 +44,26 @@ class LaufendeAnzeigetafel
 {
 public:
     // Starts the program on a free port and waits until it serves.
-    explicit LaufendeAnzeigetafel(const QString& ordner)
+    explicit LaufendeAnzeigetafel(const QString& ordner, const QStringList& weitere = {})
     {
         m_prozess.setProgram(QStringLiteral(ANZEIGETAFEL_PROGRAMM));
-        m_prozess.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"), ordner});
+        m_prozess.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"),
+                                           ordner}
+                               + weitere);
         m_prozess.setProcessChannelMode(QProcess::SeparateChannels);
         endetMitTest(m_prozess);
         m_prozess.start();
-        static const QRegularExpression adresse(QStringLiteral("http://localhost:(\\d+)/"));
+        static const QRegularExpression adresse(QStringLiteral("http://([^/\\s]+):(\\d+)/"));
         QString ausgabe;
         QElapsedTimer uhr;
         uhr.start();
         while (m_port == 0 && uhr.elapsed() < 60000 && m_prozess.state() != QProcess::NotRunning) {
             m_prozess.waitForReadyRead(200);
             ausgabe += QString::fromUtf8(m_prozess.readAllStandardOutput());
-            if (const auto treffer = adresse.match(ausgabe); treffer.hasMatch())
-                m_port = treffer.captured(1).toInt();
+            if (const auto treffer = adresse.match(ausgabe); treffer.hasMatch()) {
+                m_host = treffer.captured(1);
+                m_port = treffer.captured(2).toInt();
+            }
         }
         if (m_port == 0)
             qWarning("Anzeigetafel did not start: %s", m_prozess.readAllStandardError().constData());
@@ -81,6 +85,8 @@ public:
     }
 
     bool laeuft() const { return m_port != 0; }
+    // The host of the address the program says it serves.
+    QString host() const { return m_host; }
     QUrl url(const QString& pfad) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(m_port), pfad));
@@ -89,5 +95,6 @@ public:
 
 private:
     QProcess m_prozess;
+    QString m_host;
     int m_port = 0;
 };

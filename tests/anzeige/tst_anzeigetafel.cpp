@@ -47,11 +47,14 @@ private slots:
     void suchwerteGebunden_data();
     void suchwerteGebunden();
     void ohneDatenbank();
+    void adresse_data();
+    void adresse();
     void veroeffentlichen();
     void pdf_data();
     void pdf();
     void gespeichertesResultatLive();
     void stoppSignal();
+    void stoppWaehrendVorbereitung();
 
 private:
     QString wert(const QString& sql);
@@ -238,6 +241,37 @@ void TstAnzeigetafel::ohneDatenbank()
              qPrintable(meldung));
 }
 
+void TstAnzeigetafel::adresse_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("alle") << "" << "localhost";
+    QTest::newRow("nur dieser PC") << "127.0.0.1" << "127.0.0.1";
+    QTest::newRow("localhost") << "localhost" << "127.0.0.1";
+    QTest::newRow("ungültig") << "300.1.2.3" << "";
+}
+
+void TstAnzeigetafel::adresse()
+{
+    QFETCH(QString, adresse);
+    QFETCH(QString, host);
+    if (host.isEmpty()) {
+        QProcess prozess;
+        prozess.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
+                      {QStringLiteral("--ordner"), m_ordner.path(), QStringLiteral("--adresse"), adresse});
+        QVERIFY(prozess.waitForFinished(60000));
+        QCOMPARE(prozess.exitCode(), 1);
+        const QString meldung = QString::fromUtf8(prozess.readAllStandardError());
+        QVERIFY2(meldung.contains(QStringLiteral("Anzeigetafel: ungültige Adresse: 300.1.2.3\n")), qPrintable(meldung));
+        return;
+    }
+    LaufendeAnzeigetafel server(m_ordner.path(), adresse.isEmpty() ? QStringList{}
+                                                                   : QStringList{QStringLiteral("--adresse"), adresse});
+    QVERIFY(server.laeuft());
+    QCOMPARE(server.host(), host);
+    QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
+}
+
 namespace {
 
 // Anzeigetafel run to its end with the arguments; its exit code.
@@ -375,6 +409,29 @@ void TstAnzeigetafel::stoppSignal()
     LaufendeAnzeigetafel server(m_ordner.path());
     QVERIFY(server.laeuft());
     QCOMPARE(server.beende(), 0);
+}
+
+// Stopped at any moment of its start, the preparation of the pages included,
+// it ends within a second.
+void TstAnzeigetafel::stoppWaehrendVorbereitung()
+{
+    for (const int nach : {50, 150, 400}) {
+        QProcess prozess;
+        endetMitTest(prozess);
+        prozess.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"), m_ordner.path()});
+        QVERIFY(prozess.waitForStarted());
+        QTest::qWait(nach);
+        const bool bereit = prozess.readAllStandardOutput().contains("http://");
+        QElapsedTimer uhr;
+        uhr.start();
+        prozess.terminate();
+        QVERIFY2(prozess.waitForFinished(10000), "Anzeigetafel did not end on SIGTERM");
+        qInfo("SIGTERM after %d ms (%s): ended in %lld ms", nach, bereit ? "serving" : "preparing", uhr.elapsed());
+        QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(prozess.exitCode(), 0);
+        QVERIFY2(uhr.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
+    }
 }
 
 QTEST_MAIN(TstAnzeigetafel)
