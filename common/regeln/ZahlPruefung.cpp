@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 std::optional<double> StrengeZahl(const QString& text)
 {
@@ -20,9 +21,26 @@ std::optional<int> StrengeGanzzahl(const QString& text)
 {
     bool ok = false;
     const int wert = text.trimmed().toInt(&ok);
-    if (!ok)
+    if (ok)
+        return wert;
+    // "12.0" is the whole number 12 too.
+    const std::optional<double> zahl = StrengeZahl(text);
+    if (!zahl || *zahl != std::trunc(*zahl) || std::abs(*zahl) > std::numeric_limits<int>::max())
         return std::nullopt;
-    return wert;
+    return int(*zahl);
+}
+
+GetippteZahl PruefeGetippteZahl(const QString& text, int dezimalen)
+{
+    const std::optional<double> wert = StrengeZahl(text);
+    if (!wert)
+        return GetippteZahl::KeineZahl;
+    if (dezimalen == 0)
+        return StrengeGanzzahl(text) ? GetippteZahl::Passt : GetippteZahl::KeineGanzeZahl;
+    const double skaliert = *wert * std::pow(10.0, dezimalen);
+    if (std::abs(skaliert - std::round(skaliert)) < 1e-6)
+        return GetippteZahl::Passt;
+    return GetippteZahl::ZuVieleDezimalen;
 }
 
 double HoechstesResultat(int anzahlSchuesse, double maxSchussWert)

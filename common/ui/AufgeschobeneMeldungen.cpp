@@ -32,6 +32,11 @@ bool AufgeschobeneMeldungen::frage(const QString& text)
     return m_weiter.frage(text);
 }
 
+Dialoge::Ungespeichert AufgeschobeneMeldungen::frageUngespeichert(const QString& text)
+{
+    return m_weiter.frageUngespeichert(text);
+}
+
 QString AufgeschobeneMeldungen::ordnerWaehlen(const QString& titel, const QString& start)
 {
     return m_weiter.ordnerWaehlen(titel, start);

@@ -17,6 +17,9 @@ public:
     virtual void information(const QString& text) = 0;
     // A Yes/No question; anything but Yes is no.
     virtual bool frage(const QString& text) = 0;
+    // Input not yet saved would be replaced: save it, discard it, or go back to it.
+    enum class Ungespeichert { Speichern, Verwerfen, Zurueck };
+    virtual Ungespeichert frageUngespeichert(const QString& text) = 0;
 
     // Each answers the empty text when the user cancels.
     virtual QString ordnerWaehlen(const QString& titel, const QString& start) = 0;

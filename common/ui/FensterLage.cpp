@@ -13,9 +13,31 @@ QString schluessel(const QWidget* fenster)
     return QStringLiteral("Fenster/") + fenster->objectName();
 }
 
+QString bildschirmSchluessel(const QWidget* fenster)
+{
+    return schluessel(fenster) + QStringLiteral("/Bildschirm");
+}
+
 QSettings einstellungen()
 {
     return QSettings(QStringLiteral("Schuetzenfest"), QCoreApplication::applicationName());
+}
+
+QSize bildschirmGroesse(const QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen();
+    return bildschirm ? bildschirm->geometry().size() : QSize();
+}
+
+// The stored place, when it was stored on a screen of the size the window is
+// on now: a place from another screen (or from a run without one) would put
+// it off the screen or shrink it to nothing.
+QByteArray gueltigeLage(const QWidget* fenster)
+{
+    const QSettings gespeichert = einstellungen();
+    if (gespeichert.value(bildschirmSchluessel(fenster)).toSize() != bildschirmGroesse(fenster))
+        return {};
+    return gespeichert.value(schluessel(fenster)).toByteArray();
 }
 
 // Restores at the first showing, stores at every hiding and closing.
@@ -34,17 +56,23 @@ public:
             return false;
         if (ereignis->type() == QEvent::Show && !m_hergestellt) {
             m_hergestellt = true;
-            const QByteArray lage = einstellungen().value(schluessel(m_fenster)).toByteArray();
-            if (!lage.isEmpty())
-                m_fenster->restoreGeometry(lage);
+            stelleHer();
         } else if ((ereignis->type() == QEvent::Hide || ereignis->type() == QEvent::Close) && m_hergestellt
                    && !ereignis->spontaneous()) {
-            einstellungen().setValue(schluessel(m_fenster), m_fenster->saveGeometry());
+            QSettings gespeichert = einstellungen();
+            gespeichert.setValue(schluessel(m_fenster), m_fenster->saveGeometry());
+            gespeichert.setValue(bildschirmSchluessel(m_fenster), bildschirmGroesse(m_fenster));
         }
         return false;
     }
 
 private:
+    void stelleHer()
+    {
+        if (const QByteArray lage = gueltigeLage(m_fenster); !lage.isEmpty())
+            m_fenster->restoreGeometry(lage);
+    }
+
     QWidget* m_fenster;
     bool m_hergestellt = false;
 };
@@ -58,7 +86,7 @@ void merkeFensterLage(QWidget* fenster)
 
 bool fensterLageGespeichert(const QWidget* fenster)
 {
-    return einstellungen().contains(schluessel(fenster));
+    return !gueltigeLage(fenster).isEmpty();
 }
 
 bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf)

@@ -6,10 +6,11 @@ class QWidget;
 
 // Size and place of a window kept between starts of the program, in the
 // program's settings under the window's name: the window's first showing
-// takes what its last hiding left; a window never stored keeps the size and
-// place its own code gives it.
+// takes what its last hiding left on a screen of the same size; a window
+// never stored, or stored on another screen, keeps the size and place its
+// code gives it.
 void merkeFensterLage(QWidget* fenster);
-// Whether the window's size and place come from an earlier start.
+// Whether the window's size and place come from an earlier start on this screen.
 bool fensterLageGespeichert(const QWidget* fenster);
 
 // Gives a window the size its content needs, but never more than the available

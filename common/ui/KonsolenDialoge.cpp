@@ -28,6 +28,13 @@ bool KonsolenDialoge::frage(const QString& text)
     return false;
 }
 
+Dialoge::Ungespeichert KonsolenDialoge::frageUngespeichert(const QString& text)
+{
+    // As any other question: no, the input is not saved.
+    melde(QStringLiteral("Frage (Verwerfen)"), text);
+    return Ungespeichert::Verwerfen;
+}
+
 QString KonsolenDialoge::ordnerWaehlen(const QString&, const QString&)
 {
     return {};

@@ -65,6 +65,19 @@ bool QtDialoge::frage(const QString& text)
         == QMessageBox::Yes;
 }
 
+Dialoge::Ungespeichert QtDialoge::frageUngespeichert(const QString& text)
+{
+    switch (meldung(QMessageBox::Warning, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return Ungespeichert::Speichern;
+    case QMessageBox::Discard:
+        return Ungespeichert::Verwerfen;
+    default:
+        return Ungespeichert::Zurueck;
+    }
+}
+
 QString QtDialoge::ordnerWaehlen(const QString& titel, const QString& start)
 {
     return datei(QFileDialog::Directory, QFileDialog::AcceptOpen, titel, start, QString());

@@ -8,6 +8,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
+#include "ui/EingabeWaechter.h"
 #include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
 #include "ui/FensterLage.h"
@@ -33,6 +34,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
 {
     setzeSpaltenSprache(&m_sprache);
     setObjectName(QStringLiteral("TSFSchuetzen"));
+    m_eingabe = new EingabeWaechter(this);
     setWindowTitle(QStringLiteral("Vovazidurarad  /  Fête de tir    4.3"));
     baueMaske();
     baueSuchMenues();
@@ -114,8 +116,11 @@ QPrinter& TSFSchuetzen::drucker()
 
 void TSFSchuetzen::setzeStichFenster(int stichNr, StichEintrag* fenster)
 {
-    if (stichNr >= 1 && stichNr <= anzahlStichFenster)
-        m_stichFenster[stichNr - 1] = fenster;
+    if (stichNr < 1 || stichNr > anzahlStichFenster)
+        return;
+    m_stichFenster[stichNr - 1] = fenster;
+    if (auto* widget = dynamic_cast<QWidget*>(fenster))
+        m_eingabe->beobachte(widget);
 }
 
 void TSFSchuetzen::setzeRollbalken(bool an)
@@ -254,6 +259,9 @@ void TSFSchuetzen::showEvent(QShowEvent* event)
         return;
     if (!fensterLageGespeichert(this))
         PasseGroesseAn();
+    else
+        // A stored size never hides part of the mask where the screen has room for it.
+        setzePassendeGroesse(this, size().expandedTo(maskenBedarf()));
     FolgeDemFenster();
     PlatziereStichFenster();
     // Once the window stands on the screen, so that they stand above it.

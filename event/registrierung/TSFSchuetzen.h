@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class EingabeWaechter;
 class GruppenAnbindung;
 class QLineEdit;
 class QListWidgetItem;
@@ -61,7 +62,8 @@ public:
     // save his entries and stores his totals; with `alles` off (recomputing
     // every shooter) no new number is made and the list stays.
     bool SchuetzenDatenOk();
-    void SchuetzeSpeichern(bool alles);
+    // True when every competition saved its entry.
+    bool SchuetzeSpeichern(bool alles);
     void Leeren();
     struct Verein
     {
@@ -156,6 +158,10 @@ public:
     void ButtonSpeichernClick();
     void ButtonLeerenClick();
     void LeerenMitCursorInBemerkungen();
+    // Before the mask and its result windows take other data: input the
+    // operator has not saved is saved, discarded or kept as he chooses.
+    // False when he goes back to it.
+    bool DarfEingabeErsetzen();
     // Runs an operation and shows a database or conversion error instead of
     // letting it through; false after an error.
     bool fuehreAus(const std::function<void()>& operation);
@@ -213,6 +219,8 @@ private:
     void OrdneListeNebenStiche();
     // The size the mask needs at the first start, never more than the screen.
     void PasseGroesseAn();
+    // The mask with the scroll area's frame.
+    QSize maskenBedarf() const;
     // The shown result windows placed again after the window moved.
     void PlatziereStichFenster();
     // From the first showing on, every move of the window places them again.
@@ -222,11 +230,15 @@ private:
     QString konfigurationsDatei() const;
 
     // Saving, clearing, deleting
+    // The clear button's work once unsaved input may go: the mask emptied,
+    // the cursor where the next shooter starts.
+    void LeereMaske();
     void ButtonSchuetzeLoeschenClick();
-    void SpeichereWettkaempfe();
+    // Each false when a competition refused its entry.
+    bool SpeichereWettkaempfe();
     void SpeichereSummen();
     // ISSF mode: the one window's entry gives the shooter's totals.
-    void SpeichereWettkampf();
+    bool SpeichereWettkampf();
     bool SchuetzeVorhanden(const QString& nr);
 
     // The grid
@@ -311,6 +323,9 @@ private:
     // The number the F5's check found stored: its save need not look again.
     QString m_gefundenImF5;
     std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};
+    // What the operator typed into the mask and the result windows since the
+    // shooter was loaded, saved or cleared.
+    EingabeWaechter* m_eingabe = nullptr;
     // The mask field in which the mouse was last pressed: the field of a menu search.
     QWidget* m_suchFeld = nullptr;
     std::unique_ptr<QPrinter> m_drucker;

@@ -1,6 +1,7 @@
 // The controls of the registration window, placed at fixed pixel positions:
 // the competition windows stand in a row over the band from y = 190 on, and
 // some modes move buttons by fixed offsets.
+#include "ui/EingabeWaechter.h"
 #include "ui/FensterHuelle.h"
 #include "start/TFSEinstellungen.h"
 #include "gruppen/TSFGruppen.h"
@@ -205,4 +206,5 @@ void TSFSchuetzen::baueFenster()
     setzeGruppen(new TSFGruppen(*this));
     new TSFSuchen(m_datenbank, *liste, *m_print, this);
     m_wettkampf = new TSFWettkampf(*this);
+    m_eingabe->beobachte(m_wettkampf);
 }

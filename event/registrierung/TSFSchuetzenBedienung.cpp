@@ -3,6 +3,8 @@
 #include "start/TFSEinstellungen.h"
 #include "registrierung/TSFSchuetzen.h"
 
+#include "ui/EingabeWaechter.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -43,6 +45,11 @@ void TSFSchuetzen::beobachteMaske()
     for (QWidget* widget : m_maske->findChildren<QWidget*>())
         if (!widget->isWindow() && widget->focusPolicy() != Qt::NoFocus)
             widget->installEventFilter(this);
+    // Typing a number, a licence or a register number looks a shooter up; the
+    // list's selection only shows other shooters.
+    m_eingabe->beobachte(m_maske, {QStringLiteral("SchuetzeNr"), QStringLiteral("LizenzNr"),
+                                   QStringLiteral("MatrikelNr"), QStringLiteral("AuswahlKriterium"),
+                                   QStringLiteral("WettkampfName")});
 }
 
 bool TSFSchuetzen::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -131,7 +138,10 @@ void TSFSchuetzen::TasteLosgelassen(QWidget* widget, QKeyEvent* taste)
 void TSFSchuetzen::FeldVerlassen(QWidget* widget)
 {
     if (widget == feld("SchuetzeNr")) {
-        if (m_optionen.automatischeNummerierung || feld("SchuetzeNr")->text().isEmpty())
+        // Leaving the number of the shooter in the mask looks nobody up: it
+        // would load him again over what was typed since.
+        const QString nummer = feld("SchuetzeNr")->text();
+        if (m_optionen.automatischeNummerierung || nummer.isEmpty() || nummer == m_geladeneNr)
             return;
         SucheSchuetzeMitNr();
         LadeAktuelleListe();

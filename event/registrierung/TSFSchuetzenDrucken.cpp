@@ -13,6 +13,7 @@
 #include "db/SqlQuery.h"
 #include "druck/DruckAbfragen.h"
 #include "druck/DruckFormat.h"
+#include "ui/EingabeWaechter.h"
 #include "ui/Dialoge.h"
 
 #include <QComboBox>
@@ -167,9 +168,15 @@ bool TSFSchuetzen::SpeichereVorDruck(bool mitDatum)
 {
     if (!SchuetzenDatenOk())
         return false;
-    if (mitDatum)
+    // The day of registration: a reprint on a later day keeps it.
+    if (mitDatum && feld("SchuetzeDatum")->text().trimmed().isEmpty())
         feld("SchuetzeDatum")->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    return fuehreAus([this] { SchuetzeSpeichern(true); });
+    bool gespeichert = false;
+    if (!fuehreAus([&] { gespeichert = SchuetzeSpeichern(true); }))
+        return false;
+    if (gespeichert)
+        m_eingabe->vergiss();
+    return true;
 }
 
 void TSFSchuetzen::ButtonSpStblDruckenClick()

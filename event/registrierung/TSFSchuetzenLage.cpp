@@ -93,12 +93,17 @@ void TSFSchuetzen::OrdneListeNebenStiche()
     m_maske->setMinimumWidth(rechts);
 }
 
-void TSFSchuetzen::PasseGroesseAn()
+QSize TSFSchuetzen::maskenBedarf() const
 {
     const int rahmen = 2 * m_rollbereich->frameWidth();
+    return m_maske->minimumSize() + QSize(rahmen, rahmen);
+}
+
+void TSFSchuetzen::PasseGroesseAn()
+{
     // A screen smaller than the mask: the window scrolls whatever the
     // scroll-bar setting says, until the operator sets it anew.
-    if (!setzePassendeGroesse(this, m_maske->minimumSize() + QSize(rahmen, rahmen)))
+    if (!setzePassendeGroesse(this, maskenBedarf()))
         setzeRollbalken(true);
 }
 

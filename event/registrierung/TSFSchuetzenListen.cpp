@@ -7,6 +7,7 @@
 #include "db/SqlQuery.h"
 #include "regeln/DatumEingabe.h"
 #include "text/Konverter.h"
+#include "ui/EingabeWaechter.h"
 #include "ui/SeitenGridModell.h"
 
 #include <QCheckBox>
@@ -182,7 +183,8 @@ void TSFSchuetzen::DBGridSFDblClick()
         GeheZuSchuetze(name, vorname);
         return;
     }
-    LadeZeileInMaske(zeile);
+    if (DarfEingabeErsetzen())
+        LadeZeileInMaske(zeile);
 }
 
 void TSFSchuetzen::LadeZeileInMaske(int zeile)
@@ -217,6 +219,7 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
     control<QPushButton>("ButtonSchuetzeLoeschen")->show();
     if (!m_alleNeu)
         MerkeVersion();
+    m_eingabe->vergiss();
 }
 
 void TSFSchuetzen::WaehleVerein(const QString& ort, const QString& name)

@@ -13,6 +13,7 @@
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
 #include "text/Latin1.h"
+#include "ui/EingabeWaechter.h"
 #include "ui/AufgeschobeneMeldungen.h"
 #include "ui/Dialoge.h"
 #include "ui/FuehreAus.h"
@@ -181,7 +182,7 @@ bool TSFSchuetzen::SchuetzeVorhanden(const QString& nr)
     return query.next();
 }
 
-void TSFSchuetzen::SchuetzeSpeichern(bool alles)
+bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
 {
     const bool dame = control<QCheckBox>("Dame")->isChecked();
     m_summen = {};
@@ -265,7 +266,7 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
         control<QLabel>("LabelStatus")->clear();
     }
 
-    SpeichereWettkaempfe();
+    const bool alleGespeichert = SpeichereWettkaempfe();
     SpeichereSummen();
     // This desk's own save is no change from elsewhere; a recompute remembers
     // only the last shooter's, the one left in the mask.
@@ -282,16 +283,15 @@ void TSFSchuetzen::SchuetzeSpeichern(bool alles)
         else
             GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
     }
+    return alleGespeichert;
 }
 
-void TSFSchuetzen::SpeichereWettkaempfe()
+bool TSFSchuetzen::SpeichereWettkaempfe()
 {
     // One call per competition in competition order; the first failure ends
     // the pass, a failed save still counts with what it reported.
-    if (m_optionen.issfModus) {
-        SpeichereWettkampf();
-        return;
-    }
+    if (m_optionen.issfModus)
+        return SpeichereWettkampf();
     const auto* liste = control<QListWidget>("CheckListBoxStiche");
     for (int i = 0; i < anzahlStichFenster; ++i) {
         StichEintrag* fenster = m_stichFenster.at(i);
@@ -302,11 +302,12 @@ void TSFSchuetzen::SpeichereWettkaempfe()
             const bool gespeichert = fenster->Speichern();
             m_summen += fenster->beitrag();
             if (!gespeichert)
-                return;
+                return false;
         } else if (!fenster->Loeschen()) {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void TSFSchuetzen::SpeichereSummen()
@@ -347,9 +348,10 @@ void TSFSchuetzen::ButtonSpeichernClick()
                 TransactionScope f5(m_datenbank);
                 const auto vergiss = qScopeGuard([this] { m_gefundenImF5.clear(); });
                 veraltet = GeaendertSeitLaden();
-                if (!veraltet && SchuetzenDatenOk())
-                    SchuetzeSpeichern(true);
+                const bool gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);
                 f5.commit();
+                if (gespeichert)
+                    m_eingabe->vergiss();
             } catch (const DatabaseError& fehler) {
                 // Nothing was saved: a number just given to a new shooter is nobody's.
                 if (neu)
@@ -368,6 +370,32 @@ void TSFSchuetzen::ButtonSpeichernClick()
             SucheSchuetzeMitNr();
         }
     }
+}
+
+bool TSFSchuetzen::DarfEingabeErsetzen()
+{
+    if (rechnetAlleNeu() || !m_eingabe->geaendert())
+        return true;
+    const QString frage = m_sprache.text(
+        785, QStringLiteral("Die Eingaben für diesen Schützen sind noch nicht gespeichert. Jetzt speichern?"));
+    switch (Dialoge::aktuell().frageUngespeichert(frage)) {
+    case Dialoge::Ungespeichert::Verwerfen:
+        m_eingabe->vergiss();
+        return true;
+    case Dialoge::Ungespeichert::Zurueck:
+        return false;
+    case Dialoge::Ungespeichert::Speichern:
+        break;
+    }
+    // The input belongs to the shooter loaded, not to a number typed since to look up another.
+    QLineEdit* nummer = feld("SchuetzeNr");
+    const QString gesucht = nummer->text();
+    nummer->setText(m_geladeneNr);
+    ButtonSpeichernClick();
+    if (m_eingabe->geaendert())
+        return false;
+    nummer->setText(gesucht);
+    return true;
 }
 
 void TSFSchuetzen::MerkeVersion()
@@ -426,9 +454,17 @@ void TSFSchuetzen::Leeren()
     for (int nr = 1; nr <= anzahlStichFenster; ++nr)
         if (const TSFStich* fenster = stichFenster(nr); fenster && fenster->vorausGeloest() && liste->item(nr - 1))
             liste->item(nr - 1)->setCheckState(Qt::Checked);
+    // Whatever cleared the mask, nothing typed is left to lose.
+    m_eingabe->vergiss();
 }
 
 void TSFSchuetzen::ButtonLeerenClick()
+{
+    if (DarfEingabeErsetzen())
+        LeereMaske();
+}
+
+void TSFSchuetzen::LeereMaske()
 {
     Leeren();
     if (m_optionen.automatischeNummerierung)
@@ -443,7 +479,9 @@ void TSFSchuetzen::ButtonLeerenClick()
 
 void TSFSchuetzen::LeerenMitCursorInBemerkungen()
 {
-    ButtonLeerenClick();
+    if (!DarfEingabeErsetzen())
+        return;
+    LeereMaske();
     feld("Bemerkungen")->setFocus();
 }
 
@@ -457,15 +495,17 @@ void TSFSchuetzen::ButtonSchuetzeLoeschenClick()
     if (!Dialoge::aktuell().frage(frage))
         return;
     const QString name = feld("SchuetzeName")->text();
-    // Tie-break shots go too: a later shooter with the same number must not inherit them.
+    // Every row of his, tie-break shots and pass totals too: a later shooter
+    // with the same number must not inherit them. One transaction, so that a
+    // refusal halfway leaves him whole.
     const bool geloescht = fuehreAus([&] {
-        for (const QString& anweisung :
-             {QStringLiteral("DELETE FROM StechSchuesse  WHERE SchuetzeNr = "),
-              QStringLiteral("DELETE FROM EinzelSchuesse  WHERE SchuetzeNr = "),
-              QStringLiteral("DELETE FROM Resultate  WHERE SchuetzeNr = "),
-              QStringLiteral("DELETE FROM SFSchuetzen  WHERE Nr = "),
-              QStringLiteral("DELETE FROM GruppenSchuetzen  WHERE SchuetzeNrGS = ")})
-            m_datenbank.execute(anweisung + sqlText(nr) + QStringLiteral(" ;"));
+        TransactionScope loeschung(m_datenbank);
+        for (const char* anweisung :
+             {"DELETE FROM StechSchuesse WHERE SchuetzeNr = ?", "DELETE FROM EinzelSchuesse WHERE SchuetzeNr = ?",
+              "DELETE FROM Passen WHERE SchuetzeNr = ?", "DELETE FROM Resultate WHERE SchuetzeNr = ?",
+              "DELETE FROM SFSchuetzen WHERE Nr = ?", "DELETE FROM GruppenSchuetzen WHERE SchuetzeNrGS = ?"})
+            m_datenbank.execute(QLatin1String(anweisung), {nr});
+        loeschung.commit();
     });
     if (!geloescht)
         return;

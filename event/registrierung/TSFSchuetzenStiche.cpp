@@ -11,6 +11,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
+#include "ui/EingabeWaechter.h"
 #include "ui/AufgeschobeneMeldungen.h"
 #include "ui/Dialoge.h"
 #include "ui/SeitenGridModell.h"
@@ -86,6 +87,10 @@ TSFStich* TSFSchuetzen::stichFenster(int stichNr) const
 
 void TSFSchuetzen::StichHakenGeaendert(QListWidgetItem* eintrag)
 {
+    // The operator's tick buys or gives back a competition; ticks before the
+    // window shows are the competitions every shooter buys.
+    if (isVisible())
+        m_eingabe->markiere();
     CheckListBoxSticheClickCheck(control<QListWidget>("CheckListBoxStiche")->row(eintrag));
 }
 
@@ -182,6 +187,9 @@ bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
 
 void TSFSchuetzen::AlleNeuSpeichern()
 {
+    // Every shooter passes through the mask.
+    if (!DarfEingabeErsetzen())
+        return;
     SchuetzenListeAlfabetisch();
     m_unbekannteVereine.clear();
     // The first error ends the run: the same message would follow for every shooter.
@@ -306,12 +314,13 @@ void TSFSchuetzen::WettkampfNameChange()
     GeheZuSchuetze(name, vorname);
 }
 
-void TSFSchuetzen::SpeichereWettkampf()
+bool TSFSchuetzen::SpeichereWettkampf()
 {
     if (!m_wettkampf || m_wettkampf->doppelGeloescht() || !m_wettkampf->konfiguriert())
-        return;
+        return true;
     m_wettkampf->show();
-    m_wettkampf->Speichern();
+    const bool gespeichert = m_wettkampf->Speichern();
     m_summen.resultat = m_wettkampf->beitrag().resultat;
     m_summen.tiefschuss = m_wettkampf->beitrag().tiefschuss;
+    return gespeichert;
 }

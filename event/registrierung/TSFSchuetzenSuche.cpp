@@ -41,6 +41,11 @@ void TSFSchuetzen::SucheSchuetzeMitNr()
     QLineEdit* nummer = feld("SchuetzeNr");
     if (nummer->text().isEmpty())
         return;
+    if (!DarfEingabeErsetzen()) {
+        // The number stays the one of the input the operator went back to.
+        nummer->setText(m_geladeneNr);
+        return;
+    }
     fuehreAus([&] {
         ZeigeImGrid(QStringLiteral("SELECT * FROM SFSchuetzen WHERE Nr = ") + sqlText(nummer->text())
                     + QStringLiteral(" ;"));
@@ -67,7 +72,7 @@ bool TSFSchuetzen::SucheLizenzInSchuetzen()
 void TSFSchuetzen::SucheSchuetzeMitLizenz()
 {
     const QString lizenz = feld("LizenzNr")->text();
-    if (lizenz.isEmpty())
+    if (lizenz.isEmpty() || !DarfEingabeErsetzen())
         return;
     fuehreAus([&] {
         if (SucheLizenzInSchuetzen())
@@ -103,7 +108,7 @@ void TSFSchuetzen::SucheSchuetzeMitMatrikelNr()
 {
     const QString matrikel = feld("MatrikelNr")->text();
     // An empty number would start every register number and load anyone.
-    if (matrikel.isEmpty())
+    if (matrikel.isEmpty() || !DarfEingabeErsetzen())
         return;
     fuehreAus([&] {
         ZeigeImGrid(QStringLiteral("SELECT * FROM SFSchuetzen WHERE MatrikelNr STARTING WITH ") + sqlText(matrikel)

@@ -110,7 +110,10 @@ void ErgebnisFenster::verbindeSteuerelemente()
     connect(control<QPushButton>("ButtonGruppen"), &QPushButton::clicked, this, &ErgebnisFenster::ButtonGruppenClick);
     connect(control<QPushButton>("ButtonEinzelRangliste"), &QPushButton::clicked, this,
             [this] { ButtonEinzelRanglisteClick(); });
-    connect(pickliste(), &QTableWidget::cellDoubleClicked, this, &ErgebnisFenster::DBGridSF4DblClick);
+    connect(pickliste(), &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_schuetzen.DarfEingabeErsetzen())
+            DBGridSF4DblClick();
+    });
     for (QWidget* widget : findChildren<QWidget*>())
         if (!widget->isWindow() && widget->focusPolicy() != Qt::NoFocus)
             widget->installEventFilter(this);
@@ -195,10 +198,20 @@ void ErgebnisFenster::LeereStich()
     feld("DoppelNr")->setText(QStringLiteral("1"));
     waffe()->setCurrentIndex(-1);
     WaehleVorgabeWaffe();
-    LeereDoppelFelder();
+    LeereDoppel();
     VergissDoppel();
     m_geladeneSchuesse = {};
     pickliste()->setRowCount(0);
+}
+
+void ErgebnisFenster::LeereDoppel()
+{
+    LeereDoppelFelder();
+    // Nothing of the double shown before stays: neither its award's value nor
+    // where its shots were scrolled to.
+    feld("KKWert")->clear();
+    einzelschuesse()->scrollToTop();
+    einzelschuesse()->setCurrentCell(0, 1);
 }
 
 // Loading
@@ -279,10 +292,8 @@ void ErgebnisFenster::DBGridSF4DblClick()
     ZeigeDoppel(std::max(pickliste()->currentRow(), 0), schuetzeNr());
 }
 
-bool ErgebnisFenster::SortiereDoppelInPickliste()
+QList<DoppelRang> ErgebnisFenster::DoppelRaenge() const
 {
-    if (!m_doppelSortiert)
-        return false;
     QList<DoppelRang> raenge;
     for (int i = 0; i < anzahlDoppel(); ++i) {
         const DoppelKopf& d = doppelKopf(i);
@@ -294,19 +305,29 @@ bool ErgebnisFenster::SortiereDoppelInPickliste()
             rang.tiefschuss = d.tiefschuss.toInt();
         raenge.append(rang);
     }
-    return SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), raenge);
+    return raenge;
+}
+
+bool ErgebnisFenster::SortiereDoppelInPickliste()
+{
+    return m_doppelSortiert && SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), DoppelRaenge());
 }
 
 void ErgebnisFenster::ZeigeDoppelNachSpeichern()
 {
     // The place of the saved double shows whichever double holds it after renumbering.
-    const int doppelNr = feld("DoppelNr")->text().toInt();
+    int doppelNr = feld("DoppelNr")->text().toInt();
     ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+    const QList<int> besteZuerst = BesteZuerst(DoppelRaenge());
     const bool umnummeriert = SortiereDoppelInPickliste();
     if (m_schuetzen.rechnetAlleNeu())
         return;
-    if (umnummeriert)
+    if (umnummeriert) {
         ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+        // The saved double is shown under the number the best-first order gave
+        // it, so the operator sees what was stored and where.
+        doppelNr = int(besteZuerst.indexOf(doppelNr)) + 1;
+    }
     WaehleDoppel(doppelNr);
 }
 
@@ -320,7 +341,7 @@ bool ErgebnisFenster::NummeriereNeuesDoppel()
         return false;
     }
     feld("DoppelNr")->setText(QString::number(gespeichert.isEmpty() ? 1 : gespeichert.last().doppelNr + 1));
-    LeereDoppelFelder();
+    LeereDoppel();
     return true;
 }
 
@@ -350,6 +371,61 @@ bool ErgebnisFenster::Abgelehnt(int eintrag, const char* eingebaut, QWidget* fel
     feld->setFocus();
     Dialoge::aktuell().fehler(stichMeldung(m_schuetzen.sprache().text(eintrag, QString::fromUtf8(eingebaut))));
     return false;
+}
+
+namespace {
+
+QString zahlMeldung(const SprachTabelle& sprache, GetippteZahl fehler, const QString& feldName, const QString& text,
+                    int dezimalen)
+{
+    switch (fehler) {
+    case GetippteZahl::KeineGanzeZahl:
+        return sprache.text(783, QStringLiteral("%1: \"%2\" ist keine ganze Zahl. Es wurde nichts gespeichert."))
+            .arg(feldName, text);
+    case GetippteZahl::ZuVieleDezimalen:
+        return sprache.text(784, QStringLiteral("%1: \"%2\" hat mehr als %3 Dezimalstellen. Es wurde nichts "
+                                                "gespeichert."))
+            .arg(feldName, text, QString::number(dezimalen));
+    default:
+        return sprache.text(782, QStringLiteral("%1: \"%2\" ist keine Zahl. Es wurde nichts gespeichert."))
+            .arg(feldName, text);
+    }
+}
+
+} // namespace
+
+bool ErgebnisFenster::ZahlGetippt(const char* name, const char* label, int dezimalen, bool leerErlaubt)
+{
+    QLineEdit* eingabe = feld(name);
+    const QString text = eingabe->text();
+    if (leerErlaubt && text.trimmed().isEmpty())
+        return true;
+    const GetippteZahl pruefung = PruefeGetippteZahl(text, dezimalen);
+    if (pruefung == GetippteZahl::Passt)
+        return true;
+    eingabe->setFocus();
+    eingabe->selectAll();
+    Dialoge::aktuell().fehler(
+        stichMeldung(zahlMeldung(m_schuetzen.sprache(), pruefung, control<QLabel>(label)->text(), text, dezimalen)));
+    return false;
+}
+
+bool ErgebnisFenster::ZellenGetippt(QTableWidget* grid, const char* label, int dezimalen)
+{
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+        const QString text = grid->item(zeile, 1)->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        const GetippteZahl pruefung = PruefeGetippteZahl(text, dezimalen);
+        if (pruefung == GetippteZahl::Passt)
+            continue;
+        grid->setFocus();
+        grid->setCurrentCell(zeile, 1);
+        const QString feldName = QStringLiteral("%1 %2").arg(control<QLabel>(label)->text(), QString::number(zeile + 1));
+        Dialoge::aktuell().fehler(stichMeldung(zahlMeldung(m_schuetzen.sprache(), pruefung, feldName, text, dezimalen)));
+        return false;
+    }
+    return true;
 }
 
 QString ErgebnisFenster::stichMeldung(const QString& text) const
@@ -548,7 +624,7 @@ bool ErgebnisFenster::FunktionsTaste(QWidget* widget, QKeyEvent* taste)
         m_schuetzen.LeerenMitCursorInBemerkungen();
         return true;
     case Qt::Key_F7:
-        if (!pickliste()->isHidden())
+        if (!pickliste()->isHidden() && m_schuetzen.DarfEingabeErsetzen())
             m_schuetzen.fuehreAus([this] { EroeffneNeuesDoppel(); });
         return true;
     case Qt::Key_F8:

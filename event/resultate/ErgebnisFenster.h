@@ -23,6 +23,7 @@ class QLineEdit;
 class QTableWidget;
 class SqlQuery;
 class TSFSchuetzen;
+struct DoppelRang;
 struct KranzEingabe;
 struct KranzErgebnis;
 enum class Auszeichnung;
@@ -46,6 +47,8 @@ public:
     // Renumbers the doubles of the pick list as last read best first; true
     // when numbers changed.
     bool SortiereDoppelInPickliste();
+    // The doubles of the pick list as last read, for the best-first order.
+    QList<DoppelRang> DoppelRaenge() const;
     // Loads the pick list's current row.
     void DBGridSF4DblClick();
     // The double in row `zeile` (from 1; beyond the last: the last) loaded.
@@ -78,6 +81,8 @@ protected:
     // What each window adds.
     virtual void WaehleVorgabeWaffe() = 0;
     virtual void LeereDoppelFelder() = 0;
+    // The fields of a double emptied, its shot grid at its first row.
+    void LeereDoppel();
     // Keeps a double read into the pick list; forgets all of them.
     virtual void NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf) = 0;
     virtual void VergissDoppel() = 0;
@@ -126,6 +131,13 @@ protected:
     Auszeichnung gewaehlteAuszeichnung() const;
     void ZeigeAuszeichnung(Auszeichnung wahl);
     bool Abgelehnt(int eintrag, const char* eingebaut, QWidget* feld);
+    // A typed number that a field of `dezimalen` decimals (0: whole) holds as it
+    // stands; else the user is told which field holds what, and false. The
+    // field is named by the caption of its label.
+    bool ZahlGetippt(const char* name, const char* label, int dezimalen, bool leerErlaubt);
+    // Every cell typed into a grid's column 1 such a number, named by the
+    // label's caption and the row.
+    bool ZellenGetippt(QTableWidget* grid, const char* label, int dezimalen);
     // A message about this competition, led by its name.
     QString stichMeldung(const QString& text) const;
     QList<std::optional<double>> Schusswerte() const;

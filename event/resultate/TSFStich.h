@@ -119,6 +119,8 @@ private:
     // Amount and cartridges of all the shooter's stored doubles.
     void BerechneKosten(Sonderfall fall);
     bool ZahlenDerFelderOk();
+    // Result and deep shot as typed: numbers the competition stores.
+    bool ResultatGetippt();
     void SpeichereDoppel(const QString& code);
     void LetztesDoppelGeloescht() override;
 

@@ -35,19 +35,11 @@ bool TSFStich::eventFilter(QObject* objekt, QEvent* ereignis)
             m_suchFeld = widget;
         break;
     case QEvent::FocusOut:
-        // However the operator leaves a field, by key or by mouse, the cursor
-        // goes on; not when the program moves it (a message points to a field)
-        // or the window loses the focus as a whole.
-        switch (static_cast<QFocusEvent*>(ereignis)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::MouseFocusReason:
-        case Qt::ShortcutFocusReason:
+        // Only Tab goes on to the next competition: a click or Shift+Tab puts
+        // the cursor where the operator wants it in this window, and a message
+        // pointing to a field or another window taking the focus moves nothing.
+        if (static_cast<QFocusEvent*>(ereignis)->reason() == Qt::TabFocusReason)
             FeldVerlassen(widget);
-            break;
-        default:
-            break;
-        }
         break;
     default:
         break;

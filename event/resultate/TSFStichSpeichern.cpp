@@ -34,19 +34,6 @@ QVariant gebunden(const QString& zahl)
     return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
 }
 
-// A number that goes into a statement as typed must be one; else the user is
-// told which field holds what.
-bool istZahl(const QString& text, bool ganzzahl, QWidget* feld, const QString& feldName)
-{
-    const bool ok = ganzzahl ? StrengeGanzzahl(text).has_value() : StrengeZahl(text).has_value();
-    if (!ok) {
-        feld->setFocus();
-        Dialoge::aktuell().fehler(QStringLiteral("%1: \"%2\" ist keine Zahl. Es wurde nichts gespeichert.")
-                                      .arg(feldName, text));
-    }
-    return ok;
-}
-
 } // namespace
 
 TSFStich::Sonderfall TSFStich::BestimmeSonderfall() const
@@ -141,27 +128,24 @@ void TSFStich::BerechneKosten(Sonderfall fall)
 
 bool TSFStich::ZahlenDerFelderOk()
 {
-    const std::tuple<const char*, const char*, bool> felder[] = {
-        {"DoppelGeld", "Fr. Doppel", false},        {"Munition", "Patronen", true},
-        {"ReduktionJunioren", "Fr. Redukt. J+JJ", false}, {"DoppelOhneMun", "Fr. ohne Mun.", false},
-        {"Wiederholungen", "x wiederholt", true},   {"AnzahlNuller", "Nuller (OP)", true}};
-    for (const auto& [name, titel, ganzzahl] : felder) {
-        const QString text = feld(name)->text();
-        // An empty number of zeros is the checking's own message; it stores 0.
-        if (text.isEmpty() && name == QLatin1String("AnzahlNuller"))
-            continue;
-        if (!istZahl(text, ganzzahl, feld(name), QString::fromUtf8(titel)))
+    // Prices come from the definition; an empty price would store nothing meant.
+    const std::tuple<const char*, const char*, int, bool> felder[] = {
+        {"DoppelGeld", "LabelDoppelGeld", 2, false},
+        {"Munition", "LabelMunition", 0, false},
+        {"ReduktionJunioren", "LabelReduktionJunioren", 2, false},
+        {"DoppelOhneMun", "LabelDoppelOhneMun", 2, false},
+        {"Wiederholungen", "LabelWiederholungen", 0, false},
+        {"AnzahlNuller", "LabelNuller", 0, true}};
+    for (const auto& [name, label, dezimalen, leerErlaubt] : felder)
+        if (!ZahlGetippt(name, label, dezimalen, leerErlaubt))
             return false;
-    }
-    QTableWidget* grid = einzelschuesse();
-    if (grid->isHidden())
-        return true;
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
-        const QString text = grid->item(zeile, 1)->text();
-        if (!text.isEmpty() && !istZahl(text, false, grid, QStringLiteral("Einzelschuss %1").arg(zeile + 1)))
-            return false;
-    }
-    return true;
+    return einzelschuesse()->isHidden() || ZellenGetippt(einzelschuesse(), "LabelEinzelschuesse", dezimalen());
+}
+
+bool TSFStich::ResultatGetippt()
+{
+    return ZahlGetippt("Resultat", "LabelResultat", dezimalen(), true)
+        && ZahlGetippt("Tiefschuss", "LabelTiefschuss", 0, true);
 }
 
 bool TSFStich::Speichern()
@@ -177,6 +161,9 @@ bool TSFStich::Speichern()
     Sonderfall fall = BestimmeSonderfall();
     if (!SetzeSonderfall(fall, auszahlungErlaubt))
         fall = Sonderfall::Normal;
+    // A computed result is the program's own; only a typed one is checked.
+    if (fall == Sonderfall::Normal && !ResultatGetippt())
+        return false;
     QString code;
     if (!DatenOk(code, auszahlungErlaubt, fall == Sonderfall::Normal))
         return false;
@@ -197,7 +184,7 @@ void TSFStich::SpeichereDoppel(const QString& code)
     const QString nr = schuetzeNr();
     const int doppelNr = feld("DoppelNr")->text().toInt();
     const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
-    auto ganz = [this](const char* name) { return feld(name)->text().trimmed().toInt(); };
+    auto ganz = [this](const char* name) { return StrengeGanzzahl(feld(name)->text()).value_or(0); };
     const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
 
     // The same statements for every double: bound values let the database prepare them once.
@@ -261,8 +248,7 @@ void TSFStich::ButtonLoeschenClick()
 
 bool TSFStich::NachLoesen(const QString& nr)
 {
-    if (!istZahl(feld("DoppelGeld")->text(), false, feld("DoppelGeld"), QStringLiteral("Fr. Doppel"))
-        || !istZahl(feld("Munition")->text(), true, feld("Munition"), QStringLiteral("Patronen")))
+    if (!ZahlGetippt("DoppelGeld", "LabelDoppelGeld", 2, false) || !ZahlGetippt("Munition", "LabelMunition", 0, false))
         return false;
     m_schuetzen.datenbank().execute(
         QStringLiteral("UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "

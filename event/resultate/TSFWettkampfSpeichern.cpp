@@ -14,27 +14,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-namespace {
-
-// Cells whose text goes into a statement must hold numbers; else the user is
-// told which cell holds what.
-bool zellenSindZahlen(QTableWidget* grid, const QString& titel)
-{
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
-        const QString text = grid->item(zeile, 1)->text();
-        if (text.isEmpty() || StrengeZahl(text))
-            continue;
-        grid->setFocus();
-        grid->setCurrentCell(zeile, 1);
-        Dialoge::aktuell().fehler(QStringLiteral("%1 %2: \"%3\" ist keine Zahl. Es wurde nichts gespeichert.")
-                                      .arg(titel, QString::number(zeile + 1), text));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool TSFWettkampf::ZahlenDerFelderOk()
 {
     if (passen()->rowCount() > maxAnzahlPassen) {
@@ -45,8 +24,11 @@ bool TSFWettkampf::ZahlenDerFelderOk()
                                            QString::number(maxAnzahlPassen)));
         return false;
     }
-    return (einzelschuesse()->isHidden() || zellenSindZahlen(einzelschuesse(), QStringLiteral("Einzelschuss")))
-        && zellenSindZahlen(passen(), QStringLiteral("Passe"));
+    return ZahlGetippt("Resultat", "LabelResultat", dezimalen(), true)
+        && ZahlGetippt("Tiefschuss", "LabelTiefschuss", 0, true)
+        && ZahlGetippt("InnenZehner", "LabelInnenZehner", 0, true)
+        && (einzelschuesse()->isHidden() || ZellenGetippt(einzelschuesse(), "LabelEinzelschuesse", dezimalen()))
+        && ZellenGetippt(passen(), "LabelPassen", dezimalen());
 }
 
 bool TSFWettkampf::Speichern()

@@ -42,7 +42,7 @@ inline void setzeParameter(Database& db, const QString& schluessel, int box1, in
 // Back to the delivered modes and empty festival tables, as each test expects.
 inline void leereFest(Database& db)
 {
-    for (const char* tabelle : {"SFSchuetzen", "SFVereine", "Resultate", "EinzelSchuesse", "StechSchuesse",
+    for (const char* tabelle : {"SFSchuetzen", "SFVereine", "Resultate", "EinzelSchuesse", "StechSchuesse", "Passen",
                                 "GruppenSchuetzen", "StichDefinitionen", "FSPLZ", "VVASchuetzen", "VVAVereine"})
         db.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabelle)));
     setzeParameter(db, QStringLiteral("Schützen Nummer"), 1);

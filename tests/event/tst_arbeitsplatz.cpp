@@ -314,7 +314,8 @@ void TstArbeitsplatz::lagenUeberNeustart()
         const char* name;
         QRect geometrie;
     };
-    QList<Lage> lagen = {{"TSFSchuetzen", QRect(30, 20, 1200, 700)},
+    // The main window no narrower than its mask, which a restart would widen again.
+    QList<Lage> lagen = {{"TSFSchuetzen", QRect(20, 20, 1335, 700)},
                          {"TListDisplay", QRect(500, 120, 640, 480)},
                          {"TSFGruppen", QRect(200, 60, 780, 580)},
                          {"TSFVereine", QRect(120, 40, 1000, 700)}};

@@ -42,6 +42,7 @@ private slots:
     void namensanfang();
     void loeschen_data();
     void loeschen();
+    void loeschenGanzOderGar();
     void suchAnfrageFenster();
 
 private:
@@ -480,6 +481,9 @@ void TstSchuetzenSuche::loeschen()
         db.execute(QStringLiteral("INSERT INTO StechSchuesse (SchuetzeNr, StichName, DoppelNr, SchussNr, "
                                   "StechSchussNr) VALUES ('%1', 'Stich', 1, 1, 1)")
                        .arg(nr));
+        db.execute(QStringLiteral("INSERT INTO Passen (SchuetzeNr, StichName, DoppelNr, PasseNr, PassenTotal) "
+                                  "VALUES ('%1', 'Stich', 1, 1, 98.5)")
+                       .arg(nr));
         db.execute(QStringLiteral("INSERT INTO GruppenSchuetzen (GruppenNameGS, GruppenArtGS, VereinOrtGS, "
                                   "VereinNameGS, SchuetzeNrGS) VALUES ('G1', 'Gruppe', 'Bern', 'Feldschützen', '%1')")
                        .arg(nr));
@@ -500,6 +504,7 @@ void TstSchuetzenSuche::loeschen()
                                    QStringLiteral("SELECT COUNT(*) FROM Resultate WHERE SchuetzeNr = '%1'"),
                                    QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse WHERE SchuetzeNr = '%1'"),
                                    QStringLiteral("SELECT COUNT(*) FROM StechSchuesse WHERE SchuetzeNr = '%1'"),
+                                   QStringLiteral("SELECT COUNT(*) FROM Passen WHERE SchuetzeNr = '%1'"),
                                    QStringLiteral("SELECT COUNT(*) FROM GruppenSchuetzen WHERE SchuetzeNrGS = '%1'")}) {
         QCOMPARE(m_db.wert(abfrage.arg(QStringLiteral("3"))).toInt(), bleibt);
         QCOMPARE(m_db.wert(abfrage.arg(QStringLiteral("2"))).toInt(), 1);
@@ -515,6 +520,33 @@ void TstSchuetzenSuche::loeschen()
     // The cursor stands where his name was: on the first name beginning like it.
     QCOMPARE(aktuelleGridZeile(f), 0);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SchuetzeVerein"));
+}
+
+// A refusal on his last rows leaves the shooter whole: the deletion is one transaction.
+void TstSchuetzenSuche::loeschenGanzOderGar()
+{
+    Database& db = m_db.db();
+    db.execute(QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, "
+                              "WaffenName, Distanz) VALUES ('3', 'Stich', 1, 1, 1, 'Stgw-90', '300 m')"));
+    db.execute(QStringLiteral("INSERT INTO GruppenSchuetzen (GruppenNameGS, GruppenArtGS, VereinOrtGS, VereinNameGS, "
+                              "SchuetzeNrGS) VALUES ('G1', 'Gruppe', 'Bern', 'Feldschützen', '3')"));
+    db.execute(QStringLiteral("CREATE EXCEPTION GRUPPE_GESPERRT 'Gruppe gesperrt'"));
+    db.execute(QStringLiteral("CREATE TRIGGER GRUPPE_BLEIBT FOR GruppenSchuetzen BEFORE DELETE AS "
+                              "BEGIN EXCEPTION GRUPPE_GESPERRT; END"));
+    const auto aufraeumen = qScopeGuard([&db] {
+        db.execute(QStringLiteral("DROP TRIGGER GRUPPE_BLEIBT"));
+        db.execute(QStringLiteral("DROP EXCEPTION GRUPPE_GESPERRT"));
+    });
+    starte(0);
+    auto* f = m_fenster.get();
+    m_dialoge->antworten.enqueue(true);
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("3"));
+    QTest::keyClick(feld(f, "SchuetzeNr"), Qt::Key_Return);
+    QTest::mouseClick(control<QPushButton>(f, "ButtonSchuetzeLoeschen"), Qt::LeftButton);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = '3'")).toInt(), 1);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate WHERE SchuetzeNr = '3'")).toInt(), 1);
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Meier"));
 }
 
 void TstSchuetzenSuche::suchAnfrageFenster()

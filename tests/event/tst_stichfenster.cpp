@@ -274,9 +274,10 @@ void TstStichFenster::doppelUmnummeriert()
     auto* liste = control<QTableWidget>(s, "DBGridSF4");
     QCOMPARE(liste->rowCount(), 3);
     QCOMPARE(liste->item(0, 1)->text(), QStringLiteral("92"));
-    // The window shows the double at the place of the number saved last.
-    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("3"));
-    QCOMPARE(feld(s, "Resultat")->text(), QStringLiteral("85"));
+    // The double saved last went to the first place, and the window follows it.
+    QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("1"));
+    QCOMPARE(feld(s, "Resultat")->text(), QStringLiteral("92"));
+    QCOMPARE(feld(s, "Tiefschuss")->text(), QStringLiteral("75"));
 
     liste->setCurrentCell(1, 0);
     s->DBGridSF4DblClick();
@@ -355,13 +356,13 @@ void TstStichFenster::naechsterSchuetzeErstesDoppel()
     auto* f = starte();
     TSFStich* s = stich(f, 1);
     QLineEdit* resultat = feld(s, "Resultat");
-    // The first shooter buys a second double and shoots better with it; the
+    // The first shooter buys a second double and shoots worse with it; the
     // window then shows the second place.
     neuerSchuetze();
-    resultat->setText(QStringLiteral("40"));
+    resultat->setText(QStringLiteral("45"));
     QTest::keyClick(resultat, Qt::Key_F5);
     QTest::keyClick(resultat, Qt::Key_F7);
-    resultat->setText(QStringLiteral("45"));
+    resultat->setText(QStringLiteral("40"));
     QTest::keyClick(resultat, Qt::Key_F5);
     QCOMPARE(feld(s, "DoppelNr")->text(), QStringLiteral("2"));
 

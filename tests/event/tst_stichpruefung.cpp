@@ -156,6 +156,8 @@ void TstStichPruefung::auszahlung()
     QFETCH(QString, angezeigt);
     StichDefinition kunst{QStringLiteral("Kunst"), 1};
     kunst.auszahlung = 1;
+    // Scored in tenths; the payout goes by the rounded result.
+    kunst.maxSchussWert = QStringLiteral("10.9");
     fuegeStichEin(m_db.db(), kunst);
     m_db.db().execute(QStringLiteral("INSERT INTO AuszahlungsDefinitionen (StichName, Distanz, WaffenName, PunkteVon, "
                                      "PunkteBis, Auszahlung) VALUES ('Kunst', '300 m', 'Stgw-90', 90, 100, 7.5)"));
@@ -372,13 +374,16 @@ void TstStichPruefung::fokusZumNaechstenStich_data()
     // Tab, Shift+Tab, or a click into the price field of the same window.
     QTest::addColumn<QString>("wie");
     QTest::addColumn<bool>("waffe");
+    // Where the cursor goes: a field of competition 3, or of the same window (1).
+    QTest::addColumn<int>("zielStich");
     QTest::addColumn<QString>("ziel");
-    QTest::newRow("nach dem Tiefschuss ins Resultat") << 1 << "Tiefschuss" << "Tab" << true << "Resultat";
-    QTest::newRow("nach dem Tiefschuss in die Waffe") << 1 << "Tiefschuss" << "Tab" << false << "Waffe";
-    QTest::newRow("nach dem Resultat ohne Tiefschuss") << 0 << "Resultat" << "Tab" << true << "Resultat";
-    QTest::newRow("Tiefschuss mit Shift+Tab verlassen") << 1 << "Tiefschuss" << "Shift+Tab" << true << "Resultat";
-    QTest::newRow("Tiefschuss mit der Maus verlassen") << 1 << "Tiefschuss" << "Maus" << true << "Resultat";
-    QTest::newRow("Resultat mit der Maus verlassen") << 0 << "Resultat" << "Maus" << false << "Waffe";
+    QTest::newRow("nach dem Tiefschuss ins Resultat") << 1 << "Tiefschuss" << "Tab" << true << 3 << "Resultat";
+    QTest::newRow("nach dem Tiefschuss in die Waffe") << 1 << "Tiefschuss" << "Tab" << false << 3 << "Waffe";
+    QTest::newRow("nach dem Resultat ohne Tiefschuss") << 0 << "Resultat" << "Tab" << true << 3 << "Resultat";
+    // Only Tab goes on: the operator going back or clicking stays where he is.
+    QTest::newRow("Tiefschuss mit Shift+Tab verlassen") << 1 << "Tiefschuss" << "Shift+Tab" << true << 1 << "Resultat";
+    QTest::newRow("Tiefschuss mit der Maus verlassen") << 1 << "Tiefschuss" << "Maus" << true << 1 << "DoppelGeld";
+    QTest::newRow("Resultat mit der Maus verlassen") << 0 << "Resultat" << "Maus" << false << 1 << "DoppelGeld";
 }
 
 void TstStichPruefung::fokusZumNaechstenStich()
@@ -387,6 +392,7 @@ void TstStichPruefung::fokusZumNaechstenStich()
     QFETCH(QString, verlassen);
     QFETCH(QString, wie);
     QFETCH(bool, waffe);
+    QFETCH(int, zielStich);
     QFETCH(QString, ziel);
     for (int nr = 1; nr <= 3; ++nr) {
         StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
@@ -408,7 +414,10 @@ void TstStichPruefung::fokusZumNaechstenStich()
         QTest::mouseClick(control<QWidget>(s, "DoppelGeld"), Qt::LeftButton);
     else
         QTest::keyClick(feldVorher, Qt::Key_Tab, wie == QLatin1String("Tab") ? Qt::NoModifier : Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(stich(f, 3), qPrintable(ziel)));
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(stich(f, zielStich), qPrintable(ziel)));
+    // Nothing typed next can reach another competition.
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(stich(f, zielStich), qPrintable(ziel)));
 }
 
 void TstStichPruefung::waffeUebernommen_data()

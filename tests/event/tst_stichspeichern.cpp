@@ -30,6 +30,7 @@ private slots:
     void keineZahl_data();
     void keineZahl();
     void nummerMitHochkomma();
+    void nacheinanderGespeichert();
     void obligatorischesProgramm_data();
     void obligatorischesProgramm();
     void ganzeRegistrierung();
@@ -410,17 +411,28 @@ void TstStichSpeichern::keineZahl_data()
 {
     QTest::addColumn<QString>("feldName");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Einzelschuss") << "" << "9a";
-    QTest::newRow("Einzelschuss mit SQL") << "" << "9); DELETE FROM SFSchuetzen; --";
-    QTest::newRow("Preis") << "DoppelGeld" << "15,-";
-    QTest::newRow("Preis leer") << "DoppelGeld" << "";
-    QTest::newRow("Patronen") << "Munition" << "zwölf";
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("Kunst: %1: \"%2\" ist keine Zahl. Es wurde nichts gespeichert.");
+    const QString keineGanze = QStringLiteral("Kunst: %1: \"%2\" ist keine ganze Zahl. Es wurde nichts gespeichert.");
+    QTest::newRow("Einzelschuss") << "" << "9a" << keine.arg("Einzelschüsse 2", "9a");
+    QTest::newRow("Einzelschuss mit SQL") << "" << "9); DELETE FROM SFSchuetzen; --"
+                                          << keine.arg("Einzelschüsse 2", "9); DELETE FROM SFSchuetzen; --");
+    QTest::newRow("Einzelschuss mit Zehnteln in ganzen Punkten") << "" << "8.5" << keineGanze.arg("Einzelschüsse 2", "8.5");
+    QTest::newRow("Resultat mit o statt 0") << "Resultat" << "8o" << keine.arg("Resultat", "8o");
+    QTest::newRow("Resultat mit Zehnteln in ganzen Punkten") << "Resultat" << "18.5" << keineGanze.arg("Resultat", "18.5");
+    QTest::newRow("Tiefschuss mit Zehnteln") << "Tiefschuss" << "9.5" << keineGanze.arg("Tiefschuss", "9.5");
+    QTest::newRow("Preis") << "DoppelGeld" << "15,-" << keine.arg("Fr. Doppel", "15,-");
+    QTest::newRow("Preis leer") << "DoppelGeld" << "" << keine.arg("Fr. Doppel", "");
+    QTest::newRow("Patronen") << "Munition" << "zwölf" << keine.arg("Patronen", "zwölf");
+    QTest::newRow("Patronen mit Dezimalen") << "Munition" << "12.5" << keineGanze.arg("Patronen", "12.5");
+    QTest::newRow("Wiederholungen mit Dezimalen") << "Wiederholungen" << "1.5" << keineGanze.arg("x wiederholt", "1.5");
 }
 
 void TstStichSpeichern::keineZahl()
 {
     QFETCH(QString, feldName);
     QFETCH(QString, text);
+    QFETCH(QString, meldung);
     StichDefinition kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.anzahlSchuesse = 2;
@@ -439,12 +451,38 @@ void TstStichSpeichern::keineZahl()
     m_dialoge->beimZeigen = [&] { inTransaktion = inTransaktion || f->datenbank().inTransactionScope(); };
     speichereSchuetze(f);
     QVERIFY(!inTransaktion);
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    QVERIFY2(m_dialoge->fehlerTexte.first().contains(QStringLiteral("keine Zahl")),
-             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse")).toInt(), 0);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 1);
+}
+
+// The same shooter saved again and again at one desk, as the operator
+// corrects his result and then his address: his own saves never count as a
+// change made elsewhere, and each one is stored.
+void TstStichSpeichern::nacheinanderGespeichert()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.anzahlSchuesse = 2;
+    fuegeStichEin(m_db.db(), kunst);
+    auto* f = starte();
+    ladeSchuetze(QStringLiteral("12"));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    const QStringList schritte[] = {{"10", "9"}, {"8", "7"}, {"8", "7"}};
+    int runde = 0;
+    for (const QStringList& schuesse : schritte) {
+        setzeSchuesse(f, 1, schuesse);
+        stichFeld(f, 1, "Resultat")->clear();
+        feld(f, "SchuetzeStrasse")->setText(QStringLiteral("Gasse %1").arg(++runde));
+        speichereSchuetze(f);
+        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+        const QString summe = QString::number(schuesse.at(0).toInt() + schuesse.at(1).toInt());
+        QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT s.Strasse, s.GesamtResultat, r.Resultat FROM SFSchuetzen s "
+                                                      "JOIN Resultate r ON r.SchuetzeNr = s.Nr")),
+                 QStringList{QStringLiteral("Gasse %1|%2|%2").arg(QString::number(runde), summe)});
+    }
 }
 
 void TstStichSpeichern::nummerMitHochkomma()
@@ -478,7 +516,7 @@ void TstStichSpeichern::obligatorischesProgramm_data()
     QTest::newRow("Nuller gezählt") << "70" << "1" << "" << "1|70|1|2";
     QTest::newRow("Nuller leer") << "70" << "" << "Obligatorisch: Bitte die Anzahl Nuller (OP) eingeben" << "";
     QTest::newRow("Nuller leer ohne Resultat") << "" << "" << "" << "1|NULL|0|2";
-    QTest::newRow("Nuller keine Zahl") << "70" << "x" << "Nuller (OP): \"x\" ist keine Zahl. Es wurde nichts "
+    QTest::newRow("Nuller keine Zahl") << "70" << "x" << "Obligatorisch: Nuller (OP): \"x\" ist keine Zahl. Es wurde nichts "
                                                            "gespeichert."
                                        << "";
 }

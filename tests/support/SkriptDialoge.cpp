@@ -20,6 +20,7 @@ void SkriptDialoge::leeren()
     informationsTexte.clear();
     fragen.clear();
     antworten.clear();
+    ungespeichertAntworten.clear();
     ordner.clear();
     dateien.clear();
 }
@@ -44,6 +45,14 @@ bool SkriptDialoge::frage(const QString& text)
         beimZeigen();
     fragen.append(text);
     return antworten.isEmpty() ? false : antworten.dequeue();
+}
+
+Dialoge::Ungespeichert SkriptDialoge::frageUngespeichert(const QString& text)
+{
+    if (beimZeigen)
+        beimZeigen();
+    fragen.append(text);
+    return ungespeichertAntworten.isEmpty() ? Ungespeichert::Verwerfen : ungespeichertAntworten.dequeue();
 }
 
 QString SkriptDialoge::ordnerWaehlen(const QString&, const QString&)

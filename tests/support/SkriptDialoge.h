@@ -24,6 +24,8 @@ public:
     QStringList fragen;
 
     QQueue<bool> antworten;
+    // Answers to "save, discard or back"; unscripted ones discard, as before the question existed.
+    QQueue<Ungespeichert> ungespeichertAntworten;
     QQueue<QString> ordner;
     QQueue<QString> dateien;
     bool druckenBestaetigen = true;
@@ -36,6 +38,7 @@ public:
     void fehler(const QString& text) override;
     void information(const QString& text) override;
     bool frage(const QString& text) override;
+    Ungespeichert frageUngespeichert(const QString& text) override;
     QString ordnerWaehlen(const QString& titel, const QString& start) override;
     QString dateiOeffnen(const QString& titel, const QString& filter) override;
     QString dateiSpeichern(const QString& titel, const QString& vorschlag, const QString& filter) override;
