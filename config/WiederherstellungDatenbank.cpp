@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DatabaseBackup.h"
 #include "db/DatabaseError.h"
+#include "db/Pruefsumme.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,11 +28,19 @@ namespace {
 
 void stelleHer(const QString& sicherung, const QString& neu)
 {
+    if (const QString fehler = Pruefsumme::pruefe(sicherung); !fehler.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("Die Sicherung %1 kann nicht zurückgeladen werden:\n%2").arg(sicherung, fehler));
     QFile::remove(neu);
     QProcess gbak;
     DatabaseBackup::prepare(gbak, DatabaseBackup::restoreArguments(sicherung, neu));
     gbak.start();
-    gbak.waitForFinished(-1);
+    // Far more than the largest festival needs; a gbak that still runs then is stuck.
+    constexpr int grenze = 60 * 60 * 1000;
+    if (!gbak.waitForFinished(grenze) && gbak.state() != QProcess::NotRunning) {
+        gbak.kill();
+        gbak.waitForFinished();
+    }
     if (const QString fehler = DatabaseBackup::failure(gbak); !fehler.isEmpty()) {
         QFile::remove(neu);
         throw DatabaseError(

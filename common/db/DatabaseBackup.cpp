@@ -30,6 +30,10 @@ void prepare(QProcess& process, const QStringList& arguments)
     process.setProgram(program());
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // gbak asks on its input for a next volume when a backup file ends early
+    // or a medium is full: with nothing to read it ends with its message
+    // instead of waiting for an answer nobody gives.
+    process.setStandardInputFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX
     // The programs keep the stop signals blocked for a thread of their own;
     // gbak must stay stoppable.

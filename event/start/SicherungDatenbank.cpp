@@ -1,6 +1,7 @@
 #include "start/SicherungDatenbank.h"
 
 #include "db/DatabaseBackup.h"
+#include "db/Pruefsumme.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +65,13 @@ void SicherungDatenbank::beende()
     QString meldung = DatabaseBackup::failure(*m_prozess);
     if (meldung.isEmpty() && QFile::exists(m_datei) && !QFile::remove(m_datei))
         meldung = QStringLiteral("Die Datei kann nicht ersetzt werden.");
+    // The old file's checksum would refuse the new one.
+    if (meldung.isEmpty())
+        QFile::remove(Pruefsumme::dateiName(m_datei));
     if (meldung.isEmpty() && !QFile::rename(neu, m_datei))
         meldung = QStringLiteral("Die fertige Sicherung kann nicht umbenannt werden.");
+    if (meldung.isEmpty() && !Pruefsumme::schreibe(m_datei))
+        meldung = QStringLiteral("Die Prüfsumme %1 kann nicht geschrieben werden.").arg(Pruefsumme::dateiName(m_datei));
     if (meldung.isEmpty()) {
         emit fertig(m_datei);
         return;

@@ -14,7 +14,9 @@
 #include "WiederherstellungDatenbank.h"
 
 #include "db/DatabaseCreator.h"
+#include "db/Pruefsumme.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 class TstNotfallWiederherstellung : public QObject
@@ -148,12 +150,45 @@ void TstNotfallWiederherstellung::ganzesFestAusDerSicherungDerDatenbank()
     QVERIFY(planwerk.FormCreate());
     QVERIFY(alleTabellen(planwerk.datenbank()).value("STICHDEFINITIONEN").isEmpty());
 
-    // The organiser renames the whole backup of number 7 to the plain ending in the program's folder.
-    QVERIFY(QFile::copy(SicherungDatenbank::dateiName(sicherungsOrdner, 7),
-                        ordner.filePath(WiederherstellungDatenbank::dateiName())));
+    const QString sicherung = SicherungDatenbank::dateiName(sicherungsOrdner, 7);
+    const QString ziel = ordner.filePath(WiederherstellungDatenbank::dateiName());
+    QVERIFY(QFileInfo::exists(Pruefsumme::dateiName(sicherung)));
     planwerk.show();
     auto* hub = control<QWidget>(&planwerk, "TFestDefinitionen");
     hub->show();
+
+    // Damaged copies are refused before anything is replaced, at once: gbak
+    // asked for a next volume on a shortened file and waited for ever, and a
+    // changed byte restored as success.
+    const QByteArray ganz = dateiInhalt(sicherung);
+    QByteArray veraendert = ganz;
+    veraendert[veraendert.size() / 2] = char(veraendert.at(veraendert.size() / 2) ^ 0x20);
+    const std::tuple<const char*, QByteArray, bool> beschaedigt[] = {
+        {"halb", ganz.left(ganz.size() / 2), false},
+        {"99 Prozent", ganz.left(ganz.size() * 99 / 100), false},
+        {"ein Byte anders", veraendert, true},
+    };
+    for (const auto& [fall, inhalt, mitPruefsumme] : beschaedigt) {
+        schreibeDatei(ziel, inhalt);
+        QFile::remove(Pruefsumme::dateiName(ziel));
+        if (mitPruefsumme)
+            QVERIFY(QFile::copy(Pruefsumme::dateiName(sicherung), Pruefsumme::dateiName(ziel)));
+        dialoge.leeren();
+        dialoge.antworten.enqueue(true);
+        QElapsedTimer uhr;
+        uhr.start();
+        klicke(hub, "ButtonRecovery");
+        QVERIFY2(uhr.elapsed() < 10000, fall);
+        QVERIFY2(dialoge.fehlerTexte.size() == 1 && dialoge.fehlerTexte.first().contains("sf.FBK"),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fall), dialoge.fehlerTexte.join('\n'))));
+        QVERIFY2(alleTabellen(planwerk.datenbank()).value("STICHDEFINITIONEN").isEmpty(), fall);
+        QVERIFY2(!QFileInfo::exists(WiederherstellungDatenbank::alteDatei(festDatei)), fall);
+    }
+
+    // The organiser copies the whole backup of number 7 with its checksum to the plain ending.
+    QVERIFY(QFile::remove(ziel) && QFile::remove(Pruefsumme::dateiName(ziel)));
+    QVERIFY(QFile::copy(sicherung, ziel));
+    QVERIFY(QFile::copy(Pruefsumme::dateiName(sicherung), Pruefsumme::dateiName(ziel)));
     dialoge.leeren();
     dialoge.antworten.enqueue(true);
 
