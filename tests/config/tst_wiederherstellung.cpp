@@ -370,6 +370,8 @@ void TstWiederherstellung::ganzesFestNichtNebenAnderemProgramm()
     QProcess anderes;
     DatabaseBackup::prepare(anderes, {m_ziel->datenbankName()});
     anderes.setProgram(QStandardPaths::findExecutable("isql-fb"));
+    // isql reads its statements from the test, unlike gbak.
+    anderes.setStandardInputFile(QString());
     anderes.start();
     anderes.write("SELECT 1 FROM RDB$DATABASE;\n");
     QTRY_COMPARE(anzahl(m_ziel->db(), "MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"), 2);

@@ -231,7 +231,8 @@ void TstSicherung::timerZaehltVonNeunAufEins()
     QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner.path(), "Gruppen", 2)));
     QVERIFY(ganzeDatenbank->warteAufEnde(60000));
     QVERIFY(QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 2)));
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 16);
+    // Seven scripts and the whole database with its checksum, twice.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 18);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     // The number reaches the configuration file when the program closes.
     fenster->close();
@@ -314,9 +315,9 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("Resultate.BK1"), qPrintable(m_dialoge->fehlerTexte.first()));
     QCOMPARE(inhalt(schuetzen), vorher);
-    // No half-written files are left behind (the six scripts and the whole database of the first backup stay),
-    // and the office works on.
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 7);
+    // No half-written files are left behind (the six scripts and the whole database of the first backup
+    // with its checksum stay), and the office works on.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 8);
     QVERIFY(fenster->isVisible());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = 'Neu'").toInt(), 1);
 }
