@@ -122,16 +122,13 @@ bool bieteGanzesFestAn(Database& datenbank, const QString& ordner)
 
 QList<int> stelleWiederHer(Database& datenbank, const QString& ordner)
 {
-    // Every file present is read and checked before the first row goes in:
-    // a damaged or shortened file leaves the database as it was.
+    // Every file of the set is there, read and checked before the first row
+    // goes in: a missing, damaged or shortened file leaves the database as it was.
     QList<QStringList> skripte;
-    QString fehlend;
     for (const QString& datei : dateien()) {
         const QString pfad = QDir(ordner).filePath(datei);
-        if (!QFile::exists(pfad)) {
-            fehlend = pfad;
-            break;
-        }
+        if (!QFile::exists(pfad))
+            throw DatabaseError(QStringLiteral("Die Sicherungsdatei %1 fehlt.\n\n%2").arg(pfad, nichtsUebernommen));
         skripte.append(leseAnweisungen(pfad, datei));
         pruefeAnweisungen(skripte.last(), datei);
     }
@@ -140,9 +137,6 @@ QList<int> stelleWiederHer(Database& datenbank, const QString& ordner)
         stelleDateiWiederHer(datenbank, skripte.at(i), dateien().at(i), zeilen);
         zeilen.append(skripte.at(i).size());
     }
-    if (!fehlend.isEmpty())
-        throw DatabaseError(QStringLiteral("Die Sicherungsdatei %1 fehlt.\n\n%2")
-                                .arg(fehlend, stand(zeilen, dateien().at(zeilen.size()))));
     return zeilen;
 }
 

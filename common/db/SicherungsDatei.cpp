@@ -4,6 +4,7 @@
 #include "db/SqlScript.h"
 #include "text/StrengUtf8.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -19,6 +20,11 @@ QString kopfZeile()
 QString endZeile(qsizetype zeilen)
 {
     return QStringLiteral("-- Ende der Sicherung: %1 Zeilen").arg(zeilen);
+}
+
+QString endZeile(qsizetype zeilen, const QByteArray& sha256)
+{
+    return endZeile(zeilen) + QStringLiteral(", SHA-256 ") + QString::fromLatin1(sha256);
 }
 
 namespace {
@@ -59,10 +65,19 @@ QStringList gekennzeichnete(const QByteArray& bytes, const QString& datei)
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
     const qsizetype letzteZeile = text.lastIndexOf(QLatin1Char('\n')) + 1;
-    static const QRegularExpression ende(QStringLiteral("^-- Ende der Sicherung: (\\d+) Zeilen$"));
+    static const QRegularExpression ende(
+        QStringLiteral("^-- Ende der Sicherung: (\\d+) Zeilen(?:, SHA-256 ([0-9a-f]{64}))?$"));
     const QRegularExpressionMatch marke = ende.match(text.mid(letzteZeile));
     if (!marke.hasMatch())
         weise(datei, QStringLiteral("ist unvollständig: die Endmarke fehlt, die Datei wurde abgeschnitten."));
+    if (marke.hasCaptured(2)) {
+        QByteArray inhalt = bytes;
+        while (inhalt.endsWith('\n') || inhalt.endsWith('\r'))
+            inhalt.chop(1);
+        inhalt.truncate(inhalt.lastIndexOf('\n') + 1);
+        if (QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex() != marke.captured(2).toLatin1())
+            weise(datei, QStringLiteral("ist beschädigt: ihr Inhalt passt nicht zur Prüfsumme der Endmarke."));
+    }
     const QStringList anweisungen = SqlScript::statements(text.left(letzteZeile));
     if (marke.captured(1).toLongLong() != anweisungen.size())
         weise(datei, QStringLiteral("ist unvollständig: die Endmarke nennt %1 Zeilen, die Datei enthält %2.")

@@ -112,9 +112,9 @@ void SeitenGridModell::leseSeite(int seite) const
     m_seiten.insert(seite, leseZeilen(query, sql, m_spalten.count()));
 }
 
-void SeitenGridModell::vergissSeitenVor(int zeile)
+void SeitenGridModell::vergissSeiten()
 {
-    m_seiten.removeIf([seite = zeile / seitenGroesse](const auto& eintrag) { return eintrag.key() < seite; });
+    m_seiten.clear();
 }
 
 QSqlRecord SeitenGridModell::merkeSpalten(const QSqlQuery& query) const

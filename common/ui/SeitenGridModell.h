@@ -37,9 +37,10 @@ public:
     // The columns of the statement (names and types, no values).
     QSqlRecord record() const { return m_spalten; }
     int anzahlZeilen() const { return m_anzahl; }
-    // Forgets the pages before row `zeile`; they are read again where looked
-    // at. A pass through every row keeps only the pages ahead of it.
-    void vergissSeitenVor(int zeile);
+    // Forgets the pages read so far; they are read again where looked at, in
+    // the transaction of that moment. A pass through every row in batches
+    // keeps one page and never works from rows of an earlier snapshot.
+    void vergissSeiten();
     QVariant wert(int zeile, const QString& spalte) const;
     // The first row whose columns begin with the texts, case-insensitively
     // (an empty text matches anything); -1 when there is none. Throws DatabaseError.

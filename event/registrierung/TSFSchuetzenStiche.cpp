@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
 
@@ -198,14 +199,22 @@ void TSFSchuetzen::AlleNeuSpeichern()
         // Shooters in batches of one transaction each: far fewer commits to
         // wait for, while the desks' own saves are held up by a batch at most.
         constexpr int stapel = 50;
-        for (int anfang = 0; anfang < anzahl; anfang += stapel) {
+        // A desk that saved a shooter since the batch began makes his save
+        // conflict: the batch ends before him and a new one takes him again.
+        constexpr int versucheJeSchuetze = 20;
+        int versuche = 0;
+        int konfliktZeile = -1;
+        for (int anfang = 0; anfang < anzahl;) {
             // A batch's messages come after its commit, as the F5's do.
             AufgeschobeneMeldungen meldungen;
             TransactionScope transaktion(m_datenbank);
+            // His row as this batch's snapshot has it, never an earlier one.
+            m_listenModell->vergissSeiten();
             m_alleNeu.emplace();
             const auto laufEnde = qScopeGuard([this] { m_alleNeu.reset(); });
+            int zeile = anfang;
             try {
-                for (int zeile = anfang; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
+                for (; zeile < std::min(anzahl, anfang + stapel); ++zeile) {
                     // A shooter the database refuses is left as he was; those before him stay saved.
                     SavepointScope schuetze(m_datenbank);
                     LadeZeileInMaske(zeile);
@@ -213,6 +222,13 @@ void TSFSchuetzen::AlleNeuSpeichern()
                 }
             } catch (const DatabaseError& fehler) {
                 transaktion.commit();
+                versuche = zeile == konfliktZeile ? versuche + 1 : 1;
+                konfliktZeile = zeile;
+                if (fehler.istSperrKonflikt() && versuche < versucheJeSchuetze) {
+                    anfang = zeile;
+                    QThread::msleep(50 * versuche);
+                    continue;
+                }
                 throw DatabaseError(QStringList{schuetzeNr(), feld("SchuetzeName")->text(),
                                                 feld("SchuetzeVorname")->text()}
                                             .join(QLatin1Char(' '))
@@ -223,8 +239,7 @@ void TSFSchuetzen::AlleNeuSpeichern()
                 throw;
             }
             transaktion.commit();
-            // Memory stays that of one page, however large the festival.
-            m_listenModell->vergissSeitenVor(anfang + stapel);
+            anfang = zeile;
         }
         // The last shooter as a load shows him, his windows and his stored version.
         if (anzahl > 0)

@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/SicherungsDatei.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
@@ -196,14 +197,19 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
     const QString anfang =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (").arg(tabelle, namen.join(QStringLiteral(", ")));
 
+    QCryptographicHash summe(QCryptographicHash::Sha256);
     QString text = SicherungsDatei::kopfZeile() + QLatin1Char('\n')
                    + QStringLiteral("-- %1, Sicherung vom %2\n")
                          .arg(tabelle, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
-    auto schreibeText = [&] {
-        const QByteArray bytes = text.toUtf8();
+    auto schreibeBytes = [&datei](const QByteArray& bytes) {
         if (datei.write(bytes) != bytes.size())
             throw SicherungsFehler(QStringLiteral("Die Sicherungsdatei %1 kann nicht geschrieben werden: %2")
                                        .arg(datei.fileName(), datei.errorString()));
+    };
+    auto schreibeText = [&] {
+        const QByteArray bytes = text.toUtf8();
+        summe.addData(bytes);
+        schreibeBytes(bytes);
         text.clear();
     };
     qsizetype zeilen = 0;
@@ -221,14 +227,17 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
     }
     if (abfrage.lastError().isValid())
         throw DatabaseError(abfrage.lastError().text(), sql);
-    text += SicherungsDatei::endZeile(zeilen) + QLatin1Char('\n');
     schreibeText();
+    schreibeBytes((SicherungsDatei::endZeile(zeilen, summe.result().toHex()) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace
 
 void schreibe(Database& datenbank, const QString& ordner, int nummer)
 {
+    // One snapshot for all seven files: desks saving meanwhile would leave
+    // results whose shooter is missing, or totals that match no result.
+    TransactionScope schnappschuss(datenbank);
     std::vector<std::unique_ptr<QSaveFile>> dateien;
     for (const QString& tabelle : tabellen()) {
         auto datei = std::make_unique<QSaveFile>(dateiName(ordner, tabelle, nummer));

@@ -82,13 +82,14 @@ void TstSeitenGridModell::vergesseneUndNeuGeladeneSeiten()
     QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Beat"));
     QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
     m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Cäsar' WHERE Nr IN ('995', '700')"));
-    // A pass through the rows forgets the pages behind it: read again, they show the change.
-    modell.vergissSeitenVor(2 * SeitenGridModell::seitenGroesse);
-    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
+    // Forgotten pages are read again and show the change.
     QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Anna"));
+    modell.vergissSeiten();
+    QCOMPARE(modell.wert(5, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
     // The same list loaded again changes its rows in place.
+    m_test.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Vorname = 'Dora' WHERE Nr = '700'"));
     modell.lade(m_test.db(), sortiert);
-    QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Cäsar"));
+    QCOMPARE(modell.wert(300, QStringLiteral("Vorname")).toString(), QStringLiteral("Dora"));
     QCOMPARE(zurueckgesetzt.count(), 0);
     QCOMPARE(geaendert.count(), 1);
     // Another list resets the grid.

@@ -91,8 +91,8 @@ private slots:
     void alleSiebenKommenZurueck_data();
     void alleSiebenKommenZurueck();
     void neinAendertNichts();
-    void fehlendeDateiStopptDort_data();
-    void fehlendeDateiStopptDort();
+    void fehlendeDateiAendertNichts_data();
+    void fehlendeDateiAendertNichts();
     void abgelehnteZeileLaesstTabelleUnberuehrt();
     void fremdeAnweisungWirdAbgewiesen_data();
     void fremdeAnweisungWirdAbgewiesen();
@@ -199,14 +199,16 @@ void TstWiederherstellung::neinAendertNichts()
         QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
 }
 
-void TstWiederherstellung::fehlendeDateiStopptDort_data()
+void TstWiederherstellung::fehlendeDateiAendertNichts_data()
 {
     QTest::addColumn<int>("fehlend");
     for (int i = 0; i < Wiederherstellung::dateien().size(); ++i)
         QTest::addRow("%s fehlt", qPrintable(Wiederherstellung::dateien().at(i))) << i;
 }
 
-void TstWiederherstellung::fehlendeDateiStopptDort()
+// A set without one of its files is refused before any row goes in: the
+// tables of a set restore to one moment or not at all.
+void TstWiederherstellung::fehlendeDateiAendertNichts()
 {
     QFETCH(int, fehlend);
     const QString datei = Wiederherstellung::dateien().at(fehlend);
@@ -218,19 +220,9 @@ void TstWiederherstellung::fehlendeDateiStopptDort()
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     const QString meldung = m_dialoge->fehlerTexte.first();
     QVERIFY2(meldung.contains(QDir(m_ziel->ordner()).filePath(datei) + " fehlt"), qPrintable(meldung));
-    QVERIFY2(meldung.contains("Aus " + datei + " und den folgenden Dateien wurde keine Zeile übernommen"),
-             qPrintable(meldung));
-    // The scripts before the missing one are run, the ones after it not.
-    for (int i = 0; i < Wiederherstellung::dateien().size(); ++i) {
-        const QString tabelle = Wiederherstellung::tabelle(Wiederherstellung::dateien().at(i));
-        if (i < fehlend) {
-            QCOMPARE(tabellenInhalt(m_ziel->db(), tabelle), m_quellInhalt.value(tabelle));
-            QVERIFY2(meldung.contains(QStringLiteral("%1.BK (%2 Zeilen)").arg(tabelle).arg(m_quellInhalt.value(tabelle).size())),
-                     qPrintable(meldung));
-        } else {
-            QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
-        }
-    }
+    QVERIFY2(meldung.contains("Es wurde keine Zeile übernommen"), qPrintable(meldung));
+    for (const QString& tabelle : sicherungsTabellen)
+        QCOMPARE(anzahl(m_ziel->db(), tabelle), 0);
     QCOMPARE(m_dialoge->informationsTexte, QStringList{anleitung});
 }
 

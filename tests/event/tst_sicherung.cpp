@@ -9,6 +9,7 @@
 #include "SkriptDialoge.h"
 #include "start/TFSEinstellungen.h"
 
+#include "db/DatabaseError.h"
 #include "db/SicherungsDatei.h"
 #include "db/SqlScript.h"
 
@@ -197,7 +198,20 @@ void TstSicherung::rundreiseStelltJedeZeileWiederHer()
     // The encoding first and the row count last, so that the recovery knows a damaged or shortened copy.
     const QStringList zeilen = schuetzen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(zeilen.first(), SicherungsDatei::kopfZeile());
-    QCOMPARE(zeilen.last(), SicherungsDatei::endZeile(2));
+    QVERIFY2(zeilen.last().startsWith(SicherungsDatei::endZeile(2) + QStringLiteral(", SHA-256 ")),
+             qPrintable(zeilen.last()));
+    // A digit or a letter changed inside a value is refused, as a cut file is.
+    QFile datei(Sicherung::dateiName(ordner.path(), "SFSchuetzen", 4));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray geschrieben = datei.readAll();
+    QCOMPARE(SicherungsDatei::anweisungen(geschrieben, QStringLiteral("SFSchuetzen.BK")).size(), 2);
+    for (const auto& [alt, neu] : {std::pair{"'A-1'", "'A-2'"}, {"INSERT INTO SFSchuetzen", "INSERT INTO SFSchuetzeN"}}) {
+        QByteArray veraendert = geschrieben;
+        veraendert.replace(alt, neu);
+        QVERIFY(veraendert != geschrieben);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 SicherungsDatei::anweisungen(veraendert, QStringLiteral("SFSchuetzen.BK")));
+    }
 }
 
 std::unique_ptr<TSFSchuetzen> TstSicherung::starte(const QString& ordner, int nummer)

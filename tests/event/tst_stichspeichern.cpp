@@ -6,6 +6,9 @@
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
 
+#include <atomic>
+#include <thread>
+
 class TstStichSpeichern : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ private slots:
     void obligatorischesProgramm();
     void ganzeRegistrierung();
     void alleNeuSpeichern();
+    void alleNeuSpeichernNebenAnderemArbeitsplatz();
 
 private:
     TSFSchuetzen* starte();
@@ -645,6 +649,39 @@ void TstStichSpeichern::alleNeuSpeichern()
     QVERIFY2(m_dialoge->fehlerTexte.constFirst().contains(QStringLiteral("seit dem Laden")),
              qPrintable(m_dialoge->fehlerTexte.constFirst()));
     QCOMPARE(feld(f, "Tel")->text(), QStringLiteral("079 123 45 67"));
+}
+
+// Another desk saves a shooter while every shooter is recomputed: the
+// recompute waits for it, takes the shooter again as that desk left him, and
+// goes on to the end instead of stopping at him.
+void TstStichSpeichern::alleNeuSpeichernNebenAnderemArbeitsplatz()
+{
+    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Kunst"), 1});
+    for (const char* nr : {"11", "12", "13"})
+        fuegeSchuetzeEin(m_db.db(), {QLatin1String(nr), QStringLiteral("Name %1").arg(QLatin1String(nr)),
+                                     QStringLiteral("Urs")});
+    for (const char* nr : {"11", "12", "13"})
+        fuegeResultatEin(QLatin1String(nr), QStringLiteral("Kunst"), 1, 1, QStringLiteral("80"));
+    auto* f = starte();
+
+    std::atomic<bool> gesperrt = false;
+    std::thread andererArbeitsplatz([&] {
+        Database andere(m_db.db().databaseName());
+        andere.open();
+        TransactionScope speichern(andere);
+        andere.execute(QStringLiteral("UPDATE SFSchuetzen SET Strasse = 'Neue Gasse 1' WHERE Nr = '12'"));
+        gesperrt = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        speichern.commit();
+    });
+    while (!gesperrt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    f->AlleNeuSpeichern();
+    andererArbeitsplatz.join();
+
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Nr, Strasse, GesamtResultat FROM SFSchuetzen ORDER BY Nr")),
+             (QStringList{"11||80", "12|Neue Gasse 1|80", "13||80"}));
 }
 
 #include "tst_stichspeichern.moc"
