@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -188,14 +189,23 @@ bool TSFSchuetzen::LoeseStich(const QString& nr, int stichNr)
 
 void TSFSchuetzen::AlleNeuSpeichern()
 {
-    // Every shooter passes through the mask.
+    // Every shooter passes through the mask; afterwards it shows whom it showed before.
     if (!DarfEingabeErsetzen())
         return;
+    const QString vorherNr = m_geladeneNr;
+    const QString vorherName = feld("SchuetzeName")->text();
+    const QString vorherVorname = feld("SchuetzeVorname")->text();
     SchuetzenListeAlfabetisch();
     m_unbekannteVereine.clear();
     // The first error ends the run: the same message would follow for every shooter.
     fuehreAus([this] {
         const int anzahl = m_listenModell->anzahlZeilen();
+        // Cancelling is safe between batches: each is committed whole.
+        QProgressDialog fortschritt(
+            m_sprache.text(789, QStringLiteral("Alle Schützen werden neu gerechnet …")),
+            m_sprache.text(790, QStringLiteral("Abbrechen")), 0, anzahl, this);
+        fortschritt.setWindowModality(Qt::WindowModal);
+        fortschritt.setMinimumDuration(500);
         // Shooters in batches of one transaction each: far fewer commits to
         // wait for, while the desks' own saves are held up by a batch at most.
         constexpr int stapel = 50;
@@ -204,7 +214,7 @@ void TSFSchuetzen::AlleNeuSpeichern()
         constexpr int versucheJeSchuetze = 20;
         int versuche = 0;
         int konfliktZeile = -1;
-        for (int anfang = 0; anfang < anzahl;) {
+        for (int anfang = 0; anfang < anzahl && !fortschritt.wasCanceled();) {
             // A batch's messages come after its commit, as the F5's do.
             AufgeschobeneMeldungen meldungen;
             TransactionScope transaktion(m_datenbank);
@@ -240,11 +250,20 @@ void TSFSchuetzen::AlleNeuSpeichern()
             }
             transaktion.commit();
             anfang = zeile;
+            fortschritt.setLabelText(m_sprache.text(791, QStringLiteral("%1 von %2 Schützen neu gerechnet"))
+                                         .arg(QString::number(anfang), QString::number(anzahl)));
+            fortschritt.setValue(anfang);
         }
-        // The last shooter as a load shows him, his windows and his stored version.
-        if (anzahl > 0)
-            LadeZeileInMaske(anzahl - 1);
     });
+    // The desk as it was: the list from its start, the shooter shown before
+    // (his windows and stored version as a load gives them), else an empty mask.
+    m_listenModell->vergissSeiten();
+    SchuetzenListeAlfabetisch();
+    GeheZuSchuetze(vorherName, vorherVorname);
+    if (!vorherNr.isEmpty() && SchuetzeInZeile(aktuelleZeile(), vorherNr))
+        fuehreAus([this] { LadeZeileInMaske(aktuelleZeile()); });
+    else
+        Leeren();
     MeldeUnbekannteVereine();
 }
 

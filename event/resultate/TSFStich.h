@@ -116,6 +116,9 @@ private:
     bool SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt);
     // Weighted result and deep shot of the double saved.
     void BerechneBeitrag();
+    // The result that counts for the shooter's total is his first double's,
+    // whichever double the window shows: an F5 gives what a recompute gives.
+    void ZaehleErstesDoppel();
     // Amount and cartridges of all the shooter's stored doubles.
     void BerechneKosten(Sonderfall fall);
     bool ZahlenDerFelderOk();

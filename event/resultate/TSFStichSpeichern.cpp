@@ -176,7 +176,20 @@ bool TSFStich::Speichern()
     // Every stored double is charged, not only the one shown.
     BerechneKosten(fall);
     ZeigeGespeichertesDoppel(nr);
+    if (fall == Sonderfall::Normal)
+        ZaehleErstesDoppel();
     return true;
+}
+
+void TSFStich::ZaehleErstesDoppel()
+{
+    // The pick list is read again after every save but in a recompute, which
+    // shows each shooter's first double anyway.
+    if (m_schuetzen.rechnetAlleNeu() || feld("DoppelNr")->isHidden() || anzahlDoppel() == 0)
+        return;
+    const DoppelKopf& erstes = doppelKopf(0);
+    m_beitrag.resultat = erstes.resultat.isNull() ? 0.0 : erstes.resultat.toDouble() * m_faktor;
+    m_beitrag.tiefschuss = erstes.tiefschuss.toInt();
 }
 
 void TSFStich::SpeichereDoppel(const QString& code)

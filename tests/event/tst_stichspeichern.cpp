@@ -34,6 +34,7 @@ private slots:
     void keineZahl();
     void nummerMitHochkomma();
     void nacheinanderGespeichert();
+    void gesamtresultatUnabhaengigVomGezeigtenDoppel();
     void obligatorischesProgramm_data();
     void obligatorischesProgramm();
     void ganzeRegistrierung();
@@ -489,6 +490,33 @@ void TstStichSpeichern::nacheinanderGespeichert()
     }
 }
 
+// Whichever double the window shows when F5 is pressed, the shooter's total
+// counts his first, as recomputing him does.
+void TstStichSpeichern::gesamtresultatUnabhaengigVomGezeigtenDoppel()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 2;
+    fuegeStichEin(m_db.db(), kunst);
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("92"));
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("81"));
+    auto* f = starte();
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("11"));
+    f->SucheSchuetzeMitNr();
+    const auto gesamt = [this] {
+        return m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = '11'")).toDouble();
+    };
+    for (const int gezeigt : {1, 2, 1}) {
+        stich(f, 1)->WaehleDoppel(gezeigt);
+        QCOMPARE(stichFeld(f, 1, "DoppelNr")->text(), QString::number(gezeigt));
+        speichereSchuetze(f);
+        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+        QCOMPARE(gesamt(), 92.0);
+    }
+    f->AlleNeuSpeichern();
+    QCOMPARE(gesamt(), 92.0);
+}
+
 void TstStichSpeichern::nummerMitHochkomma()
 {
     StichDefinition kunst{QStringLiteral("Kunst"), 1};
@@ -638,6 +666,14 @@ void TstStichSpeichern::alleNeuSpeichern()
                                                   "ORDER BY SchuetzeNr, StichName, DoppelNr")),
              (QStringList{"11|Kunst|1|88", "11|Kunst|2|70", "12|Sektion|1|90"}));
     QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = '12'")).toDouble(), 90.0);
+    // The desk as it was: an empty mask stays empty, no result window left standing.
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QString());
+    QVERIFY(!stich(f, 1)->isVisible() && !stich(f, 2)->isVisible());
+
+    // A shooter shown before is shown again.
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("12"));
+    f->SucheSchuetzeMitNr();
+    f->AlleNeuSpeichern();
     QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Brand"));
     QVERIFY(!stich(f, 1)->isVisible());
     QVERIFY(stich(f, 2)->isVisible());
