@@ -344,9 +344,10 @@ Seite Seiten::suche(const QString& text)
 {
     Seite seite;
     seite.titel = t(797, "Name oder Schützen-Nr. suchen");
+    // A word, not a symbol: a phone without an emoji font shows an empty box.
     seite.inhalt = QStringLiteral("<form class=\"suche\" action=\"/suche\"><input name=\"q\" value=\"%1\" "
-                                  "aria-label=\"%2\" placeholder=\"%2\"><button>&#128269;</button></form>")
-                       .arg(text.toHtmlEscaped(), seite.titel.toHtmlEscaped());
+                                  "aria-label=\"%2\" placeholder=\"%2\"><button>%3</button></form>")
+                       .arg(text.toHtmlEscaped(), seite.titel.toHtmlEscaped(), t(787, "Suchen").toHtmlEscaped());
     QJsonArray treffer;
     const QString gesucht = text.trimmed();
     if (!gesucht.isEmpty()) {
@@ -369,7 +370,9 @@ Seite Seiten::suche(const QString& text)
                                        {QStringLiteral("verein"), verein},
                                        {QStringLiteral("api"), QStringLiteral("/api/schuetze/") + kodiert(nr)}});
         }
-        seite.inhalt += verweisListe(verweise);
+        seite.inhalt += verweise.isEmpty()
+            ? QStringLiteral("<p class=\"leer\">%1</p>").arg(t(788, "Kein Schütze gefunden.").toHtmlEscaped())
+            : verweisListe(verweise);
     }
     seite.daten = {{QStringLiteral("suche"), gesucht}, {QStringLiteral("treffer"), treffer}};
     return seite;

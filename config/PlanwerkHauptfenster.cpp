@@ -99,10 +99,7 @@ void PlanwerkHauptfenster::SetzeSprache()
 {
     wendeSpracheAn(this, m_sprache, {{376, "ButtonEinstellungen"}});
     // The button names the language a further press selects.
-    const bool deutsch = m_sprache.sprachCode() == 1;
-    const QString naechste =
-        deutsch ? m_sprache.text(312, QStringLiteral("Français")) : m_sprache.text(311, QStringLiteral("Deutsch"));
-    steuerelement<QPushButton>(this, "ButtonSprache")->setText(naechste);
+    steuerelement<QPushButton>(this, "ButtonSprache")->setText(m_sprache.sprachKnopfText());
     const QString cconfig = QDir(m_arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
     if (!CConfig::schreibe(cconfig, m_sprache.sprachCode()))
         Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(cconfig));

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -107,6 +108,17 @@ void TListDisplay::BitBtn1Click()
     QPrinter& drucker = m_liste.drucker();
     drucker.setPrintRange(QPrinter::PageRange);
     drucker.setFromTo(1, 999);
+    // The dialog proposes this list's own name in the festival's folder, not
+    // the name and place of whatever was printed before; the proposal is for
+    // this job only, so that no later print goes into its file unasked.
+    drucker.setDocName(m_liste.ListenFormat());
+    const bool pdfVorschlagen = drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty();
+    if (pdfVorschlagen)
+        drucker.setOutputFileName(m_liste.pdfVorschlag(m_liste.ListenFormat()));
+    const auto vergiss = qScopeGuard([&drucker, pdfVorschlagen] {
+        if (pdfVorschlagen)
+            drucker.setOutputFileName(QString());
+    });
     if (!Dialoge::aktuell().drucken(drucker))
         return;
     const int letzteSeite =

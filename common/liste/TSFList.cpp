@@ -229,8 +229,7 @@ void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, in
     m_totale.leeren();
     beginneListe();
     // Without a printer the list goes into a PDF file the user names.
-    const DruckZiel ziel(*m_drucker, QStringLiteral("Liste als PDF-Datei speichern"),
-                         QDir(m_exportOrdner).filePath(formatDateiName(format) + QStringLiteral(".pdf")));
+    const DruckZiel ziel(*m_drucker, QStringLiteral("Liste als PDF-Datei speichern"), pdfVorschlag(format));
     if (!ziel.bereit())
         return;
     PapierFlaeche papier(*m_drucker);
@@ -240,6 +239,11 @@ void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, in
 void TSFList::ListeDrucken(const QString& maske, const QString& unterTabelle, const QString& format)
 {
     ListeDrucken(maske, unterTabelle, INT_MAX, format);
+}
+
+QString TSFList::pdfVorschlag(const QString& format) const
+{
+    return QDir(m_exportOrdner).filePath(formatDateiName(format) + QStringLiteral(".pdf"));
 }
 
 QString TSFList::exportDatei(const QString& format)

@@ -63,6 +63,9 @@ public:
     void ListeDrucken(const QString& maske, const QString& unterTabelle, int letzteSeite, const QString& format);
     // All pages.
     void ListeDrucken(const QString& maske, const QString& unterTabelle, const QString& format);
+    // Where a list printed to PDF is proposed: its own name in the festival's
+    // folder, or in the folder of the last export.
+    QString pdfVorschlag(const QString& format) const;
     void ListeExportieren(const QString& maske, const QString& unterTabelle, const QString& format);
 
     // Completes the data query with the format's order (unless from a search)

@@ -22,8 +22,11 @@ public:
 
     int sprachCode() const { return m_sprachCode; }
     static QString dateiName(int sprachCode);
-    // A switch lands on French from German and on German from any other code.
+    // The language button goes round German, French, Italian; a new
+    // installation (no code yet) shows German, so it goes on to French.
     static int naechsterSprachCode(int sprachCode);
+    // The caption of the language button: the name of the language it switches to.
+    QString sprachKnopfText() const;
 
     // Entries are numbered 1 to 800; other numbers read empty and are not written.
     QString eintrag(int nr) const;

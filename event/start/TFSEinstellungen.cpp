@@ -130,12 +130,7 @@ void TFSEinstellungen::ZeigeFelderInSpracheAn()
 void TFSEinstellungen::ZeigeSprachKnopf()
 {
     // The button names the language a press would switch to.
-    const SprachTabelle& sprache = m_hauptfenster->sprache();
-    const int code = sprache.sprachCode();
-    const bool deutsch = code != 2 && code != 3;
-    const QString text =
-        deutsch ? sprache.text(312, QStringLiteral("Français")) : sprache.text(311, QStringLiteral("Deutsch"));
-    control<QPushButton>("ButtonSprache")->setText(text);
+    control<QPushButton>("ButtonSprache")->setText(m_hauptfenster->sprache().sprachKnopfText());
 }
 
 void TFSEinstellungen::AenderungVorhanden()

@@ -149,6 +149,8 @@ void TstAnzeigetafel::seiten_data()
     QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Vereinsrangliste {vereinsstich}";
     QTest::newRow("Schütze") << "/schuetze/{mitglied}" << 200 << "{gruppe}";
     QTest::newRow("Suche") << "/suche?q={mitgliedName}" << 200 << "/schuetze/{mitglied}";
+    QTest::newRow("Suche ohne Treffer") << "/suche?q=Zzyzx" << 200 << "Aucun tireur trouvé.";
+    QTest::newRow("Suchknopf mit Wort") << "/suche?q=x" << 200 << "<button>Chercher</button>";
     QTest::newRow("Kiosk") << "/kiosk" << 200 << "/stich/1";
     QTest::newRow("JSON") << "/api/schuetze/{mitglied}" << 200 << "\"gruppe\":\"{gruppe}\"";
     QTest::newRow("unbekannter Pfad") << "/gibt/es/nicht" << 404 << "Page introuvable";

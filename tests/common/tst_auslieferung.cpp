@@ -43,8 +43,9 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {437, 437}, {687, 757},
     // names outside the 8-bit columns, text in a number search
     {780, 781},
-    // typed numbers a field cannot hold; unsaved input about to be replaced
-    {782, 785},
+    // typed numbers a field cannot hold; unsaved input about to be replaced; Italian on the language button;
+    // the results server's search; recomputing all shooters
+    {782, 791},
     // titles of the grid columns; typed results and shots beyond what a competition allows
     {764, 779},
     // recomputing all shooters; saves of several desks at once

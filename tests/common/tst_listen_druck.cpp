@@ -70,6 +70,7 @@ private slots:
     void langeListeAufZweiSeiten_data();
     void langeListeAufZweiSeiten();
     void druckKnopf();
+    void druckDialogSchlaegtListeVor();
     void ohneDruckerInPdfDatei_data();
     void ohneDruckerInPdfDatei();
 
@@ -241,6 +242,23 @@ void TstListenDruck::druckKnopf()
     QTest::mouseClick(knopf, Qt::LeftButton);
     QCOMPARE(pdfSeiten(pdf), 1);
     QVERIFY(pdfText(pdf).contains(QStringLiteral("Caflisch")));
+}
+
+// The print dialog proposes the list's own name in the festival's folder, for
+// this job only: a later print never goes into that file unasked.
+void TstListenDruck::druckDialogSchlaegtListeVor()
+{
+    auto liste = rangliste();
+    liste->drucker().setOutputFormat(QPrinter::PdfFormat);
+    liste->drucker().setOutputFileName(QString());
+    liste->drucker().setDocName(QStringLiteral("Standblatt"));
+    m_dialoge.leeren();
+    m_dialoge.druckenBestaetigen = false;
+    QTest::mouseClick(liste->anzeige().findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    m_dialoge.druckenBestaetigen = true;
+    QCOMPARE(m_dialoge.druckDokument, QStringLiteral("Rangliste Stich 1"));
+    QCOMPARE(m_dialoge.druckDatei, pfad(QStringLiteral("Rangliste Stich 1.pdf")));
+    QCOMPARE(liste->drucker().outputFileName(), QString());
 }
 
 void TstListenDruck::ohneDruckerInPdfDatei_data()

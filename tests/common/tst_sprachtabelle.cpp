@@ -74,10 +74,11 @@ void TstSprachTabelle::naechsterSprachCode_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("naechster");
     QTest::newRow("Deutsch") << 1 << 2;
-    QTest::newRow("Französisch") << 2 << 1;
+    QTest::newRow("Französisch") << 2 << 3;
     QTest::newRow("Italienisch") << 3 << 1;
-    QTest::newRow("0") << 0 << 1;
-    QTest::newRow("7") << 7 << 1;
+    // A new installation and an unknown code show German.
+    QTest::newRow("0") << 0 << 2;
+    QTest::newRow("7") << 7 << 2;
 }
 
 void TstSprachTabelle::naechsterSprachCode()

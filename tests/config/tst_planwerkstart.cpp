@@ -174,7 +174,7 @@ void TstPlanwerkStart::fconfigWirdGelesenAberNieGeschrieben()
         QCOMPARE(hauptfenster->datenbank().databaseName(), pfad("sf.fdb"));
         QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("2\r\n"));
         QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
-        QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("1\r\n"));
+        QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("3\r\n"));
         hauptfenster->close();
     }
     QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), konfiguration);
@@ -195,7 +195,8 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         QCOMPARE(hauptfenster->sprache().sprachCode(), 2);
         QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonEinstellungen")->text(),
                  QStringLiteral("Paramètres de la fête"));
-        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Deutsch (DE)"));
+        // From French the button goes on to Italian, then to German.
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Italiano"));
         auto* hub = control<QWidget>(hauptfenster.get(), "TFestDefinitionen");
         QCOMPARE(control<QPushButton>(hub, "ButtonStiche")->text(), QStringLiteral("Tirs"));
         QCOMPARE(control<QPushButton>(hub, "ButtonGruppenPreise")->text(), QStringLiteral("Prix des groupes"));
@@ -213,6 +214,9 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         QCOMPARE(control<QLabel>(control<QWidget>(hauptfenster.get(), "TFestStiche"), "LabelBemerkungen")->text(),
                  QStringLiteral("Remarques"));
 
+        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(hauptfenster->sprache().sprachCode(), 3);
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Deutsch"));
         QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
         QCOMPARE(hauptfenster->sprache().sprachCode(), 1);
         QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Französisch"));
@@ -400,7 +404,8 @@ void TstPlanwerkStart::meldungBeimEditorInFestSprache()
         QVERIFY(!text.isEmpty());
     }
     // Qt's own dialogs follow the language switch.
-    for (const auto& [code, abbrechen] : {std::pair{1, QStringLiteral("Abbrechen")}, std::pair{2, QStringLiteral("Annuler")}}) {
+    for (const auto& [code, abbrechen] : {std::pair{1, QStringLiteral("Abbrechen")}, std::pair{2, QStringLiteral("Annuler")},
+                                          std::pair{3, QStringLiteral("Annulla")}}) {
         if (hauptfenster->sprache().sprachCode() != code)
             QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
         QCOMPARE(hauptfenster->sprache().sprachCode(), code);

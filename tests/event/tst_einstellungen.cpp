@@ -233,12 +233,17 @@ void TstEinstellungen::spracheWechseln()
     QCOMPARE(control<QLabel>(m_fenster.get(), "LabelPickliste")->text(), QStringLiteral("Liste alphabétique"));
     QCOMPARE(control<QComboBox>(m_fenster.get(), "AuswahlKriterium")->itemText(0), QStringLiteral("Tous les tireurs"));
     QCOMPARE(control<QCheckBox>(dialog, "ClearNachSpeichern")->text(), QStringLiteral("Vider le masque"));
-    QCOMPARE(sprache->text(), QStringLiteral("Allemand"));
+    // From French the button goes on to Italian.
+    QCOMPARE(sprache->text(), QStringLiteral("Italiano"));
     QCOMPARE(vereinsListe->text(), QStringLiteral("Sociétés de la fête"));
     // The grid is loaded again, with its column titles in the new language.
     QCOMPARE(gridModell(m_fenster.get())->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nom"));
 
-    // Back to German without a German file: the texts stay, the button names French again.
+    // Italian and back to German, neither with a file of its own: the texts
+    // stay, the button names the next language.
+    QTest::mouseClick(sprache, Qt::LeftButton);
+    QCOMPARE(m_fenster->sprache().sprachCode(), 3);
+    QCOMPARE(sprache->text(), QStringLiteral("Deutsch"));
     QTest::mouseClick(sprache, Qt::LeftButton);
     QCOMPARE(m_fenster->sprache().sprachCode(), 1);
     QCOMPARE(control<QLabel>(m_fenster.get(), "LabelName")->text(), QStringLiteral("Nom"));

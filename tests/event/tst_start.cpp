@@ -197,8 +197,8 @@ void TstStart::sprachwechselBleibtFuerNaechstenStart()
         fenster->ZeigeFelderInSpracheAn();
         fenster->close();
     }
-    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")).value(0), QStringLiteral("1"));
-    QCOMPARE(QFile(pfad("FCONFIG.DAT")).size() > 0, true);
+    // A new installation shows German: the first switch lands on French.
+    QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")).value(0), QStringLiteral("2"));
     schreibeDatei(pfad("FCONFIG.DAT"), "2\r\n");
     auto fenster = starte();
     QCOMPARE(control<QLabel>(fenster.get(), "LabelName")->text(), QStringLiteral("Nom"));

@@ -79,7 +79,9 @@ bool SkriptDialoge::druckerEinrichten(QPrinter& drucker)
     return druckenBestaetigen;
 }
 
-bool SkriptDialoge::drucken(QPrinter&)
+bool SkriptDialoge::drucken(QPrinter& drucker)
 {
+    druckDokument = drucker.docName();
+    druckDatei = drucker.outputFileName();
     return druckenBestaetigen;
 }

@@ -29,6 +29,9 @@ public:
     QQueue<QString> ordner;
     QQueue<QString> dateien;
     bool druckenBestaetigen = true;
+    // The document name and PDF file the print dialog was opened with, as it would propose them.
+    QString druckDokument;
+    QString druckDatei;
     // The printer chosen in the printer set-up: printing into this PDF file;
     // empty leaves the printer as it is.
     QString druckerPdf;
