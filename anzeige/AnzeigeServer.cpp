@@ -21,6 +21,8 @@ AnzeigeServer::AnzeigeServer(Festival& festival, QObject* parent)
     : QAbstractHttpServer(parent)
     , m_seiten(festival)
 {
+    // Every ranking of a large festival fits; a flood of addresses does not grow it further.
+    m_gerendert.setMaxCost(256 * 1024 * 1024);
     // Keeps the streams open through proxies that close quiet connections.
     m_herzschlag.setInterval(15000);
     connect(&m_herzschlag, &QTimer::timeout, this, [this] { sende(QByteArrayLiteral(": \n\n")); });
@@ -73,7 +75,7 @@ void AnzeigeServer::bereiteVor(const std::function<bool()>& abbrechen)
 AnzeigeServer::Antwort& AnzeigeServer::antwort(const QString& pfad, const QUrlQuery& abfrage)
 {
     const QString schluessel = pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
-    if (const auto gefunden = m_gerendert.find(schluessel); gefunden != m_gerendert.end())
+    if (Antwort* gefunden = m_gerendert.object(schluessel))
         return *gefunden;
     Antwort a;
     try {
@@ -94,7 +96,16 @@ AnzeigeServer::Antwort& AnzeigeServer::antwort(const QString& pfad, const QUrlQu
         m_fehler = {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8(), {}};
         return m_fehler;
     }
-    return *m_gerendert.insert(schluessel, a);
+    const bool suche = pfad.endsWith(u"/suche");
+    if (a.status == 200 && !suche) {
+        // Packed at once, so that its cost is known when it is kept.
+        a.gepackt = gzip(a.inhalt);
+        const qsizetype kosten = a.inhalt.size() + a.gepackt.size() + schluessel.size() * 2;
+        if (m_gerendert.insert(schluessel, new Antwort(a), kosten))
+            return *m_gerendert.object(schluessel);
+    }
+    m_einmalig = a;
+    return m_einmalig;
 }
 
 bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)

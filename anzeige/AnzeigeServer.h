@@ -3,6 +3,7 @@
 #include "Seiten.h"
 
 #include <QAbstractHttpServer>
+#include <QCache>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -52,7 +53,12 @@ private:
     void sende(const QByteArray& nachricht);
 
     Seiten m_seiten;
-    QHash<QString, Antwort> m_gerendert;
+    // The rendered pages of the festival's own addresses, the least used
+    // first to go beyond a bound in bytes: any other address (unknown,
+    // searches) is rendered for its request alone, so no visitor can make
+    // the server grow.
+    QCache<QString, Antwort> m_gerendert;
+    Antwort m_einmalig;
     Antwort m_fehler;
     QList<QPointer<QTcpSocket>> m_stroeme;
     QTimer m_herzschlag;

@@ -208,13 +208,15 @@ void TSFGruppen::OeffneFuerStich(const QString& stichName, int stichNr, const QS
     if (!m_offen)
         m_gemerktesKriterium = kriteriumText();
     m_offen = true;
-    setzeKriterium(vereinMitGruppenText());
+    const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+    // Without a club chosen the one-club view would be empty: the list stays.
+    if (!verein.ort.isEmpty() || !verein.name.isEmpty())
+        setzeKriterium(vereinMitGruppenText());
 
     feld("GruppeName")->clear();
     feld("MaxSchuetzen")->setText(QStringLiteral("0"));
     feld("AnzahlSchuetzen")->setText(QStringLiteral("0"));
     control<QComboBox>("WaffenKategorie")->clear();
-    const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
     feld("VereinOrt")->setText(verein.ort);
     feld("VereinName")->setText(verein.name);
 

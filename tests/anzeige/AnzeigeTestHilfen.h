@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -85,6 +86,17 @@ public:
     }
 
     bool laeuft() const { return m_port != 0; }
+    // The memory the program holds, in kilobytes (VmRSS).
+    qint64 speicherKb() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_prozess.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+            if (zeile.startsWith("VmRSS:"))
+                return zeile.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
     // The host of the address the program says it serves.
     QString host() const { return m_host; }
     QUrl url(const QString& pfad) const

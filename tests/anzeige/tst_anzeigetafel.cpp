@@ -55,6 +55,7 @@ private slots:
     void gespeichertesResultatLive();
     void stoppSignal();
     void stoppWaehrendVorbereitung();
+    void vieleAdressenBehaltenKeinenSpeicher();
 
 private:
     QString wert(const QString& sql);
@@ -434,6 +435,31 @@ void TstAnzeigetafel::stoppWaehrendVorbereitung()
         QCOMPARE(prozess.exitCode(), 0);
         QVERIFY2(uhr.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(uhr.elapsed())));
     }
+}
+
+// Thousands of addresses nobody links to (unknown pages, searches) are
+// answered but not kept: the server does not grow with them.
+void TstAnzeigetafel::vieleAdressenBehaltenKeinenSpeicher()
+{
+    LaufendeAnzeigetafel server(m_ordner.path());
+    QVERIFY(server.laeuft());
+    const auto frage = [&server](int von, int bis) {
+        for (int i = von; i < bis; ++i) {
+            const QString pfad = i % 2 ? QStringLiteral("/gibt/es/nicht/%1").arg(i) : QStringLiteral("/suche?q=x%1").arg(i);
+            if (server.holen(pfad).status == 0)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(frage(0, 300));
+    const qint64 vorher = server.speicherKb();
+    QVERIFY(vorher > 0);
+    QVERIFY(frage(300, 3300));
+    const qint64 nachher = server.speicherKb();
+    qInfo("3000 addresses: %lld kB before, %lld kB after", vorher, nachher);
+    // Kept, 3000 pages of several kilobytes each grew it by over ten megabytes.
+    QVERIFY2(nachher - vorher < 4096, qPrintable(QStringLiteral("%1 kB more").arg(nachher - vorher)));
+    QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
 }
 
 QTEST_MAIN(TstAnzeigetafel)

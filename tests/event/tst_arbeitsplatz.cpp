@@ -59,6 +59,7 @@ private slots:
     void stichFensterDeckenNichtsZu();
     void druckDialogUeberDerListe();
     void meldungNenntStichUndStehtDabei();
+    void ungespeicherteEingabeFragt();
     void qtDialogeInFestSprache_data();
     void qtDialogeInFestSprache();
     void lagenUeberNeustart();
@@ -236,6 +237,34 @@ void TstArbeitsplatz::druckDialogUeberDerListe()
     QTest::mouseClick(control<QPushButton>(liste, "BitBtn1"), Qt::LeftButton);
     QVERIFY(pruefer.gesehen);
     QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+}
+
+// Typed work about to be cleared: the real question with its three answers,
+// in front of the desk; going back keeps what was typed.
+void TstArbeitsplatz::ungespeicherteEingabeFragt()
+{
+    TSFSchuetzen* f = starte();
+    control<QComboBox>(f, "SchuetzeVerein")->setCurrentIndex(0);
+    feld(f, "SchuetzeName")->setFocus();
+    QTest::keyClicks(feld(f, "SchuetzeName"), QStringLiteral("Muster"));
+    QStringList knoepfe;
+    QString text;
+    DialogPruefer pruefer([&](QDialog& dialog, QStringList& fehler) {
+        knoepfe = knopfTexte(dialog);
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            text = box->text();
+        const QList<quint64> stapel = EigenerBildschirm::stapel();
+        if (stapel.indexOf(dialog.winId()) < stapel.indexOf(f->winId()))
+            fehler << QStringLiteral("the question lies below the desk");
+        bildschirmfoto(QStringLiteral("ungespeicherte_eingabe.png"));
+    });
+    QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);
+    QVERIFY(pruefer.gesehen);
+    QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+    QCOMPARE(text, QStringLiteral("Die Eingaben für diesen Schützen sind noch nicht gespeichert. Jetzt speichern?"));
+    for (const QString& knopf : {QStringLiteral("Speichern"), QStringLiteral("Verwerfen"), QStringLiteral("Abbrechen")})
+        QVERIFY2(knoepfe.contains(knopf), qPrintable(knoepfe.join(QLatin1Char('|'))));
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Muster"));
 }
 
 void TstArbeitsplatz::meldungNenntStichUndStehtDabei()

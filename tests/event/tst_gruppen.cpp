@@ -17,6 +17,7 @@ private slots:
     void eineGruppeProArt();
     void hinzufuegenLoestStich();
     void hinzufuegenPerDoppelklick();
+    void ohneVereinBleibtListe();
     void zaehlenUndStreichen_data();
     void zaehlenUndStreichen();
     void texteMitFesterBreite();
@@ -49,6 +50,24 @@ private:
     std::unique_ptr<SkriptDialoge> m_dialoge;
     std::unique_ptr<TSFSchuetzen> m_fenster;
 };
+
+// Opened with no club chosen (an empty mask), the groups window leaves the
+// main list as it is instead of switching it to a view of no club.
+void TstGruppen::ohneVereinBleibtListe()
+{
+    fuegeGruppenArtEin(m_db.db(), QStringLiteral("Sektion"), 5, 1);
+    fuegeMitgliedEin(m_db.db(), {"3", "88"});
+    TSFSchuetzen* f = starte();
+    auto* kriterium = control<QComboBox>(f, "AuswahlKriterium");
+    const QString vorher = kriterium->currentText();
+    const QStringList liste = gridSpalte(f, QStringLiteral("Nr"));
+    QVERIFY(!liste.isEmpty());
+    control<QComboBox>(f, "SchuetzeVerein")->setCurrentIndex(-1);
+    control<QPushButton>(stich(f, 1), "ButtonGruppen")->click();
+    QVERIFY(gruppenFenster(f)->isVisible());
+    QCOMPARE(kriterium->currentText(), vorher);
+    QCOMPARE(gridSpalte(f, QStringLiteral("Nr")), liste);
+}
 
 void TstGruppen::init()
 {
