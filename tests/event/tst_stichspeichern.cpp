@@ -47,6 +47,8 @@ private:
     void ladeSchuetze(const QString& nr, int alter = 30);
     void fuegeResultatEin(const QString& nr, const QString& stich, int stichNr, int doppelNr, const QString& resultat,
                           const QString& tiefschuss = QStringLiteral("0"));
+    // Competition 1 "Kunst" with its single shots typed at the desk.
+    void fuegeKunstMitSchuessenEin(int schuesse, int maxDoppel = 1);
 
     TestDatenbank m_db;
     std::unique_ptr<SkriptDialoge> m_dialoge;
@@ -68,6 +70,15 @@ TSFSchuetzen* TstStichSpeichern::starte()
 {
     m_fenster = starteFenster(m_db);
     return m_fenster.get();
+}
+
+void TstStichSpeichern::fuegeKunstMitSchuessenEin(int schuesse, int maxDoppel)
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.schuesseEingeben = 1;
+    kunst.anzahlSchuesse = schuesse;
+    kunst.maxDoppel = maxDoppel;
+    fuegeStichEin(m_db.db(), kunst);
 }
 
 void TstStichSpeichern::ladeSchuetze(const QString& nr, int alter)
@@ -348,10 +359,7 @@ void TstStichSpeichern::jedesDoppelBezahlt()
 
 void TstStichSpeichern::geleerteZelleLoeschtSchuss()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
-    kunst.schuesseEingeben = 1;
-    kunst.anzahlSchuesse = 3;
-    fuegeStichEin(m_db.db(), kunst);
+    fuegeKunstMitSchuessenEin(3);
     auto* f = starte();
     fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
     tickeStich(f, 1);
@@ -438,10 +446,7 @@ void TstStichSpeichern::keineZahl()
     QFETCH(QString, feldName);
     QFETCH(QString, text);
     QFETCH(QString, meldung);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
-    kunst.schuesseEingeben = 1;
-    kunst.anzahlSchuesse = 2;
-    fuegeStichEin(m_db.db(), kunst);
+    fuegeKunstMitSchuessenEin(2);
     auto* f = starte();
     fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
     tickeStich(f, 1);
@@ -467,10 +472,7 @@ void TstStichSpeichern::keineZahl()
 // change made elsewhere, and each one is stored.
 void TstStichSpeichern::nacheinanderGespeichert()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
-    kunst.schuesseEingeben = 1;
-    kunst.anzahlSchuesse = 2;
-    fuegeStichEin(m_db.db(), kunst);
+    fuegeKunstMitSchuessenEin(2);
     auto* f = starte();
     ladeSchuetze(QStringLiteral("12"));
     tickeStich(f, 1);
@@ -519,11 +521,7 @@ void TstStichSpeichern::gesamtresultatUnabhaengigVomGezeigtenDoppel()
 
 void TstStichSpeichern::nummerMitHochkomma()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
-    kunst.schuesseEingeben = 1;
-    kunst.anzahlSchuesse = 2;
-    kunst.maxDoppel = 2;
-    fuegeStichEin(m_db.db(), kunst);
+    fuegeKunstMitSchuessenEin(2, 2);
     auto* f = starte();
     ladeSchuetze(QStringLiteral("A'12"));
     tickeStich(f, 1);
