@@ -2,9 +2,13 @@
 
 #include "text/AchtBitText.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +29,60 @@ QString janein(bool wert)
     return wert ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
+bool hatSteuerzeichen(const QString& zeile)
+{
+    return std::any_of(zeile.cbegin(), zeile.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// Empty when the line fits line `nr`, else what was expected there.
+QString erwartet(int nr, const QString& zeile)
+{
+    switch (nr) {
+    case 1: {
+        static const QRegularExpression sprache(QStringLiteral("^\\s*[0-3](\\s.*)?$"));
+        return zeile.isEmpty() || (sprache.match(zeile).hasMatch() && !hatSteuerzeichen(zeile))
+                   ? QString()
+                   : QStringLiteral("1, 2 oder 3 (Sprache)");
+    }
+    case 4:
+    case 5:
+    case 8:
+        return zeile.isEmpty() || zeile == QLatin1String("Y") || zeile == QLatin1String("N") ? QString()
+                                                                                            : QStringLiteral("Y oder N");
+    case 6: {
+        bool zahl = false;
+        const int wert = zeile.trimmed().toInt(&zahl);
+        return zeile.trimmed().isEmpty() || (zahl && wert >= 0) ? QString()
+                                                                 : QStringLiteral("die Nummer der nächsten Sicherung");
+    }
+    default:
+        if (nr > 8)
+            return zeile.trimmed().isEmpty() ? QString() : QStringLiteral("keine weitere Zeile");
+        return hatSteuerzeichen(zeile) ? QStringLiteral("einen Text ohne Steuerzeichen") : QString();
+    }
+}
+
 } // namespace
+
+QStringList FConfig::pruefe(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.exists())
+        return {};
+    const QString name = QFileInfo(pfad).fileName();
+    if (!datei.open(QIODevice::ReadOnly))
+        return {QStringLiteral("%1 kann nicht gelesen werden: %2").arg(name, datei.errorString())};
+    const QByteArray bytes = datei.readAll();
+    if (bytes.trimmed().isEmpty())
+        return {QStringLiteral("%1 ist leer.").arg(name)};
+    QStringList fehler;
+    const QStringList zeilen = AchtBitText::dekodiereZeilen(bytes);
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (const QString soll = erwartet(i + 1, zeilen.at(i)); !soll.isEmpty())
+            fehler << QStringLiteral("%1, Zeile %2: erwartet %3, gelesen \"%4\"")
+                          .arg(name, QString::number(i + 1), soll, zeilen.at(i).left(60));
+    return fehler;
+}
 
 FConfig FConfig::lese(const QString& pfad)
 {

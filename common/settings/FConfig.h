@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // FCONFIG.DAT: the eight lines of per-installation configuration in the
 // working folder, read at start-up and written back when the event program closes.
@@ -20,6 +21,12 @@ struct FConfig
     // line (none: 0), line 6 an integer (malformed: 0); flags are yes only for
     // exactly "Y".
     static FConfig lese(const QString& pfad);
+
+    // The lines of an existing file that do not fit what the program writes,
+    // each named with its number, what was expected and what stands there; an
+    // empty file counts as damaged, missing lines at its end do not. Lenient
+    // reading would take such a file silently with defaults or shifted lines.
+    static QStringList pruefe(const QString& pfad);
 
     // Replaces the file with all eight lines, CR LF ended, in Windows-1252 (UTF-8
     // when a text has characters beyond it). Returns false when the file cannot

@@ -61,7 +61,18 @@ bool TSFSchuetzen::FormCreate()
 {
     control<QPushButton>("ButtonAlleStblDrucken")->hide();
 
-    m_konfiguration = FConfig::lese(konfigurationsDatei());
+    // A damaged file is named line by line and left as it is; the desk starts
+    // with the defaults only when the operator agrees.
+    if (const QStringList fehler = FConfig::pruefe(konfigurationsDatei()); !fehler.isEmpty()) {
+        const QString frage = QStringLiteral("Die Konfigurationsdatei %1 passt nicht:\n%2\n\nMit den Voreinstellungen "
+                                             "starten? Die Datei bleibt, wie sie ist.")
+                                  .arg(konfigurationsDatei(), fehler.join(QLatin1Char('\n')));
+        if (!Dialoge::aktuell().frage(frage))
+            return false;
+        m_konfigurationBehalten = true;
+    } else {
+        m_konfiguration = FConfig::lese(konfigurationsDatei());
+    }
     // The old default "i:\\" cannot exist here: a new installation backs up beside its database.
     if (m_konfiguration.sicherungsOrdner.isEmpty() || m_konfiguration.sicherungsOrdner == QLatin1String("i:\\"))
         m_konfiguration.sicherungsOrdner = StandardSicherungsOrdner();
@@ -277,7 +288,7 @@ void TSFSchuetzen::closeEvent(QCloseEvent* event)
     const auto* box = control<QComboBox>("WettkampfName");
     m_konfiguration.aktuellerWettkampf = box->currentIndex() >= 0 ? box->currentText() : QString();
     m_konfiguration.sprachCode = m_sprache.sprachCode();
-    if (!m_konfiguration.schreibe(konfigurationsDatei()))
+    if (!m_konfigurationBehalten && !m_konfiguration.schreibe(konfigurationsDatei()))
         Dialoge::aktuell().fehler(
             QStringLiteral("Die Konfiguration %1 kann nicht geschrieben werden.").arg(konfigurationsDatei()));
     event->accept();

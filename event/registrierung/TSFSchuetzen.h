@@ -296,6 +296,9 @@ private:
     QString m_arbeitsOrdner;
     Database m_datenbank;
     FConfig m_konfiguration;
+    // The configuration file did not fit and the desk runs on defaults: the
+    // file stays as it was, for the office to mend.
+    bool m_konfigurationBehalten = false;
     SprachTabelle m_sprache;
     AllgEinstellungen m_optionen;
     FormatEinstellungen m_format;

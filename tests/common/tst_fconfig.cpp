@@ -58,6 +58,8 @@ private slots:
     void rundlauf_data();
     void rundlauf();
     void schreibFehler();
+    void passendeDateienOhneBefund_data();
+    void passendeDateienOhneBefund();
 };
 
 void TstFConfig::fehlendeDateiGibtVorgaben()
@@ -241,6 +243,26 @@ void TstFConfig::schreibFehler()
 {
     QTemporaryDir ordner;
     QVERIFY(!FConfig().schreibe(ordner.filePath(QStringLiteral("fehlt/FCONFIG.DAT"))));
+}
+
+void TstFConfig::passendeDateienOhneBefund_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::newRow("wie geschrieben") << QByteArray("2\r\nk:\\s\r\n\r\nY\r\nN\r\n7\r\nFinal\r\nY\r\n");
+    QTest::newRow("Sprache mit Namen") << QByteArray("2 Französisch\r\n");
+    QTest::newRow("kürzer, nur LF") << QByteArray("3\nC:\\B\n\nY\n");
+    QTest::newRow("leere Schalter") << QByteArray("1\r\ni:\\\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("1\r\nD:\\Sicherung F\xeate\r\n");
+}
+
+// What the program writes, and shorter files of earlier versions, pass the
+// check that refuses damaged ones (the desk's start test drills those).
+void TstFConfig::passendeDateienOhneBefund()
+{
+    QFETCH(QByteArray, inhalt);
+    QTemporaryDir ordner;
+    QCOMPARE(FConfig::pruefe(schreibeDatei(ordner, inhalt)), QStringList());
+    QCOMPARE(FConfig::pruefe(ordner.filePath(QStringLiteral("fehlt.DAT"))), QStringList());
 }
 
 QTEST_APPLESS_MAIN(TstFConfig)

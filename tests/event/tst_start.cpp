@@ -40,6 +40,8 @@ class TstStart : public QObject
 private slots:
     void init();
     void leeresFconfigStartetMitVorgaben();
+    void beschaedigtesFconfig_data();
+    void beschaedigtesFconfig();
     void fehlendeDatenbankWirdErstelltUndGemeldet();
     void nichtOeffenbareDatenbankBeendetOhneAenderung();
     void fensterUndSteuerelemente();
@@ -85,9 +87,10 @@ std::unique_ptr<TSFSchuetzen> TstStart::starte()
 void TstStart::leeresFconfigStartetMitVorgaben()
 {
     datenbankMit({});
-    schreibeDatei(pfad("FCONFIG.DAT"), QByteArray());
+    // No file at all: a new installation, started with the defaults without a question.
     auto fenster = starte();
     QVERIFY(fenster);
+    QVERIFY(m_dialoge->fragen.isEmpty());
     QCOMPARE(fenster->konfiguration().sprachCode, 0);
     QCOMPARE(fenster->sprache().sprachCode(), 0);
     // A new installation backs up beside its database.
@@ -100,9 +103,50 @@ void TstStart::leeresFconfigStartetMitVorgaben()
     QCOMPARE(fenster->findChild<QScrollArea*>()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     fenster->close();
-    // The rewrite completes the file to eight lines.
+    // The file is written with all eight lines.
     QCOMPARE(dateiZeilen(pfad("FCONFIG.DAT")),
              (QStringList{"0", pfad(QStringLiteral("Sicherung")), "", "N", "N", "0", "", "N"}));
+}
+
+void TstStart::beschaedigtesFconfig_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("zeile");
+    const QByteArray gut = "2\r\nk:\\sicherung\r\n\r\nY\r\nN\r\n7\r\nFinal\r\nY\r\n";
+    QTest::newRow("leer") << QByteArray() << "FCONFIG.DAT ist leer";
+    QTest::newRow("Wort als Sprache") << QByteArray("Deutsch\r\n") + gut.mid(3) << "Zeile 1";
+    QTest::newRow("Sprache 9") << QByteArray("9\r\n") + gut.mid(3) << "Zeile 1";
+    QTest::newRow("Schalter klein") << QByteArray(gut).replace("\r\nY\r\nN", "\r\ny\r\nN") << "Zeile 4";
+    QTest::newRow("negative Nummer") << QByteArray(gut).replace("\r\n7\r\n", "\r\n-7\r\n") << "Zeile 6";
+    QTest::newRow("Nummer mit Buchstabe") << QByteArray(gut).replace("\r\n7\r\n", "\r\n7o\r\n") << "Zeile 6";
+    QTest::newRow("Leerzeile eingefügt") << QByteArray("2\r\n\r\n") + gut.mid(3) << "Zeile 6";
+    QTest::newRow("nur CR") << QByteArray(gut).replace("\r\n", "\r") << "Zeile 1";
+    QTest::newRow("NUL") << QByteArray(gut).replace("Final", QByteArray("Fi\0al", 6)) << "Zeile 7";
+    const QString utf16 = QString::fromLatin1(gut);
+    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+                            << "Zeile 1";
+}
+
+// A damaged configuration file is named line by line and left as it is: No
+// ends the start, Yes starts with the defaults, and closing does not write it.
+void TstStart::beschaedigtesFconfig()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, zeile);
+    datenbankMit({});
+    schreibeDatei(pfad("FCONFIG.DAT"), inhalt);
+    QVERIFY(!starte());
+    QCOMPARE(m_dialoge->fragen.size(), 1);
+    QVERIFY2(m_dialoge->fragen.first().contains(zeile), qPrintable(m_dialoge->fragen.first()));
+    QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), inhalt);
+
+    m_dialoge->antworten.enqueue(true);
+    auto fenster = starte();
+    QVERIFY(fenster);
+    QCOMPARE(fenster->konfiguration().sprachCode, 0);
+    QCOMPARE(fenster->datenbank().databaseName(), pfad("sf.fdb"));
+    fenster->close();
+    QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), inhalt);
 }
 
 void TstStart::fehlendeDatenbankWirdErstelltUndGemeldet()
