@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +36,12 @@ int AnzeigeServer::offeneStroeme() const
     for (const QPointer<QTcpSocket>& s : m_stroeme)
         n += s ? 1 : 0;
     return n;
+}
+
+bool AnzeigeServer::istStrom(const QTcpSocket* socket) const
+{
+    return std::any_of(m_stroeme.cbegin(), m_stroeme.cend(),
+                       [socket](const QPointer<QTcpSocket>& s) { return s == socket; });
 }
 
 void AnzeigeServer::aenderung()

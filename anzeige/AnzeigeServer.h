@@ -34,6 +34,8 @@ public:
     void bereiteVor(const std::function<bool()>& abbrechen = {});
     int stand() const { return m_stand; }
     int offeneStroeme() const;
+    // Whether the connection carries an event stream.
+    bool istStrom(const QTcpSocket* socket) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -2,6 +2,7 @@
 
 #include "Aenderungen.h"
 #include "AnzeigeServer.h"
+#include "BegrenzterTcpServer.h"
 #include "Festival.h"
 #include "Veroeffentlichung.h"
 
@@ -11,7 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <cstdio>
 #include <memory>
@@ -45,7 +46,13 @@ int fuehreAus(const QStringList& argumente)
                                      QStringLiteral("FOLDER"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Listenformat FORMAT als PDF in FILE drucken"),
                                  QStringLiteral("FORMAT"));
-    parser.addOptions({port, adresse, ordner, export_, pdf});
+    const QCommandLineOption jeAdresse(QStringLiteral("je-adresse"),
+                                       QStringLiteral("höchstens N offene Verbindungen je Adresse (256)"),
+                                       QStringLiteral("N"), QStringLiteral("256"));
+    const QCommandLineOption leerlauf(QStringLiteral("leerlauf"),
+                                      QStringLiteral("Verbindung ohne Anfrage nach S Sekunden schliessen (30)"),
+                                      QStringLiteral("S"), QStringLiteral("30"));
+    parser.addOptions({port, adresse, ordner, export_, pdf, jeAdresse, leerlauf});
     if (!parser.parse(argumente))
         return fehler(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -56,6 +63,12 @@ int fuehreAus(const QStringList& argumente)
     const int portNr = parser.value(port).toInt(&zahl);
     if (!zahl || portNr < 0 || portNr > 65535)
         return fehler(QStringLiteral("ungültiger Port: %1").arg(parser.value(port)));
+    const int verbindungen = parser.value(jeAdresse).toInt(&zahl);
+    if (!zahl || verbindungen < 1)
+        return fehler(QStringLiteral("ungültige Zahl der Verbindungen je Adresse: %1").arg(parser.value(jeAdresse)));
+    const int sekunden = parser.value(leerlauf).toInt(&zahl);
+    if (!zahl || sekunden < 1)
+        return fehler(QStringLiteral("ungültige Leerlaufzeit: %1").arg(parser.value(leerlauf)));
     // Every interface by default, as an office server needs; 127.0.0.1 for a trial on one PC.
     QHostAddress hoeren(QHostAddress::Any);
     if (parser.isSet(adresse)) {
@@ -96,7 +109,8 @@ int fuehreAus(const QStringList& argumente)
     QObject::connect(&aenderungen, &Aenderungen::geaendert, &server, &AnzeigeServer::aenderung);
     if (!aenderungen.angemeldet())
         std::fprintf(stderr, "Anzeigetafel: die Datenbank meldet keine Änderungen; Seiten werden nicht nachgeführt\n");
-    auto* tcp = new QTcpServer(&server);
+    auto* tcp = new BegrenzterTcpServer(verbindungen, std::chrono::seconds(sekunden),
+                                        [&server](const QTcpSocket* socket) { return server.istStrom(socket); }, &server);
     if (!tcp->listen(hoeren, static_cast<quint16>(portNr)))
         return fehler(QStringLiteral("%1 Port %2: %3")
                           .arg(hoeren.toString(), QString::number(portNr), tcp->errorString()));

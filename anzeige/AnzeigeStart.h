@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The command line of Anzeigetafel:
-//   Anzeigetafel [--port N] [--adresse ADDRESS] [--ordner FOLDER]
+//   Anzeigetafel [--port N] [--adresse ADDRESS] [--je-adresse N] [--leerlauf S] [--ordner FOLDER]
 //   Anzeigetafel [--ordner FOLDER] --export TARGET
 //   Anzeigetafel [--ordner FOLDER] --pdf FORMAT FILE
 // Serves the festival of the folder (default: the working folder) on every

@@ -99,6 +99,7 @@ public:
     }
     // The host of the address the program says it serves.
     QString host() const { return m_host; }
+    int port() const { return m_port; }
     QUrl url(const QString& pfad) const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(m_port), pfad));

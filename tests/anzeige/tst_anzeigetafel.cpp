@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -56,6 +57,7 @@ private slots:
     void stoppSignal();
     void stoppWaehrendVorbereitung();
     void vieleAdressenBehaltenKeinenSpeicher();
+    void stilleVerbindungenBlockierenNichts();
 
 private:
     QString wert(const QString& sql);
@@ -459,6 +461,37 @@ void TstAnzeigetafel::vieleAdressenBehaltenKeinenSpeicher()
     qInfo("3000 addresses: %lld kB before, %lld kB after", vorher, nachher);
     // Kept, 3000 pages of several kilobytes each grew it by over ten megabytes.
     QVERIFY2(nachher - vorher < 4096, qPrintable(QStringLiteral("%1 kB more").arg(nachher - vorher)));
+    QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
+}
+
+// Connections that send nothing cannot use up the server: one address holds
+// only so many, and they are closed after the idle time; an event stream,
+// which only receives, stays open.
+void TstAnzeigetafel::stilleVerbindungenBlockierenNichts()
+{
+    LaufendeAnzeigetafel server(m_ordner.path(), {QStringLiteral("--je-adresse"), QStringLiteral("5"),
+                                                  QStringLiteral("--leerlauf"), QStringLiteral("2")});
+    QVERIFY(server.laeuft());
+    QTcpSocket strom;
+    strom.connectToHost(QHostAddress::LocalHost, quint16(server.port()));
+    QVERIFY(strom.waitForConnected(5000));
+    strom.write("GET /ereignisse HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    QVERIFY(strom.waitForReadyRead(5000));
+    std::vector<std::unique_ptr<QTcpSocket>> still;
+    for (int i = 0; i < 4; ++i) {
+        still.push_back(std::make_unique<QTcpSocket>());
+        still.back()->connectToHost(QHostAddress::LocalHost, quint16(server.port()));
+        QVERIFY(still.back()->waitForConnected(5000));
+    }
+    // The sixth connection of the address is closed at once.
+    QTcpSocket zuViel;
+    zuViel.connectToHost(QHostAddress::LocalHost, quint16(server.port()));
+    QVERIFY(zuViel.waitForConnected(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(zuViel.state(), QAbstractSocket::UnconnectedState, 5000);
+    // After the idle time the silent ones are closed, the stream is not, and the server answers again.
+    for (const auto& socket : still)
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 10000);
+    QCOMPARE(strom.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+
+#include <chrono>
+#include <functional>
+
+class QTcpSocket;
+
+// Takes the results server's connections within bounds, so that visitors who
+// open connections and send nothing cannot use up the process's descriptors:
+// at most `jeAdresse` connections at once from one address (more are closed at
+// once), and a connection that sends nothing for `leerlauf` is closed, unless
+// it carries an event stream, which by its nature only receives.
+class BegrenzterTcpServer : public QTcpServer
+{
+    Q_OBJECT
+public:
+    BegrenzterTcpServer(int jeAdresse, std::chrono::milliseconds leerlauf,
+                        std::function<bool(const QTcpSocket*)> istStrom, QObject* parent = nullptr);
+
+protected:
+    void incomingConnection(qintptr deskriptor) override;
+
+private:
+    int m_jeAdresse;
+    std::chrono::milliseconds m_leerlauf;
+    std::function<bool(const QTcpSocket*)> m_istStrom;
+    QHash<QString, int> m_offen;
+};
