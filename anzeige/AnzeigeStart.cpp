@@ -3,6 +3,7 @@
 #include "Aenderungen.h"
 #include "AnzeigeServer.h"
 #include "BegrenzterTcpServer.h"
+#include "Dateigrenze.h"
 #include "Festival.h"
 #include "Veroeffentlichung.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -46,9 +48,12 @@ int fuehreAus(const QStringList& argumente)
                                      QStringLiteral("FOLDER"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("Listenformat FORMAT als PDF in FILE drucken"),
                                  QStringLiteral("FORMAT"));
-    const QCommandLineOption jeAdresse(QStringLiteral("je-adresse"),
-                                       QStringLiteral("höchstens N offene Verbindungen je Adresse (256)"),
-                                       QStringLiteral("N"), QStringLiteral("256"));
+    // One address may take a quarter of what the process can hold open, at most 1,024.
+    const int vorgabeJeAdresse = std::clamp(Dateigrenze::hebeAn() / 4, 16, 1024);
+    const QCommandLineOption jeAdresse(
+        QStringLiteral("je-adresse"),
+        QStringLiteral("höchstens N offene Verbindungen je Adresse (%1)").arg(vorgabeJeAdresse), QStringLiteral("N"),
+        QString::number(vorgabeJeAdresse));
     const QCommandLineOption leerlauf(QStringLiteral("leerlauf"),
                                       QStringLiteral("Verbindung ohne Anfrage nach S Sekunden schliessen (30)"),
                                       QStringLiteral("S"), QStringLiteral("30"));
