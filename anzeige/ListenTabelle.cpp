@@ -28,10 +28,12 @@ QString ListenTabelle::html() const
     html += QStringLiteral("</tr></thead><tbody>");
     for (const Zeile& z : zeilen) {
         html += z.unter ? QStringLiteral("<tr class=\"unter\">") : QStringLiteral("<tr class=\"zeile\">");
-        // Rank and name speak for themselves; the other values are named.
+        // Rank and name speak for themselves; the other values are named. A
+        // sub-list row (a group's member) has columns of its own, which the
+        // titles of the list's rows would name wrongly ("Preis" over a deep shot).
         for (int i = 0; i < z.zellen.size(); ++i)
             html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i),
-                          i >= 2 && !z.zellen.at(i).isEmpty() ? titel.value(i).trimmed() : QString());
+                          !z.unter && i >= 2 && !z.zellen.at(i).isEmpty() ? titel.value(i).trimmed() : QString());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table></div>");

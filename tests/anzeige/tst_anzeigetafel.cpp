@@ -58,6 +58,7 @@ private slots:
     void stoppWaehrendVorbereitung();
     void vieleAdressenBehaltenKeinenSpeicher();
     void stilleVerbindungenBlockierenNichts();
+    void mitgliederOhneFremdeTitel();
 
 private:
     QString wert(const QString& sql);
@@ -493,6 +494,22 @@ void TstAnzeigetafel::stilleVerbindungenBlockierenNichts()
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 10000);
     QCOMPARE(strom.state(), QAbstractSocket::ConnectedState);
     QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
+}
+
+// A group's members have columns of their own: on a phone they carry no
+// titles of the groups' columns, which named a deep shot "Preis".
+void TstAnzeigetafel::mitgliederOhneFremdeTitel()
+{
+    const QString seite = QString::fromUtf8(
+        m_server->holen(mitWerten(QStringLiteral("/gruppen?art={art}&kategorie={kategorie}"), true)).inhalt);
+    static const QRegularExpression mitglied(QStringLiteral("<tr class=\"unter\">(.*?)</tr>"));
+    int mitglieder = 0;
+    for (const QRegularExpressionMatch& zeile : mitglied.globalMatch(seite)) {
+        ++mitglieder;
+        QVERIFY2(!zeile.captured(1).contains(QStringLiteral("data-t=")), qPrintable(zeile.captured(1)));
+    }
+    QVERIFY(mitglieder > 0);
+    QVERIFY(seite.contains(QStringLiteral("<tr class=\"zeile\">")) && seite.contains(QStringLiteral("data-t=")));
 }
 
 QTEST_MAIN(TstAnzeigetafel)
