@@ -248,7 +248,10 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
         // Another desk may take the same free number at the same moment: its
         // shooter keeps it, and this one takes the next free number. The
         // save's snapshot does not show the other desk's row, so the number
-        // the database refused is where the search goes on.
+        // the database refused is where the search goes on, one number at a
+        // time: a desk held up while the others registered many is that many
+        // numbers behind, so the bound only stops a search that finds no end.
+        constexpr int versuche = 1000;
         QString genommen;
         for (int versuch = 1;; ++versuch) {
             const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(m_datenbank);
@@ -259,7 +262,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
                 fuegeEin(m_datenbank, nummer->text(), werte);
                 break;
             } catch (const DatabaseError& fehler) {
-                if (!fehler.istDoppelterSchluessel() || versuch == 20)
+                if (!fehler.istDoppelterSchluessel() || versuch == versuche)
                     throw;
             }
         }
