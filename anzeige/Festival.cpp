@@ -2,6 +2,7 @@
 
 #include "NurLesen.h"
 
+#include "db/DatabaseError.h"
 #include "liste/TSFList.h"
 #include "settings/FConfig.h"
 
@@ -11,7 +12,12 @@ Festival::Festival(const QString& arbeitsOrdner)
     : m_sprache(arbeitsOrdner)
 {
     NurLesen::einschalten();
-    const FConfig konfiguration = FConfig::lese(QDir(arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT")));
+    // Nobody is there to ask: a damaged file ends the start, named line by line,
+    // rather than serving another database or an empty one.
+    const QString datei = QDir(arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT"));
+    if (const QStringList fehler = FConfig::pruefe(datei); !fehler.isEmpty())
+        throw DatabaseError(fehler.join(QLatin1Char('\n')));
+    const FConfig konfiguration = FConfig::lese(datei);
     QString name = Database::eventDatabaseName(konfiguration.datenbankOrdner);
     // A relative name counts from the working folder, as in the event program.
     if (!Database::isRemote(name))

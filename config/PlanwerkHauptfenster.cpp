@@ -6,6 +6,7 @@
 
 #include "db/DatabaseError.h"
 #include "liste/TSFList.h"
+#include "ui/KonfigurationLesen.h"
 #include "ui/SpaltenTitel.h"
 #include "ui/Dialoge.h"
 #include "ui/FensterLage.h"
@@ -61,7 +62,13 @@ PlanwerkHauptfenster::~PlanwerkHauptfenster()
 
 bool PlanwerkHauptfenster::FormCreate()
 {
-    m_konfiguration = FConfig::lese(QDir(m_arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT")));
+    // Planwerk never writes the file: a damaged one stays as it is either way.
+    bool beschaedigt = false;
+    const std::optional<FConfig> konfiguration =
+        leseKonfiguration(QDir(m_arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT")), beschaedigt);
+    if (!konfiguration)
+        return false;
+    m_konfiguration = *konfiguration;
     if (!VerbindeDatenbank())
         return false;
     m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);

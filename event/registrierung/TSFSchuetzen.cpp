@@ -13,6 +13,7 @@
 #include "ui/Dialoge.h"
 #include "ui/FensterLage.h"
 #include "ui/FestDatenbank.h"
+#include "ui/KonfigurationLesen.h"
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
 
@@ -61,18 +62,10 @@ bool TSFSchuetzen::FormCreate()
 {
     control<QPushButton>("ButtonAlleStblDrucken")->hide();
 
-    // A damaged file is named line by line and left as it is; the desk starts
-    // with the defaults only when the operator agrees.
-    if (const QStringList fehler = FConfig::pruefe(konfigurationsDatei()); !fehler.isEmpty()) {
-        const QString frage = QStringLiteral("Die Konfigurationsdatei %1 passt nicht:\n%2\n\nMit den Voreinstellungen "
-                                             "starten? Die Datei bleibt, wie sie ist.")
-                                  .arg(konfigurationsDatei(), fehler.join(QLatin1Char('\n')));
-        if (!Dialoge::aktuell().frage(frage))
-            return false;
-        m_konfigurationBehalten = true;
-    } else {
-        m_konfiguration = FConfig::lese(konfigurationsDatei());
-    }
+    const std::optional<FConfig> konfiguration = leseKonfiguration(konfigurationsDatei(), m_konfigurationBehalten);
+    if (!konfiguration)
+        return false;
+    m_konfiguration = *konfiguration;
     // The old default "i:\\" cannot exist here: a new installation backs up beside its database.
     if (m_konfiguration.sicherungsOrdner.isEmpty() || m_konfiguration.sicherungsOrdner == QLatin1String("i:\\"))
         m_konfiguration.sicherungsOrdner = StandardSicherungsOrdner();

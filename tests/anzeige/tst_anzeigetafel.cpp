@@ -47,6 +47,7 @@ private slots:
     void gepackt();
     void suchwerteGebunden_data();
     void suchwerteGebunden();
+    void beschaedigteKonfiguration();
     void ohneDatenbank();
     void adresse_data();
     void adresse();
@@ -231,6 +232,24 @@ void TstAnzeigetafel::suchwerteGebunden()
     anzahl.open();
     QVERIFY(anzahl.next());
     QCOMPARE(anzahl.value(0).toInt(), m_anzahlSchuetzen);
+}
+
+// A damaged FCONFIG.DAT ends the start with the lines that do not fit.
+void TstAnzeigetafel::beschaedigteKonfiguration()
+{
+    QTemporaryDir ordner;
+    QFile datei(QDir(ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("Deutsch\r\n");
+    datei.close();
+    QProcess prozess;
+    prozess.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
+                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"), ordner.path()});
+    QVERIFY(prozess.waitForFinished(60000));
+    QCOMPARE(prozess.exitCode(), 1);
+    const QString meldung = QString::fromUtf8(prozess.readAllStandardError());
+    QVERIFY2(meldung.contains(QStringLiteral("FCONFIG.DAT, Zeile 1: erwartet 1, 2 oder 3 (Sprache), gelesen \"Deutsch\"")),
+             qPrintable(meldung));
 }
 
 void TstAnzeigetafel::ohneDatenbank()

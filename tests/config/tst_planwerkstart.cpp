@@ -44,6 +44,7 @@ private slots:
     void fensterInReihenfolge();
     void hauptfensterZeigtTitel();
     void fconfigWirdGelesenAberNieGeschrieben();
+    void beschaedigtesFconfig();
     void franzoesischBleibtNachWechselUndNeustart();
     void jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung();
     void fehlendeDatenbankWirdErstellt();
@@ -178,6 +179,27 @@ void TstPlanwerkStart::fconfigWirdGelesenAberNieGeschrieben()
         hauptfenster->close();
     }
     QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), konfiguration);
+}
+
+// A damaged FCONFIG.DAT (here a blank line inserted, which moved the backup
+// folder into the database folder's line) is named; No ends the start
+// before any database is opened or made, Yes opens the working folder's.
+void TstPlanwerkStart::beschaedigtesFconfig()
+{
+    erstelleDatenbank(m_ordner->path());
+    const QByteArray beschaedigt = "2\r\n\r\nk:\\sicherung\r\n\r\nY\r\nN\r\n7\r\nFinal\r\nY\r\n";
+    schreibeDatei(pfad("FCONFIG.DAT"), beschaedigt);
+    QVERIFY(!starte());
+    QCOMPARE(m_dialoge->fragen.size(), 1);
+    QVERIFY2(m_dialoge->fragen.first().contains(QStringLiteral("Zeile 6")), qPrintable(m_dialoge->fragen.first()));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("k:\\sicherung/sf.fdb")));
+
+    m_dialoge->antworten.enqueue(true);
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    QCOMPARE(hauptfenster->datenbank().databaseName(), pfad("sf.fdb"));
+    hauptfenster->close();
+    QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), beschaedigt);
 }
 
 void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
