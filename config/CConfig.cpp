@@ -1,6 +1,9 @@
 #include "CConfig.h"
 
+#include "settings/ZeilenPruefung.h"
 #include "text/AchtBitText.h"
+
+#include <QFileInfo>
 
 #include <QSaveFile>
 #include <QStringList>
@@ -19,9 +22,42 @@ bool schreibeZeilen(const QString& pfad, const QStringList& zeilen)
     return datei.commit();
 }
 
+// Empty when the line fits line `nr`, else what was expected there.
+QString erwartet(int nr, const QString& zeile)
+{
+    switch (nr) {
+    case 1: {
+        bool zahl = false;
+        const int code = zeile.trimmed().toInt(&zahl);
+        return zahl && code >= 0 && code <= 3 && istLesbarerText(zeile) ? QString()
+                                                                         : QStringLiteral("1, 2 oder 3 (Sprache)");
+    }
+    case 3: {
+        bool zahl = false;
+        const int port = zeile.trimmed().toInt(&zahl);
+        return zahl && port > 0 && port <= 65535 ? QString() : QStringLiteral("einen Port von 1 bis 65535");
+    }
+    default:
+        if (nr > 1 + serverZeilen)
+            return zeile.trimmed().isEmpty() ? QString() : QStringLiteral("keine weitere Zeile");
+        return istLesbarerText(zeile) ? QString() : QStringLiteral("einen Text ohne Steuerzeichen");
+    }
+}
+
 } // namespace
 
 namespace CConfig {
+
+QStringList pruefe(const QString& pfad)
+{
+    QStringList fehler = pruefeZeilen(pfad, erwartet);
+    // The server lines come as four or not at all: fewer are a cut file.
+    if (const qsizetype zeilen = AchtBitText::leseZeilen(pfad).size(); zeilen > 1 && zeilen < 1 + serverZeilen)
+        fehler << QStringLiteral("%1, Zeile %2: erwartet die Zeilen 2 bis 5 des Ranglistenservers, die Datei endet "
+                                 "vorher")
+                      .arg(QFileInfo(pfad).fileName(), QString::number(zeilen + 1));
+    return fehler;
+}
 
 bool schreibe(const QString& pfad, int sprachCode)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // CCONFIG.DAT: the configuration program's own file in the working folder.
 // Line 1 records its language code as a decimal integer (nothing reads it
@@ -11,6 +12,11 @@ namespace CConfig {
 
 // Replaces line 1; the server lines stay. False when it cannot be written.
 bool schreibe(const QString& pfad, int sprachCode);
+
+// The lines of an existing file that do not fit what the program writes
+// (language 0 to 3, the four server lines together, a port from 1 to 65535),
+// each named; a damaged file must not be rewritten, which would lose them.
+QStringList pruefe(const QString& pfad);
 
 struct FSServer
 {

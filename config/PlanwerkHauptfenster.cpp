@@ -69,6 +69,15 @@ bool PlanwerkHauptfenster::FormCreate()
     if (!konfiguration)
         return false;
     m_konfiguration = *konfiguration;
+    // Its own file is rewritten with every language shown: a damaged one is
+    // named once and kept, so that the server settings it may hold are not lost.
+    const QString cconfig = QDir(m_arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
+    if (const QStringList fehler = CConfig::pruefe(cconfig); !fehler.isEmpty()) {
+        m_cconfigBehalten = true;
+        Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 passt nicht:\n%2\n\nSie bleibt, wie sie ist; die "
+                                                 "Einstellungen des Ranglistenservers bitte prüfen.")
+                                      .arg(cconfig, fehler.join(QLatin1Char('\n'))));
+    }
     if (!VerbindeDatenbank())
         return false;
     m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
@@ -108,7 +117,7 @@ void PlanwerkHauptfenster::SetzeSprache()
     // The button names the language a further press selects.
     steuerelement<QPushButton>(this, "ButtonSprache")->setText(m_sprache.sprachKnopfText());
     const QString cconfig = QDir(m_arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
-    if (!CConfig::schreibe(cconfig, m_sprache.sprachCode()))
+    if (!m_cconfigBehalten && !CConfig::schreibe(cconfig, m_sprache.sprachCode()))
         Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(cconfig));
     for (SprachFenster* fenster : std::as_const(m_sprachFenster))
         fenster->ZeigeFelderInSpracheAn(m_sprache);

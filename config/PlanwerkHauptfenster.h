@@ -52,6 +52,8 @@ private:
     QString m_arbeitsOrdner;
     Database m_datenbank;
     FConfig m_konfiguration;
+    // CCONFIG.DAT did not fit: it is not rewritten.
+    bool m_cconfigBehalten = false;
     SprachTabelle m_sprache;
     FormatEinstellungen m_format;
     QList<SprachFenster*> m_sprachFenster;

@@ -1,14 +1,11 @@
 #include "settings/FConfig.h"
 
+#include "settings/ZeilenPruefung.h"
 #include "text/AchtBitText.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,18 +26,13 @@ QString janein(bool wert)
     return wert ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-bool hatSteuerzeichen(const QString& zeile)
-{
-    return std::any_of(zeile.cbegin(), zeile.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-}
-
 // Empty when the line fits line `nr`, else what was expected there.
 QString erwartet(int nr, const QString& zeile)
 {
     switch (nr) {
     case 1: {
         static const QRegularExpression sprache(QStringLiteral("^\\s*[0-3](\\s.*)?$"));
-        return zeile.isEmpty() || (sprache.match(zeile).hasMatch() && !hatSteuerzeichen(zeile))
+        return zeile.isEmpty() || (sprache.match(zeile).hasMatch() && istLesbarerText(zeile))
                    ? QString()
                    : QStringLiteral("1, 2 oder 3 (Sprache)");
     }
@@ -58,7 +50,7 @@ QString erwartet(int nr, const QString& zeile)
     default:
         if (nr > 8)
             return zeile.trimmed().isEmpty() ? QString() : QStringLiteral("keine weitere Zeile");
-        return hatSteuerzeichen(zeile) ? QStringLiteral("einen Text ohne Steuerzeichen") : QString();
+        return istLesbarerText(zeile) ? QString() : QStringLiteral("einen Text ohne Steuerzeichen");
     }
 }
 
@@ -66,22 +58,7 @@ QString erwartet(int nr, const QString& zeile)
 
 QStringList FConfig::pruefe(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.exists())
-        return {};
-    const QString name = QFileInfo(pfad).fileName();
-    if (!datei.open(QIODevice::ReadOnly))
-        return {QStringLiteral("%1 kann nicht gelesen werden: %2").arg(name, datei.errorString())};
-    const QByteArray bytes = datei.readAll();
-    if (bytes.trimmed().isEmpty())
-        return {QStringLiteral("%1 ist leer.").arg(name)};
-    QStringList fehler;
-    const QStringList zeilen = AchtBitText::dekodiereZeilen(bytes);
-    for (int i = 0; i < zeilen.size(); ++i)
-        if (const QString soll = erwartet(i + 1, zeilen.at(i)); !soll.isEmpty())
-            fehler << QStringLiteral("%1, Zeile %2: erwartet %3, gelesen \"%4\"")
-                          .arg(name, QString::number(i + 1), soll, zeilen.at(i).left(60));
-    return fehler;
+    return pruefeZeilen(pfad, erwartet);
 }
 
 FConfig FConfig::lese(const QString& pfad)

@@ -45,6 +45,8 @@ private slots:
     void hauptfensterZeigtTitel();
     void fconfigWirdGelesenAberNieGeschrieben();
     void beschaedigtesFconfig();
+    void beschaedigtesCconfig_data();
+    void beschaedigtesCconfig();
     void franzoesischBleibtNachWechselUndNeustart();
     void jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung();
     void fehlendeDatenbankWirdErstellt();
@@ -200,6 +202,44 @@ void TstPlanwerkStart::beschaedigtesFconfig()
     QCOMPARE(hauptfenster->datenbank().databaseName(), pfad("sf.fdb"));
     hauptfenster->close();
     QCOMPARE(dateiInhalt(pfad("FCONFIG.DAT")), beschaedigt);
+}
+
+void TstPlanwerkStart::beschaedigtesCconfig_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("zeile");
+    const QByteArray gut = "1\r\nranglisten.example\r\n3306\r\nfs\r\nleser\r\n";
+    QTest::newRow("wie geschrieben") << gut << "";
+    QTest::newRow("nur die Sprache") << QByteArray("2\r\n") << "";
+    QTest::newRow("leer") << QByteArray() << "CCONFIG.DAT ist leer";
+    QTest::newRow("Port mit o") << QByteArray(gut).replace("3306", "33o6") << "Zeile 3";
+    QTest::newRow("abgeschnitten") << gut.left(gut.indexOf("3306")) << "Zeile 3";
+    QTest::newRow("nur CR") << QByteArray(gut).replace("\r\n", "\r") << "Zeile 1";
+    QTest::newRow("NUL") << QByteArray(gut).replace("fs", QByteArray("f\0s", 3)) << "Zeile 4";
+    const QString utf16 = QString::fromLatin1(gut);
+    QTest::newRow("UTF-16") << QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2) << "Zeile 1";
+}
+
+// Planwerk rewrites its own file with every language shown: a damaged one,
+// whose server settings would be lost, is named and kept as it is.
+void TstPlanwerkStart::beschaedigtesCconfig()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, zeile);
+    erstelleDatenbank(m_ordner->path());
+    schreibeDatei(pfad("CCONFIG.DAT"), inhalt);
+    auto hauptfenster = starte();
+    QVERIFY(hauptfenster);
+    hauptfenster->show();
+    if (zeile.isEmpty()) {
+        QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+        return;
+    }
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(zeile), qPrintable(m_dialoge->fehlerTexte.first()));
+    QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+    hauptfenster->close();
+    QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), inhalt);
 }
 
 void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
