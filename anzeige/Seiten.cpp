@@ -407,6 +407,10 @@ Seite Seiten::nichtGefunden()
 
 QByteArray Seiten::dokument(const Seite& seite) const
 {
-    return SeitenVorlage::dokument(seite, m_festival.sprachKuerzel(), t(798, "Live-Resultate"),
+    // Every page names the festival, by the title its rankings carry.
+    const QString fest = m_festival.optionen().ranglistentitel1.trimmed();
+    const QString live = t(798, "Live-Resultate");
+    return SeitenVorlage::dokument(seite, m_festival.sprachKuerzel(),
+                                   fest.isEmpty() ? live : QStringLiteral("%1 – %2").arg(fest, live),
                                    t(797, "Name oder Schützen-Nr. suchen"), !m_statisch);
 }

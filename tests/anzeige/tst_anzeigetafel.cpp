@@ -94,7 +94,8 @@ void TstAnzeigetafel::initTestCase()
                {"art", wert("SELECT FIRST 1 GruppenArtG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
                {"kategorie", wert("SELECT FIRST 1 KategorieG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
                {"gruppe", wert("SELECT FIRST 1 GruppenNameG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC")},
-               {"vereinsstich", wert("SELECT FIRST 1 StichName FROM SFVereinsWettkampf WHERE Teilnehmer > 0")}};
+               {"vereinsstich", wert("SELECT FIRST 1 StichName FROM SFVereinsWettkampf WHERE Teilnehmer > 0")},
+               {"festTitel", wert("SELECT ParText FROM AllgEinstellungen WHERE ParParameter = 'Ranglistentitel 1'")}};
     m_werte["mitglied"] = wert("SELECT FIRST 1 SchuetzeNrGS FROM GruppenSchuetzen WHERE GruppenNameGS = "
                                "(SELECT FIRST 1 GruppenNameG FROM Gruppen WHERE ResultatG > 0 ORDER BY ResultatG DESC)");
     m_werte["mitgliedName"] = wert("SELECT Name FROM SFSchuetzen WHERE Nr = (SELECT FIRST 1 SchuetzeNrGS FROM "
@@ -149,6 +150,7 @@ void TstAnzeigetafel::seiten_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
     QTest::newRow("Übersicht") << "/" << 200 << "Classement individuel";
+    QTest::newRow("Übersicht nennt das Fest") << "/" << 200 << "{festTitel} – ";
     QTest::newRow("Rangliste") << "/stich/2" << 200 << "Rangliste {stich2}";
     QTest::newRow("Gruppen") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "{gruppe}";
     QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Vereinsrangliste {vereinsstich}";
