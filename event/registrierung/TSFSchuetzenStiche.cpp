@@ -257,7 +257,6 @@ void TSFSchuetzen::AlleNeuSpeichern()
     });
     // The desk as it was: the list from its start, the shooter shown before
     // (his windows and stored version as a load gives them), else an empty mask.
-    m_listenModell->vergissSeiten();
     SchuetzenListeAlfabetisch();
     GeheZuSchuetze(vorherName, vorherVorname);
     if (!vorherNr.isEmpty() && SchuetzeInZeile(aktuelleZeile(), vorherNr))
