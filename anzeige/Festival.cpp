@@ -1,8 +1,8 @@
 #include "Festival.h"
 
-#include "NurLesen.h"
 
 #include "db/DatabaseError.h"
+#include "db/TransaktionsStart.h"
 #include "liste/TSFList.h"
 #include "settings/FConfig.h"
 
@@ -11,7 +11,7 @@
 Festival::Festival(const QString& arbeitsOrdner)
     : m_sprache(arbeitsOrdner)
 {
-    NurLesen::einschalten();
+    TransaktionsStart::nurLesen();
     // Nobody is there to ask: a damaged file ends the start, named line by line,
     // rather than serving another database or an empty one.
     const QString datei = QDir(arbeitsOrdner).filePath(QStringLiteral("FCONFIG.DAT"));

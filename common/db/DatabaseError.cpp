@@ -11,9 +11,12 @@ DatabaseError::DatabaseError(const QString& message, const QString& statement, c
 bool DatabaseError::istSperrKonflikt() const
 {
     // -913: deadlock or update conflict; -901 also covers other failures, so
-    // there the engine's words decide.
+    // there the engine's words decide: a lock conflict, or a lock waited for
+    // as long as a desk waits.
     return m_code == QLatin1String("-913")
-        || (m_code == QLatin1String("-901") && m_message.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive));
+        || (m_code == QLatin1String("-901")
+            && (m_message.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
+                || m_message.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive)));
 }
 
 bool DatabaseError::istDoppelterSchluessel() const

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/TransaktionsStart.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -49,6 +50,8 @@ QString SqlQuery::sql() const
 
 void SqlQuery::open()
 {
+    // A read outside an operation's transaction is a read of its own.
+    const TransaktionsStart::Lesend lesend;
     gibZurueck();
     const QString statement = sql();
     m_database.record(statement, m_values);

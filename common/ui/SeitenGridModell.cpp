@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
+#include "db/TransaktionsStart.h"
 #include "text/AnzeigeText.h"
 #include "ui/GridSortierung.h"
 #include "ui/SpaltenTitel.h"
@@ -18,6 +19,7 @@ namespace {
 QSqlQuery fuehreAus(Database& datenbank, const QString& sql)
 {
     datenbank.record(sql);
+    const TransaktionsStart::Lesend lesend;
     QSqlQuery query(datenbank.connection());
     query.setForwardOnly(true);
     if (!query.exec(sql))
@@ -247,6 +249,7 @@ int SeitenGridModell::findeZeile(const QList<QPair<QString, QString>>& anfaenge)
         return 0;
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ( %1 ) SG_LISTE WHERE %2")
                             .arg(m_auswahl, vorher.join(QStringLiteral(" OR ")));
+    const TransaktionsStart::Lesend lesend;
     QSqlQuery zaehlen(m_datenbank->connection());
     zaehlen.setForwardOnly(true);
     if (!zaehlen.prepare(sql))

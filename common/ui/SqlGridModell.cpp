@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/TransaktionsStart.h"
 #include "text/AnzeigeText.h"
 #include "ui/GridSortierung.h"
 #include "ui/SpaltenTitel.h"
@@ -20,6 +21,7 @@ void SqlGridModell::lade(Database& database, const QString& sql)
 void SqlGridModell::lies(Database& database, const QString& sql)
 {
     database.record(sql);
+    const TransaktionsStart::Lesend lesend;
     QSqlQuery query(database.connection());
     if (!query.exec(sql))
         throw DatabaseError(query.lastError().text(), sql);

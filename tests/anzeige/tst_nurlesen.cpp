@@ -3,9 +3,9 @@
 #include "TestDatenbank.h"
 
 #include "Festival.h"
-#include "NurLesen.h"
 
 #include "db/DatabaseError.h"
+#include "db/TransaktionsStart.h"
 #include "db/SqlQuery.h"
 
 #include <QtTest>
@@ -29,11 +29,11 @@ private:
 void TstNurLesen::initTestCase()
 {
     // Before the server opens its festival this process writes as any other.
-    QVERIFY(!NurLesen::eingeschaltet());
+    QVERIFY(!TransaktionsStart::liestNur());
     m_testDb.db().execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, Name, VereinOrt, VereinName, LizenzNr) "
                                          "VALUES ('1', 'Meier', 'Bern', 'Feldschützen', '')"));
     m_festival = std::make_unique<Festival>(m_testDb.ordner());
-    QVERIFY(NurLesen::eingeschaltet());
+    QVERIFY(TransaktionsStart::liestNur());
 }
 
 void TstNurLesen::schreibenAbgewiesen_data()

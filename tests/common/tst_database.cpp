@@ -7,7 +7,9 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "db/SqlScript.h"
+#include "db/TransaktionsStart.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TstDatabase : public QObject
@@ -25,6 +27,8 @@ private slots:
     void jedeAnweisungWirktFuerSich();
     void gesammelteTransaktion();
     void gesammelteTransaktionEndetMitFehler();
+    void sperreWartetBegrenzt();
+    void eigenesLesenNurLesend();
     void existenzTest();
     void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
@@ -171,6 +175,49 @@ void TstDatabase::gesammelteTransaktion()
     }
     QCOMPARE(zeilen(*zweite, QStringLiteral("Gesammelt")), 4);
     QVERIFY(!db.inTransactionScope());
+}
+
+void TstDatabase::sperreWartetBegrenzt()
+{
+    // A desk holding a row keeps another desk's write waiting a few seconds,
+    // never without end; the waiting desk gets a lock conflict to offer its retry.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Gesperrt (A INTEGER NOT NULL PRIMARY KEY, B INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Gesperrt VALUES (1, 0)"));
+    auto zweite = m_test.zweiteVerbindung();
+    TransactionScope haelt(db);
+    db.execute(QStringLiteral("UPDATE Gesperrt SET B = ? WHERE A = 1"), {1});
+    QElapsedTimer uhr;
+    uhr.start();
+    try {
+        TransactionScope wartet(*zweite);
+        zweite->execute(QStringLiteral("UPDATE Gesperrt SET B = ? WHERE A = 1"), {2});
+        QFAIL("the second write did not wait for the lock");
+    } catch (const DatabaseError& fehler) {
+        QVERIFY2(fehler.istSperrKonflikt(), qPrintable(fehler.message()));
+    }
+    QVERIFY(uhr.elapsed() >= (TransaktionsStart::sperrWartezeit - 1) * 1000);
+    haelt.commit();
+    QCOMPARE(zeilen(*zweite, QStringLiteral("Gesperrt WHERE B = 1")), 1);
+}
+
+void TstDatabase::eigenesLesenNurLesend()
+{
+    // A list's read of its own cannot write; the writes after it can.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Gelesen (A INTEGER)"));
+    {
+        const TransaktionsStart::Lesend lesend;
+        try {
+            db.execute(QStringLiteral("INSERT INTO Gelesen VALUES (?)"), {1});
+            QFAIL("a read of its own wrote");
+        } catch (const DatabaseError& fehler) {
+            QVERIFY2(fehler.message().contains(QStringLiteral("read-only")), qPrintable(fehler.message()));
+        }
+    }
+    QCOMPARE(zeilen(db, QStringLiteral("Gelesen")), 0);
+    db.execute(QStringLiteral("INSERT INTO Gelesen VALUES (?)"), {2});
+    QCOMPARE(zeilen(db, QStringLiteral("Gelesen")), 1);
 }
 
 void TstDatabase::gesammelteTransaktionEndetMitFehler()
