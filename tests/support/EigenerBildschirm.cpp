@@ -14,16 +14,17 @@
 
 namespace {
 
-pid_t starteProgramm(const QList<QByteArray>& argumente, int behalteFd = -1)
+// Its output goes to `ausgabe` (a file), else nowhere.
+pid_t starteProgramm(const QList<QByteArray>& argumente, int behalteFd = -1, const char* ausgabe = nullptr)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         // Its own process group, so that nothing it starts outlives the test.
         setpgid(0, 0);
         // Its output is not the test's: a test's pipe must end with the test.
-        const int nichts = open("/dev/null", O_WRONLY);
-        dup2(nichts, STDOUT_FILENO);
-        dup2(nichts, STDERR_FILENO);
+        const int ziel = ausgabe ? open(ausgabe, O_WRONLY | O_CREAT | O_TRUNC, 0600) : open("/dev/null", O_WRONLY);
+        dup2(ziel, STDOUT_FILENO);
+        dup2(ziel, STDERR_FILENO);
         for (int fd = 3; fd < 1024; ++fd)
             if (fd != behalteFd)
                 close(fd);
@@ -85,22 +86,46 @@ EigenerBildschirm::EigenerBildschirm(QSize groesse)
     qputenv("DISPLAY", m_anzeige.toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-    m_openbox = starteProgramm({"openbox", "--sm-disable"});
-    // A loaded machine may need many seconds; only openbox ending is a reason to stop waiting early.
-    constexpr int sekunden = 120;
-    for (int versuch = 0; versuch < sekunden * 20; ++versuch) {
-        if (wurzelEigenschaft("_NET_SUPPORTING_WM_CHECK").contains("window id"))
-            return;
-        int status = 0;
-        if (waitpid(m_openbox, &status, WNOHANG) == m_openbox) {
-            m_openbox = 0;
-            qFatal("openbox ended (status %d) before it took over display %s (scripts/setup.sh installs openbox)",
-                   status, nummer.constData());
+    // What openbox says when it gives up names the reason.
+    const QByteArray protokoll = "/tmp/openbox-" + QByteArray::number(getpid()) + ".log";
+    const auto abbruch = [&](const QByteArray& grund) {
+        beende(m_openbox);
+        beende(m_xvfb);
+        m_openbox = m_xvfb = 0;
+        QByteArray gesagt;
+        if (FILE* datei = fopen(protokoll.constData(), "r")) {
+            char puffer[4096];
+            gesagt = QByteArray(puffer, qsizetype(fread(puffer, 1, sizeof puffer, datei)));
+            fclose(datei);
         }
-        usleep(50000);
+        unlink(protokoll.constData());
+        qFatal("%s (scripts/setup.sh installs openbox); openbox said: %s", grund.constData(), gesagt.constData());
+    };
+    // A loaded machine may need many seconds; openbox ending early is tried
+    // again a few times, as a display just made may not take it at once.
+    constexpr int sekunden = 120;
+    constexpr int starts = 3;
+    int status = 0;
+    for (int start = 1; start <= starts; ++start) {
+        m_openbox = starteProgramm({"openbox", "--sm-disable"}, -1, protokoll.constData());
+        for (int versuch = 0; versuch < sekunden * 20; ++versuch) {
+            if (wurzelEigenschaft("_NET_SUPPORTING_WM_CHECK").contains("window id")) {
+                unlink(protokoll.constData());
+                return;
+            }
+            if (waitpid(m_openbox, &status, WNOHANG) == m_openbox) {
+                m_openbox = 0;
+                break;
+            }
+            usleep(50000);
+        }
+        if (m_openbox)
+            abbruch("openbox did not announce itself as window manager of display " + nummer + " within "
+                    + QByteArray::number(sekunden) + " s");
+        usleep(500000);
     }
-    qFatal("openbox did not announce itself as window manager of display %s within %d s",
-           nummer.constData(), sekunden);
+    abbruch("openbox ended (status " + QByteArray::number(status) + ") " + QByteArray::number(starts)
+            + " times before it took over display " + nummer);
 }
 
 EigenerBildschirm::~EigenerBildschirm()
