@@ -4,9 +4,8 @@
 #include "ListenSeite.h"
 #include "SeitenVorlage.h"
 
-#include "resultate/Einzelrangliste.h"
-
 #include "db/SqlQuery.h"
+#include "liste/Einzelrangliste.h"
 #include "regeln/SchuetzenLink.h"
 
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 // The individual ranking of a competition window: the rows of its shooting
 // card view, the club ranking, home or guest sections, and the category
 // typed into the result field, shown through the list engine.
-#include "resultate/Einzelrangliste.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFStich.h"
 
+#include "liste/Einzelrangliste.h"
 #include "liste/TSFList.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // How the ISSF window is worked: Tab out of the grids, the cursor after a
 // lookup and the individual ranking.
-#include "resultate/Einzelrangliste.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFWettkampf.h"
 
+#include "liste/Einzelrangliste.h"
 #include "liste/TSFList.h"
 
 #include <QComboBox>

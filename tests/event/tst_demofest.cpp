@@ -5,8 +5,8 @@
 #include "DemoFestHilfen.h"
 #include "TabellenAbzug.h"
 
+#include "liste/Einzelrangliste.h"
 #include "registrierung/TSFSchuetzen.h"
-#include "resultate/Einzelrangliste.h"
 #include "resultate/TSFStich.h"
 #include "start/VovaziduraradStart.h"
 

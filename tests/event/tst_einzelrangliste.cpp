@@ -4,10 +4,10 @@
 // German criterion text, and an ISSF final on paper whose running totals a
 // PDF text extractor reads back.
 #include "DruckTestHilfen.h"
-#include "resultate/Einzelrangliste.h"
 #include "SkriptDialoge.h"
 #include "WettkampfTestHilfen.h"
 
+#include "liste/Einzelrangliste.h"
 #include "liste/TSFList.h"
 
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "resultate/Einzelrangliste.h"
+#include "liste/Einzelrangliste.h"
 
 #include "db/SqlLiteral.h"
 #include "liste/TSFList.h"
