@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -260,6 +261,10 @@ void Database::endScope()
         return;
     m_vorbereitet->beendeBereich();
     QSqlDatabase db = connection();
+    if (std::exchange(m_scopeDiscarded, false)) {
+        db.rollback();
+        return;
+    }
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
@@ -271,8 +276,19 @@ void Database::abortScope()
 {
     if (--m_scopeDepth > 0)
         return;
+    m_scopeDiscarded = false;
     m_vorbereitet->beendeBereich();
     connection().rollback();
+}
+
+void Database::discardScope()
+{
+    if (m_scopeDepth > 1) {
+        m_scopeDiscarded = true;
+        --m_scopeDepth;
+        return;
+    }
+    abortScope();
 }
 
 TransactionScope::TransactionScope(Database& database)
@@ -301,6 +317,12 @@ void TransactionScope::commit()
 {
     m_open = false;
     m_database.endScope();
+}
+
+void TransactionScope::rollback()
+{
+    m_open = false;
+    m_database.discardScope();
 }
 
 SavepointScope::SavepointScope(Database& database)

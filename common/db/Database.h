@@ -86,6 +86,7 @@ private:
     void beginScope();
     void endScope();
     void abortScope();
+    void discardScope();
     void run(const QList<Statement>& statements);
     void runInScope(const QList<Statement>& statements);
 
@@ -93,6 +94,8 @@ private:
     QString m_databaseName;
     mutable bool m_openOnFirstUse = false;
     int m_scopeDepth = 0;
+    // A nested scope rolled back: the outermost must not commit.
+    bool m_scopeDiscarded = false;
     QList<Statement>* m_recording = nullptr;
     std::shared_ptr<VorbereiteteAnweisungen> m_vorbereitet;
 };
@@ -117,6 +120,9 @@ public:
 
     // Throws DatabaseError when the database refuses the commit.
     void commit();
+    // Undoes everything the operation wrote: an operation refused halfway
+    // leaves nothing. A nested scope makes the outermost roll back too.
+    void rollback();
 
 private:
     Database& m_database;

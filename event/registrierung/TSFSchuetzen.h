@@ -22,6 +22,7 @@
 #include <optional>
 
 class EingabeWaechter;
+class ErgebnisFenster;
 class GruppenAnbindung;
 class QLineEdit;
 class QListWidgetItem;
@@ -132,6 +133,11 @@ public:
     void zeigeSicherungsStand(const QString& text);
     // Remembers the stored version of the shooter in the mask.
     void MerkeVersion();
+    // The double each result window shows, by its number, to put back after
+    // an F5 that was undone.
+    using GezeigteDoppel = QList<std::pair<ErgebnisFenster*, QString>>;
+    GezeigteDoppel MerkeGezeigteDoppel() const;
+    void StelleGezeigteDoppelWiederHer(const GezeigteDoppel& gezeigt);
     // The shooter in the mask was saved elsewhere since he was loaded here.
     bool GeaendertSeitLaden();
     // The club choice again from SFVereine, after the clubs window changed clubs.
@@ -156,6 +162,9 @@ public:
 
     // The buttons and keys that the result windows share with the mask.
     void ButtonSpeichernClick();
+    // The F5: the mask and every result window saved whole or not at all;
+    // true when saved.
+    bool SpeichereMaske();
     void ButtonLeerenClick();
     void LeerenMitCursorInBemerkungen();
     // Before the mask and its result windows take other data: input the

@@ -166,17 +166,17 @@ bool TSFSchuetzen::WaffeEingegeben()
 
 bool TSFSchuetzen::SpeichereVorDruck(bool mitDatum)
 {
-    if (!SchuetzenDatenOk())
-        return false;
     // The day of registration: a reprint on a later day keeps it.
-    if (mitDatum && feld("SchuetzeDatum")->text().trimmed().isEmpty())
-        feld("SchuetzeDatum")->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    bool gespeichert = false;
-    if (!fuehreAus([&] { gespeichert = SchuetzeSpeichern(true); }))
-        return false;
-    if (gespeichert)
-        m_eingabe->vergiss();
-    return true;
+    QLineEdit* datum = feld("SchuetzeDatum");
+    const bool heute = mitDatum && datum->text().trimmed().isEmpty();
+    if (heute)
+        datum->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    // A card is printed only of what was stored.
+    if (SpeichereMaske())
+        return true;
+    if (heute)
+        datum->clear();
+    return false;
 }
 
 void TSFSchuetzen::ButtonSpStblDruckenClick()

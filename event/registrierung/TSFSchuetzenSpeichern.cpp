@@ -269,7 +269,8 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
         control<QLabel>("LabelStatus")->clear();
     }
 
-    const bool alleGespeichert = SpeichereWettkaempfe();
+    if (!SpeichereWettkaempfe())
+        return false;
     SpeichereSummen();
     // This desk's own save is no change from elsewhere; a recompute remembers
     // only the last shooter's, the one left in the mask.
@@ -286,7 +287,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
         else
             GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
     }
-    return alleGespeichert;
+    return true;
 }
 
 bool TSFSchuetzen::SpeichereWettkaempfe()
@@ -334,10 +335,24 @@ void TSFSchuetzen::SpeichereSummen()
 
 void TSFSchuetzen::ButtonSpeichernClick()
 {
+    SpeichereMaske();
+}
+
+bool TSFSchuetzen::SpeichereMaske()
+{
     QLineEdit* nummer = feld("SchuetzeNr");
+    bool gespeichert = false;
     for (bool nochmals = true; nochmals;) {
         nochmals = false;
         const bool neu = nummer->text().isEmpty();
+        const GezeigteDoppel gezeigt = MerkeGezeigteDoppel();
+        // Nothing was saved: a number just given to a new shooter is nobody's,
+        // and the windows keep what was typed under the doubles' own numbers.
+        const auto nichtsGespeichert = [&] {
+            if (neu)
+                nummer->clear();
+            StelleGezeigteDoppelWiederHer(gezeigt);
+        };
         bool veraltet = false;
         fuehreAus([&] {
             try {
@@ -346,19 +361,22 @@ void TSFSchuetzen::ButtonSpeichernClick()
                 // written so far, and a desk saving the same shooter would wait.
                 AufgeschobeneMeldungen meldungen;
                 // One transaction for the check, the save and the list that
-                // follows: one commit to wait for, and an error or a crash
-                // leaves the shooter as he was before the F5.
+                // follows: one commit to wait for, and a refusal, an error or
+                // a crash leaves the shooter as he was before the F5, as the
+                // messages say.
                 TransactionScope f5(m_datenbank);
                 const auto vergiss = qScopeGuard([this] { m_gefundenImF5.clear(); });
                 veraltet = GeaendertSeitLaden();
-                const bool gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);
-                f5.commit();
-                if (gespeichert)
+                gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);
+                if (gespeichert) {
+                    f5.commit();
                     m_eingabe->vergiss();
+                    return;
+                }
+                f5.rollback();
+                nichtsGespeichert();
             } catch (const DatabaseError& fehler) {
-                // Nothing was saved: a number just given to a new shooter is nobody's.
-                if (neu)
-                    nummer->clear();
+                nichtsGespeichert();
                 if (!fehler.istSperrKonflikt())
                     throw;
                 nochmals = Dialoge::aktuell().frage(
@@ -373,6 +391,24 @@ void TSFSchuetzen::ButtonSpeichernClick()
             SucheSchuetzeMitNr();
         }
     }
+    return gespeichert;
+}
+
+TSFSchuetzen::GezeigteDoppel TSFSchuetzen::MerkeGezeigteDoppel() const
+{
+    GezeigteDoppel gezeigt;
+    for (int nr = 1; nr <= anzahlStichFenster; ++nr)
+        if (TSFStich* fenster = stichFenster(nr))
+            gezeigt.append({fenster, fenster->gezeigteDoppelNr()});
+    if (m_wettkampf)
+        gezeigt.append({m_wettkampf, m_wettkampf->gezeigteDoppelNr()});
+    return gezeigt;
+}
+
+void TSFSchuetzen::StelleGezeigteDoppelWiederHer(const GezeigteDoppel& gezeigt)
+{
+    for (const auto& [fenster, doppelNr] : gezeigt)
+        fenster->NachVerworfenemSpeichern(doppelNr);
 }
 
 bool TSFSchuetzen::DarfEingabeErsetzen()

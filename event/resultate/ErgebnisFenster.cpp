@@ -285,6 +285,22 @@ void ErgebnisFenster::WaehleDoppel(int zeile)
     DBGridSF4DblClick();
 }
 
+QString ErgebnisFenster::gezeigteDoppelNr() const
+{
+    return feld("DoppelNr")->text();
+}
+
+void ErgebnisFenster::NachVerworfenemSpeichern(const QString& doppelNr)
+{
+    feld("DoppelNr")->setText(doppelNr);
+    if (feld("DoppelNr")->isHidden() || schuetzeNr().isEmpty())
+        return;
+    ZeigeDoppelPicklisteNeuAn(schuetzeNr());
+    for (int index = 0; index < anzahlDoppel(); ++index)
+        if (QString::number(doppelKopf(index).nr) == doppelNr)
+            pickliste()->setCurrentCell(index, 0);
+}
+
 void ErgebnisFenster::DBGridSF4DblClick()
 {
     if (anzahlDoppel() == 0)

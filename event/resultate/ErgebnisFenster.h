@@ -53,6 +53,11 @@ public:
     void DBGridSF4DblClick();
     // The double in row `zeile` (from 1; beyond the last: the last) loaded.
     void WaehleDoppel(int zeile);
+    // The number of the double in the fields; an F5 that was undone puts it
+    // back, with the pick list as the database holds it again, and leaves the
+    // fields as they are: the typed double is saved under its own number next.
+    QString gezeigteDoppelNr() const;
+    void NachVerworfenemSpeichern(const QString& doppelNr);
     void ButtonGruppenClick();
     // Lists the shooters whose entry in this competition compares with a
     // field of the window.

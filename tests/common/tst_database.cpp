@@ -27,6 +27,7 @@ private slots:
     void jedeAnweisungWirktFuerSich();
     void gesammelteTransaktion();
     void gesammelteTransaktionEndetMitFehler();
+    void verworfeneTransaktion();
     void sperreWartetBegrenzt();
     void eigenesLesenNurLesend();
     void existenzTest();
@@ -175,6 +176,37 @@ void TstDatabase::gesammelteTransaktion()
     }
     QCOMPARE(zeilen(*zweite, QStringLiteral("Gesammelt")), 4);
     QVERIFY(!db.inTransactionScope());
+}
+
+void TstDatabase::verworfeneTransaktion()
+{
+    // An operation refused halfway leaves nothing, even when the refusal comes
+    // from a nested scope; the next operation commits as usual.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Verworfen (A INTEGER NOT NULL)"));
+    for (const bool innenVerworfen : {false, true}) {
+        TransactionScope aussen(db);
+        db.execute(QStringLiteral("INSERT INTO Verworfen VALUES (?)"), {1});
+        {
+            TransactionScope innen(db);
+            db.execute(QStringLiteral("INSERT INTO Verworfen VALUES (?)"), {2});
+            if (innenVerworfen)
+                innen.rollback();
+            else
+                innen.commit();
+        }
+        if (innenVerworfen)
+            aussen.commit();
+        else
+            aussen.rollback();
+        QVERIFY(!db.inTransactionScope());
+        QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Verworfen")), 0);
+    }
+    {
+        TransactionScope danach(db);
+        db.execute(QStringLiteral("INSERT INTO Verworfen VALUES (?)"), {3});
+    }
+    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Verworfen")), 1);
 }
 
 void TstDatabase::sperreWartetBegrenzt()

@@ -518,7 +518,9 @@ void TstSchuetzenSpeichern::wettkaempfeUndSummen_data()
     QTest::newRow("alle gespeichert") << true
                                       << QStringList{"Stich 1 speichern", "Stich 2 löschen", "Stich 3 speichern"}
                                       << "131.5" << "42.00" << "35" << true;
-    QTest::newRow("Abbruch nach Fehler") << false << QStringList{"Stich 1 speichern"} << "87.0" << "30.00" << "20"
+    // A refused competition ends the pass and undoes the F5: the new shooter
+    // is not stored, and the mask keeps its totals.
+    QTest::newRow("Abbruch nach Fehler") << false << QStringList{"Stich 1 speichern"} << "" << "0.00" << "0"
                                          << false;
 }
 
@@ -555,10 +557,15 @@ void TstSchuetzenSpeichern::wettkaempfeUndSummen()
     QCOMPARE(feld(f, "TotalDoppel")->text(), doppel);
     QCOMPARE(feld(f, "TotalMunition")->text(), munition);
     QCOMPARE(f->summen().karte, karte);
-    vergleicheZeile(feld(f, "SchuetzeNr")->text(),
-                    {{"GesamtResultat", QString::number(gesamt.toDouble())},
-                     {"TotalDoppel", QString::number(doppel.toDouble())},
-                     {"TotalMunition", munition}});
+    if (ersterGelingt) {
+        vergleicheZeile(feld(f, "SchuetzeNr")->text(),
+                        {{"GesamtResultat", QString::number(gesamt.toDouble())},
+                         {"TotalDoppel", QString::number(doppel.toDouble())},
+                         {"TotalMunition", munition}});
+    } else {
+        QCOMPARE(feld(f, "SchuetzeNr")->text(), QString());
+        QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 0);
+    }
 
     protokoll.clear();
     QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F11);

@@ -5,6 +5,7 @@
 // read back by SQL.
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
+#include "TabellenAbzug.h"
 
 #include <atomic>
 #include <thread>
@@ -34,6 +35,7 @@ private slots:
     void keineZahl();
     void nummerMitHochkomma();
     void nacheinanderGespeichert();
+    void verweigertLaesstNichtsGespeichert();
     void gesamtresultatUnabhaengigVomGezeigtenDoppel();
     void obligatorischesProgramm_data();
     void obligatorischesProgramm();
@@ -464,7 +466,9 @@ void TstStichSpeichern::keineZahl()
     QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM Resultate")).toInt(), 0);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM EinzelSchuesse")).toInt(), 0);
-    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 1);
+    // The refusal is the F5's: the new shooter is not stored either, and gets no number.
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 0);
+    QCOMPARE(feld(f, "SchuetzeNr")->text(), QString());
 }
 
 // The same shooter saved again and again at one desk, as the operator
@@ -494,6 +498,50 @@ void TstStichSpeichern::nacheinanderGespeichert()
 
 // Whichever double the window shows when F5 is pressed, the shooter's total
 // counts his first, as recomputing him does.
+// A competition refused after another was saved in the same F5: nothing is
+// stored, as the message says, and the typed double of the first keeps its
+// own number, so the F5 after the correction stores both doubles.
+void TstStichSpeichern::verweigertLaesstNichtsGespeichert()
+{
+    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 2;
+    fuegeStichEin(m_db.db(), kunst);
+    StichDefinition sektion{QStringLiteral("Sektion"), 2};
+    sektion.schuesseEingeben = 1;
+    sektion.anzahlSchuesse = 2;
+    fuegeStichEin(m_db.db(), sektion);
+    auto* f = starte();
+    ladeSchuetze(QStringLiteral("12"));
+    fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("80"), QStringLiteral("70"));
+    m_db.db().execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = 80 WHERE Nr = '12'"));
+    f->SucheSchuetzeMitNr();
+    stich(f, 1)->EroeffneNeuesDoppel();
+    QCOMPARE(stichFeld(f, 1, "DoppelNr")->text(), QStringLiteral("2"));
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("90"));
+    stichFeld(f, 1, "Tiefschuss")->setText(QStringLiteral("95"));
+    tickeStich(f, 2);
+    waehleWaffe(f, 2, QStringLiteral("Stgw-90"));
+    setzeSchuesse(f, 2, {QStringLiteral("12"), QStringLiteral("9")});
+
+    const QMap<QString, QByteArray> vorher = tabellenAbzug(m_db.db());
+    speichereSchuetze(f);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QCOMPARE(tabellenAbzug(m_db.db()), vorher);
+    QCOMPARE(stichFeld(f, 1, "DoppelNr")->text(), QStringLiteral("2"));
+    QCOMPARE(stichFeld(f, 1, "Resultat")->text().toDouble(), 90.0);
+
+    m_dialoge->leeren();
+    setzeSchuesse(f, 2, {QStringLiteral("10"), QStringLiteral("9")});
+    stichFeld(f, 2, "Resultat")->clear();
+    speichereSchuetze(f);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT StichName, DoppelNr, Resultat FROM Resultate "
+                                                  "ORDER BY StichName, DoppelNr")),
+             (QStringList{"Kunst|1|90", "Kunst|2|80", "Sektion|1|19"}));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = '12'")).toDouble(), 109.0);
+}
+
 void TstStichSpeichern::gesamtresultatUnabhaengigVomGezeigtenDoppel()
 {
     StichDefinition kunst{QStringLiteral("Kunst"), 1};
