@@ -248,6 +248,12 @@ private:
     void SpeichereSummen();
     // ISSF mode: the one window's entry gives the shooter's totals.
     bool SpeichereWettkampf();
+    // Whether the shooter has an entry in any competition. Throws DatabaseError.
+    bool HatEintraege(const QString& nr);
+    // A recompute in ISSF mode: every double of every competition of the shooter.
+    bool SpeichereJedenWettkampf(const QString& nr);
+    // The ISSF window back on the competition the box shows.
+    void KonfiguriereGewaehltenWettkampf();
     bool SchuetzeVorhanden(const QString& nr);
 
     // The grid

@@ -303,7 +303,7 @@ bool TSFSchuetzen::SpeichereWettkaempfe()
             continue;
         const QListWidgetItem* eintrag = liste->item(i);
         if (eintrag && eintrag->checkState() == Qt::Checked) {
-            const bool gespeichert = fenster->Speichern();
+            const bool gespeichert = m_alleNeu ? fenster->AlleDoppelSpeichern() : fenster->Speichern();
             m_summen += fenster->beitrag();
             if (!gespeichert)
                 return false;

@@ -255,8 +255,10 @@ void TSFSchuetzen::AlleNeuSpeichern()
             fortschritt.setValue(anfang);
         }
     });
-    // The desk as it was: the list from its start, the shooter shown before
-    // (his windows and stored version as a load gives them), else an empty mask.
+    // The desk as it was: the competition chosen, the list from its start, the
+    // shooter shown before (his windows and stored version as a load gives
+    // them), else an empty mask.
+    KonfiguriereGewaehltenWettkampf();
     SchuetzenListeAlfabetisch();
     GeheZuSchuetze(vorherName, vorherVorname);
     if (!vorherNr.isEmpty() && SchuetzeInZeile(aktuelleZeile(), vorherNr))
@@ -349,11 +351,73 @@ void TSFSchuetzen::WettkampfNameChange()
 
 bool TSFSchuetzen::SpeichereWettkampf()
 {
-    if (!m_wettkampf || m_wettkampf->doppelGeloescht() || !m_wettkampf->konfiguriert())
+    if (!m_wettkampf)
         return true;
-    m_wettkampf->show();
-    const bool gespeichert = m_wettkampf->Speichern();
-    m_summen.resultat = m_wettkampf->beitrag().resultat;
-    m_summen.tiefschuss = m_wettkampf->beitrag().tiefschuss;
-    return gespeichert;
+    const QString nr = schuetzeNr();
+    bool gespeichert = true;
+    // Choosing a competition to look at it buys nothing: a shooter with
+    // entries buys a further one by F7 or by typing its result. A shooter
+    // without any entry is being registered for the one chosen.
+    if (m_alleNeu) {
+        gespeichert = SpeichereJedenWettkampf(nr);
+    } else if (!m_wettkampf->doppelGeloescht() && m_wettkampf->konfiguriert()
+               && !(m_wettkampf->nurAngesehen() && HatEintraege(nr))) {
+        m_wettkampf->show();
+        gespeichert = m_wettkampf->Speichern();
+    }
+    if (!gespeichert)
+        return false;
+    // His totals are those of his qualifications' first doubles, whichever
+    // competition the box shows; a final is ranked on its own.
+    SqlQuery summe(m_datenbank);
+    summe.add(QStringLiteral("SELECT SUM(r.Resultat), SUM(r.Tiefschuss) FROM Resultate r JOIN StichDefinitionen s "
+                             "ON s.StichName = r.StichName WHERE r.SchuetzeNr = ? AND r.DoppelNr = 1 "
+                             "AND s.StichIstFinal IS DISTINCT FROM 1"));
+    summe.bind({nr});
+    summe.open();
+    if (summe.next()) {
+        m_summen.resultat = summe.value(0).toDouble();
+        m_summen.tiefschuss = summe.value(1).toInt();
+    }
+    return true;
+}
+
+bool TSFSchuetzen::SpeichereJedenWettkampf(const QString& nr)
+{
+    // The one window, configured for each competition the shooter has in turn.
+    SqlQuery namen(m_datenbank);
+    namen.add(QStringLiteral("SELECT DISTINCT StichName FROM Resultate WHERE SchuetzeNr = ? ORDER BY StichName"));
+    namen.bind({nr});
+    namen.open();
+    QStringList wettkaempfe;
+    while (namen.next())
+        wettkaempfe << namen.value(0).toString();
+    for (const QString& name : std::as_const(wettkaempfe)) {
+        if (m_wettkampf->windowTitle() != name) {
+            m_wettkampf->setWindowTitle(name);
+            m_wettkampf->KonfiguriereStich();
+        }
+        if (m_wettkampf->HoleResultat(nr) && !m_wettkampf->SpeichereJedesDoppel())
+            return false;
+    }
+    return true;
+}
+
+void TSFSchuetzen::KonfiguriereGewaehltenWettkampf()
+{
+    const auto* box = control<QComboBox>("WettkampfName");
+    const QString name = box->currentIndex() >= 0 ? box->currentText() : QString();
+    if (!m_wettkampf || m_wettkampf->windowTitle() == name)
+        return;
+    m_wettkampf->setWindowTitle(name);
+    fuehreAus([this] { m_wettkampf->KonfiguriereStich(); });
+}
+
+bool TSFSchuetzen::HatEintraege(const QString& nr)
+{
+    SqlQuery eintrag(m_datenbank);
+    eintrag.add(QStringLiteral("SELECT FIRST 1 1 FROM Resultate WHERE SchuetzeNr = ?"));
+    eintrag.bind({nr});
+    eintrag.open();
+    return eintrag.next();
 }

@@ -285,6 +285,24 @@ void ErgebnisFenster::WaehleDoppel(int zeile)
     DBGridSF4DblClick();
 }
 
+bool ErgebnisFenster::SpeichereJedesDoppel()
+{
+    // In their best-first order before the first save, so that each is saved
+    // once; then the later doubles first: the window ends at double 1, whose
+    // result counts in the shooter's totals.
+    const QString nr = schuetzeNr();
+    if (anzahlDoppel() > 1 && SortiereDoppelInPickliste())
+        ZeigeDoppelPicklisteNeuAn(nr);
+    for (int index = anzahlDoppel() - 1; index > 0; --index) {
+        ZeigeDoppel(std::min(index, anzahlDoppel() - 1), nr);
+        if (!Speichern())
+            return false;
+    }
+    if (anzahlDoppel() > 1)
+        ZeigeDoppel(0, nr);
+    return Speichern();
+}
+
 QString ErgebnisFenster::gezeigteDoppelNr() const
 {
     return feld("DoppelNr")->text();
@@ -336,10 +354,12 @@ void ErgebnisFenster::ZeigeDoppelNachSpeichern()
     ZeigeDoppelPicklisteNeuAn(schuetzeNr());
     const QList<int> besteZuerst = BesteZuerst(DoppelRaenge());
     const bool umnummeriert = SortiereDoppelInPickliste();
+    // The pick list as renumbered: a recompute shows its next double from it.
+    if (umnummeriert)
+        ZeigeDoppelPicklisteNeuAn(schuetzeNr());
     if (m_schuetzen.rechnetAlleNeu())
         return;
     if (umnummeriert) {
-        ZeigeDoppelPicklisteNeuAn(schuetzeNr());
         // The saved double is shown under the number the best-first order gave
         // it, so the operator sees what was stored and where.
         doppelNr = int(besteZuerst.indexOf(doppelNr)) + 1;

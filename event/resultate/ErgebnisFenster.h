@@ -40,6 +40,12 @@ public:
     void LeereStich();
     // The captions from the language table.
     virtual void ZeigeFelderInSpracheAn();
+    // Validates and stores the double shown; false after the user was told
+    // why nothing was written. Throws DatabaseError.
+    virtual bool Speichern() = 0;
+    // Every stored double of the shooter saved again, as a recompute of the
+    // festival does, the first last. Throws DatabaseError.
+    bool SpeichereJedesDoppel();
     // Deletes the double shown. Throws DatabaseError.
     virtual bool Loeschen() = 0;
     // A new double (F7); a window refuses beyond its number of doubles.

@@ -33,6 +33,9 @@ public:
 
     // False when the save or delete failed; the user has been told why.
     virtual bool Speichern() = 0;
+    // Every stored double saved again, as a recompute of the festival does;
+    // the share is then the first double's.
+    virtual bool AlleDoppelSpeichern() = 0;
     virtual bool Loeschen() = 0;
     // The share of the entry last saved.
     virtual WettkampfSummen beitrag() const = 0;

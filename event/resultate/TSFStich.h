@@ -35,6 +35,7 @@ public:
 
     // The registration desk's view; each throws DatabaseError.
     bool Speichern() override;
+    bool AlleDoppelSpeichern() override;
     bool Loeschen() override;
     WettkampfSummen beitrag() const override { return m_beitrag; }
     bool WaffeGewaehlt() const override { return ErgebnisFenster::WaffeGewaehlt(); }

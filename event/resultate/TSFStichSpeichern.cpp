@@ -181,6 +181,14 @@ bool TSFStich::Speichern()
     return true;
 }
 
+bool TSFStich::AlleDoppelSpeichern()
+{
+    // A competition that the rules compute stores the one value they give.
+    if (feld("DoppelNr")->isHidden() || BestimmeSonderfall() != Sonderfall::Normal)
+        return Speichern();
+    return SpeichereJedesDoppel();
+}
+
 void TSFStich::ZaehleErstesDoppel()
 {
     // The pick list is read again after every save but in a recompute, which

@@ -32,9 +32,7 @@ public:
     // Loads the shooter's first double and shows the window; false (window
     // hidden) when he has none. Throws DatabaseError.
     bool HoleResultat(const QString& nr);
-    // Validates and stores the double shown; false after the user was told
-    // why nothing was written. Throws DatabaseError.
-    bool Speichern();
+    bool Speichern() override;
     // Deletes the double shown. Throws DatabaseError.
     bool Loeschen() override;
     // Writes double 1 with empty result values for a shooter (buying on
@@ -57,6 +55,9 @@ public:
     // Set while the registration window saves after a double was deleted:
     // the window is then not saved and the shooter's totals become 0.
     bool doppelGeloescht() const { return m_doppelGeloescht; }
+    // The shooter has no entry in the competition shown and nothing is typed
+    // into it: the operator only looked at it.
+    bool nurAngesehen() const;
     void FokusNachSuche();
 
 protected:

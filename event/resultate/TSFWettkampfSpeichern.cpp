@@ -31,6 +31,19 @@ bool TSFWettkampf::ZahlenDerFelderOk()
         && ZellenGetippt(passen(), "LabelPassen", dezimalen());
 }
 
+bool TSFWettkampf::nurAngesehen() const
+{
+    const auto leer = [](const QTableWidget* grid) {
+        for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+            if (const QTableWidgetItem* zelle = grid->item(zeile, 1); zelle && !zelle->text().trimmed().isEmpty())
+                return false;
+        return true;
+    };
+    return anzahlDoppel() == 0 && feld("Resultat")->text().trimmed().isEmpty()
+        && feld("Tiefschuss")->text().trimmed().isEmpty() && feld("Zusatztext")->text().trimmed().isEmpty()
+        && (einzelschuesse()->isHidden() || leer(einzelschuesse())) && leer(passen());
+}
+
 bool TSFWettkampf::Speichern()
 {
     m_beitrag = {};

@@ -2,6 +2,7 @@
 // folder, computed by the event program's own rules (each checked on a row
 // worked out by hand), its rankings in the order their sort elements give,
 // and every delivered list and print format drawn on it.
+#include "AlleNeuVergleich.h"
 #include "DemoFestHilfen.h"
 #include "TabellenAbzug.h"
 
@@ -455,45 +456,9 @@ void TstDemoFest::ranglisteGeordnet()
     }
 }
 
-// "Alle neu speichern" computes every column of every table as an F5 of each
-// shooter in turn does, from totals wiped before each: the festival as
-// created comes back both ways.
 void TstDemoFest::alleNeuWieEinzeln()
 {
-    Database& db = m_demo.db();
-    const QMap<QString, QByteArray> erstellt = tabellenAbzug(db);
-    const auto gleich = [&] {
-        const QMap<QString, QByteArray> jetzt = tabellenAbzug(db);
-        QStringList anders;
-        for (auto it = erstellt.cbegin(); it != erstellt.cend(); ++it)
-            if (jetzt.value(it.key()) != it.value())
-                anders << it.key();
-        return anders.join(QLatin1Char(' '));
-    };
-    // The desk refuses to save a shooter whose club the list lacks (the
-    // demo's imported one); he is left as he is.
-    const QString bekannt = QStringLiteral(" WHERE EXISTS (SELECT 1 FROM SFVereine v WHERE v.VereinOrt = "
-                                           "SFSchuetzen.VereinOrt AND v.VereinName = SFSchuetzen.VereinName)");
-    const QString verwischen =
-        QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = 0, TotalDoppel = 0, TotalMunition = 0, Alterskat = ''")
-        + bekannt;
-    const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(m_demo.ordner());
-    QVERIFY(fenster);
-
-    db.execute(verwischen);
-    for (const QString& nr : m_demo.spalte(QStringLiteral("SELECT Nr FROM SFSchuetzen") + bekannt)) {
-        fenster->findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(nr);
-        fenster->SucheSchuetzeMitNr();
-        fenster->ButtonSpeichernClick();
-    }
-    QVERIFY2(m_demo.dialoge().fehlerTexte.isEmpty(), qPrintable(m_demo.dialoge().fehlerTexte.join('\n')));
-    QCOMPARE(gleich(), QString());
-
-    db.execute(verwischen);
-    fenster->AlleNeuSpeichern();
-    QVERIFY2(m_demo.dialoge().fehlerTexte.isEmpty(), qPrintable(m_demo.dialoge().fehlerTexte.join('\n')));
-    QCOMPARE(gleich(), QString());
-    fenster->close();
+    DemoFestTest::alleNeuWieEinzeln(m_demo);
 }
 
 QTEST_MAIN(TstDemoFest)

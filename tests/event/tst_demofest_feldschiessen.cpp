@@ -4,6 +4,7 @@
 // hits, the club championship as a total), each rule checked on a row
 // worked out by hand, the club's import file for the federation, and every
 // delivered list and print format drawn on it.
+#include "AlleNeuVergleich.h"
 #include "DemoFestHilfen.h"
 
 #include "registrierung/TSFSchuetzen.h"
@@ -26,6 +27,7 @@ private slots:
     void liste() { m_demo.listeGezeichnet(); }
     void druck_data() { m_demo.formatZeilen(true); }
     void druck() { m_demo.druckGezeichnet(); }
+    void alleNeuWieEinzeln() { DemoFestTest::alleNeuWieEinzeln(m_demo); }
 
 private:
     DemoFestTest::Demo m_demo{DemoFest::Art::Feldschiessen};

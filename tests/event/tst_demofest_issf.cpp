@@ -3,6 +3,7 @@
 // tenths, inner tens, awards, finals with running totals and shoot-offs,
 // teams), each rule checked on a row worked out by hand, and every delivered
 // list and print format drawn on it.
+#include "AlleNeuVergleich.h"
 #include "DemoFestHilfen.h"
 
 class TstDemoFestIssf : public QObject
@@ -19,6 +20,7 @@ private slots:
     void liste() { m_demo.listeGezeichnet(); }
     void druck_data() { m_demo.formatZeilen(true); }
     void druck() { m_demo.druckGezeichnet(); }
+    void alleNeuWieEinzeln() { DemoFestTest::alleNeuWieEinzeln(m_demo); }
 
 private:
     DemoFestTest::Demo m_demo{DemoFest::Art::Issf};

@@ -28,6 +28,7 @@ public:
         m_protokoll << m_name + QStringLiteral(" speichern");
         return m_gelingt;
     }
+    bool AlleDoppelSpeichern() override { return Speichern(); }
     bool Loeschen() override
     {
         m_protokoll << m_name + QStringLiteral(" löschen");

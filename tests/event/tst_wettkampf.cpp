@@ -35,6 +35,7 @@ private slots:
     void loeschenSetztSummenAufNull();
     void nachLoesen();
     void wettkampfWechselBehaeltResultat();
+    void angesehenerWettkampfNichtGekauft();
     void startWaehltLetztenWettkampf();
     void gruppenMitDezimalen();
     void tasten();
@@ -392,6 +393,39 @@ void TstWettkampf::wettkampfWechselBehaeltResultat()
     QCOMPARE(feld(fenster(), "Resultat")->text(), QStringLiteral("97.5"));
     speichereSchuetze(f);
     QCOMPARE(resultate(QStringLiteral("StichName, CAST(Resultat AS VARCHAR(12))")), QStringList{"Match B|97.5"});
+}
+
+// Choosing a competition to look at it buys nothing and leaves the total,
+// which counts every competition's first double whichever one is shown.
+void TstWettkampf::angesehenerWettkampfNichtGekauft()
+{
+    for (const char* name : {"Match A", "Match B"}) {
+        WettkampfDefinition w = wettkampfDefinition(QLatin1String(name));
+        w.stich.schuesseEingeben = 0;
+        fuegeWettkampfEin(m_db.db(), w);
+    }
+    Schuetze meier{QStringLiteral("1001"), QStringLiteral("Meier"), QStringLiteral("Hans")};
+    meier.gesamtResultat = QStringLiteral("595.7");
+    fuegeSchuetzeEin(m_db.db(), meier);
+    fuegeWettkampfResultatEin(m_db.db(), QStringLiteral("1001"), QStringLiteral("Match B"), 1, QStringLiteral("595.7"));
+    auto* f = starte(QStringLiteral("Match A"));
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("1001"));
+    f->SucheSchuetzeMitNr();
+    const auto gesamt = [this] {
+        return m_db.wert(QStringLiteral("SELECT CAST(GesamtResultat AS VARCHAR(12)) FROM SFSchuetzen")).toString();
+    };
+    speichereSchuetze(f);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(resultate(QStringLiteral("StichName")), QStringList{"Match B"});
+    QCOMPARE(gesamt(), QStringLiteral("595.7"));
+
+    feld(fenster(), "Resultat")->setText(QStringLiteral("90.5"));
+    speichereSchuetze(f);
+    QCOMPARE(resultate(QStringLiteral("StichName")), (QStringList{"Match A", "Match B"}));
+    QCOMPARE(gesamt(), QStringLiteral("686.2"));
+    waehleWettkampf(f, QStringLiteral("Match B"));
+    speichereSchuetze(f);
+    QCOMPARE(gesamt(), QStringLiteral("686.2"));
 }
 
 void TstWettkampf::startWaehltLetztenWettkampf()
