@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/FirebirdEnvironment.h"
+#include "db/Pflichtwerte.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "db/VorbereiteteAnweisungen.h"
@@ -162,6 +163,7 @@ QSqlError runStatement(QSqlQuery& query, const QString& sql, const QVariantList&
     if (values.isEmpty()) {
         ok = query.exec(sql);
     } else if ((ok = query.prepare(sql))) {
+        pruefePflichtwerte(query, values, sql);
         for (const QVariant& value : values)
             query.addBindValue(gebundenerWert(value));
         ok = query.exec();
@@ -193,11 +195,13 @@ void Database::run(const QList<Statement>& statements)
     if (!db.transaction())
         throw DatabaseError(db.lastError().text(), statements.value(0).sql);
     QSqlQuery query(db);
-    for (const Statement& statement : statements) {
-        if (const QSqlError error = runStatement(query, statement.sql, statement.values); error.isValid()) {
-            db.rollback();
-            throw rejected(error, statement.sql);
-        }
+    try {
+        for (const Statement& statement : statements)
+            if (const QSqlError error = runStatement(query, statement.sql, statement.values); error.isValid())
+                throw rejected(error, statement.sql);
+    } catch (const DatabaseError&) {
+        db.rollback();
+        throw;
     }
     if (!db.commit()) {
         const QSqlError error = db.lastError();
@@ -217,6 +221,7 @@ void Database::runInScope(const QList<Statement>& statements)
         QSqlError error;
         if (!m_vorbereitet->nimm(connection(), statement.sql, anweisung, error))
             return error;
+        pruefePflichtwerte(anweisung.query, statement.values, statement.sql);
         for (qsizetype i = 0; i < statement.values.size(); ++i)
             anweisung.query.bindValue(int(i), gebundenerWert(statement.values.at(i)));
         if (!anweisung.query.exec())
@@ -231,14 +236,16 @@ void Database::runInScope(const QList<Statement>& statements)
     if (liste)
         if (const QSqlError error = plain(QStringLiteral("SAVEPOINT ALLE_ODER_KEINE")); error.isValid())
             throw rejected(error, statements.first().sql);
-    for (const Statement& statement : statements) {
-        const QSqlError error =
-            statement.values.isEmpty() ? runStatement(query, statement.sql, {}) : prepared(statement);
-        if (!error.isValid())
-            continue;
+    try {
+        for (const Statement& statement : statements)
+            if (const QSqlError error =
+                    statement.values.isEmpty() ? runStatement(query, statement.sql, {}) : prepared(statement);
+                error.isValid())
+                throw rejected(error, statement.sql);
+    } catch (const DatabaseError&) {
         if (liste)
             plain(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));
-        throw rejected(error, statement.sql);
+        throw;
     }
     if (liste)
         plain(QStringLiteral("RELEASE SAVEPOINT ALLE_ODER_KEINE ONLY"));

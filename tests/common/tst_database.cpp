@@ -30,6 +30,7 @@ private slots:
     void verworfeneTransaktion();
     void sperreWartetBegrenzt();
     void eigenesLesenNurLesend();
+    void leererPflichtwertAbgelehnt();
     void existenzTest();
     void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
@@ -250,6 +251,28 @@ void TstDatabase::eigenesLesenNurLesend()
     QCOMPARE(zeilen(db, QStringLiteral("Gelesen")), 0);
     db.execute(QStringLiteral("INSERT INTO Gelesen VALUES (?)"), {2});
     QCOMPARE(zeilen(db, QStringLiteral("Gelesen")), 1);
+}
+
+void TstDatabase::leererPflichtwertAbgelehnt()
+{
+    // The driver would store 0 and '' for the nulls; the statement is refused
+    // instead, alone or in a list, in a scope or by itself, and writes nothing.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Pflicht (A INTEGER NOT NULL, B VARCHAR(10) NOT NULL, C INTEGER)"));
+    const QString einfuegen = QStringLiteral("INSERT INTO Pflicht (A, B, C) VALUES (?, ?, ?)");
+    for (const QVariantList& werte : {QVariantList{QVariant(QMetaType::fromType<int>()), QStringLiteral("x"), 1},
+                                      QVariantList{2, QVariant(), 1}}) {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.execute(einfuegen, werte));
+        TransactionScope scope(db);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 db.executeAll(QList<Database::Statement>{{einfuegen, {3, QStringLiteral("y"), 3}},
+                                                                          {einfuegen, werte}}));
+        scope.commit();
+    }
+    QCOMPARE(zeilen(db, QStringLiteral("Pflicht")), 0);
+    // A null where the column takes one stays a null.
+    db.execute(einfuegen, {4, QStringLiteral(""), QVariant()});
+    QCOMPARE(zeilen(db, QStringLiteral("Pflicht WHERE C IS NULL AND B = ''")), 1);
 }
 
 void TstDatabase::gesammelteTransaktionEndetMitFehler()
