@@ -252,7 +252,11 @@ void TSFStich::SpeichereDoppel(const QString& code)
 bool TSFStich::Loeschen()
 {
     m_beitrag = {};
-    LoescheGezeigtesDoppel();
+    // Only a double the shooter was loaded with: an unticked competition he
+    // never bought costs no statements, and one another desk sold him since
+    // is not taken from him.
+    if (anzahlDoppel() > 0)
+        LoescheGezeigtesDoppel();
     return true;
 }
 

@@ -36,6 +36,7 @@ private slots:
     void nummerMitHochkomma();
     void nacheinanderGespeichert();
     void verweigertLaesstNichtsGespeichert();
+    void nichtGeladenesBleibt();
     void gesamtresultatUnabhaengigVomGezeigtenDoppel();
     void obligatorischesProgramm_data();
     void obligatorischesProgramm();
@@ -540,6 +541,32 @@ void TstStichSpeichern::verweigertLaesstNichtsGespeichert()
                                                   "ORDER BY StichName, DoppelNr")),
              (QStringList{"Kunst|1|90", "Kunst|2|80", "Sektion|1|19"}));
     QCOMPARE(m_db.wert(QStringLiteral("SELECT GesamtResultat FROM SFSchuetzen WHERE Nr = '12'")).toDouble(), 109.0);
+}
+
+// A competition the shooter had not bought when he was loaded is no entry
+// of this desk's to delete: the one the groups window of another desk sold
+// him meanwhile stays, and no statement is spent on it.
+void TstStichSpeichern::nichtGeladenesBleibt()
+{
+    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Kunst"), 1});
+    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Sektion"), 2});
+    auto* f = starte();
+    ladeSchuetze(QStringLiteral("12"));
+    tickeStich(f, 1);
+    waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
+    stichFeld(f, 1, "Resultat")->setText(QStringLiteral("85"));
+    stichFeld(f, 1, "Tiefschuss")->setText(QStringLiteral("90"));
+    fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("NULL"),
+                     QStringLiteral("NULL"));
+    QList<Database::Statement> anweisungen;
+    f->datenbank().setRecording(&anweisungen);
+    speichereSchuetze(f);
+    f->datenbank().setRecording(nullptr);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT StichName, Resultat FROM Resultate ORDER BY StichName")),
+             (QStringList{"Kunst|85", "Sektion|NULL"}));
+    for (const Database::Statement& anweisung : std::as_const(anweisungen))
+        QVERIFY2(!anweisung.sql.startsWith(QLatin1String("DELETE")), qPrintable(anweisung.sql));
 }
 
 void TstStichSpeichern::gesamtresultatUnabhaengigVomGezeigtenDoppel()
