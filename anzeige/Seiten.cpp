@@ -6,6 +6,7 @@
 
 #include "db/SqlQuery.h"
 #include "liste/Einzelrangliste.h"
+#include "regeln/SchuesseSortiert.h"
 #include "regeln/SchuetzenLink.h"
 
 #include <QJsonArray>
@@ -21,9 +22,9 @@ QString kodiert(const QString& wert)
 }
 
 // The value of a result column as the office shows it: one decimal.
-QString resultatText(const QVariant& wert)
+QString resultatText(const QVariant& wert, int dezimalen = 1)
 {
-    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', 1);
+    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', dezimalen);
 }
 
 } // namespace
@@ -293,23 +294,30 @@ Seite Seiten::schuetze(const QString& nr)
                    {QStringLiteral("alterskategorie"), person.value(5).toString()}};
 
     SqlQuery resultate(db);
-    resultate.add(QStringLiteral("SELECT StichName, DoppelNr, Resultat, AuszeichnungArt, AuszeichnungStufe FROM "
-                                 "Resultate WHERE SchuetzeNr = ? ORDER BY StichNr, StichName, DoppelNr"));
+    resultate.add(QStringLiteral("SELECT r.StichName, r.DoppelNr, r.Resultat, r.AuszeichnungArt, r.AuszeichnungStufe, "
+                                 "s.MaxSchussWert FROM Resultate r LEFT JOIN StichDefinitionen s ON s.StichName = "
+                                 "r.StichName WHERE r.SchuetzeNr = ? ORDER BY r.StichNr, r.StichName, r.DoppelNr"));
     resultate.bind({nr});
     resultate.open();
     QJsonArray resultateJson;
+    // Each cell names its column, which a phone shows in front of the value.
+    const QStringList spalten = {t(98, "Wettkampf").toHtmlEscaped(), t(478, "Doppel-Nr.").toHtmlEscaped(),
+                                 t(386, "Resultat").toHtmlEscaped(), t(477, "Auszeichnung").toHtmlEscaped()};
     seite.inhalt += QStringLiteral("<div class=\"tabelle\"><table class=\"liste\"><thead><tr><th>%1</th>"
                                    "<th class=\"r\">%2</th><th class=\"r\">%3</th><th>%4</th></tr></thead><tbody>")
-                        .arg(t(98, "Wettkampf").toHtmlEscaped(), t(478, "Doppel-Nr.").toHtmlEscaped(),
-                             t(386, "Resultat").toHtmlEscaped(), t(477, "Auszeichnung").toHtmlEscaped());
+                        .arg(spalten.at(0), spalten.at(1), spalten.at(2), spalten.at(3));
     while (resultate.next()) {
         const QString stich = resultate.value(0).toString();
-        const QString resultat = resultatText(resultate.value(2));
+        // A competition scored in whole points shows whole points.
+        const QVariant hoechsterSchuss = resultate.value(5);
+        const QString resultat = resultatText(
+            resultate.value(2), hoechsterSchuss.isNull() ? 1 : SchussDezimalen(hoechsterSchuss.toDouble()));
         const QString auszeichnung = resultate.value(3).toString();
-        seite.inhalt += QStringLiteral("<tr class=\"zeile\"><td>%1</td><td class=\"r\">%2</td><td class=\"r\">%3</td>"
-                                       "<td>%4</td></tr>")
-                            .arg(stich.toHtmlEscaped(), QString::number(resultate.value(1).toInt()),
-                                 resultat.toHtmlEscaped(), auszeichnung.toHtmlEscaped());
+        seite.inhalt += QStringLiteral("<tr class=\"zeile\"><td data-t=\"%1\">%5</td><td class=\"r\" data-t=\"%2\">%6</td>"
+                                       "<td class=\"r\" data-t=\"%3\">%7</td><td data-t=\"%4\">%8</td></tr>")
+                            .arg(spalten.at(0), spalten.at(1), spalten.at(2), spalten.at(3), stich.toHtmlEscaped(),
+                                 QString::number(resultate.value(1).toInt()), resultat.toHtmlEscaped(),
+                                 auszeichnung.toHtmlEscaped());
         resultateJson.append(QJsonObject{{QStringLiteral("stich"), stich},
                                          {QStringLiteral("doppel"), resultate.value(1).toInt()},
                                          {QStringLiteral("resultat"), resultat},

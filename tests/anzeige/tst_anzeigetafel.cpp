@@ -60,6 +60,7 @@ private slots:
     void vieleAdressenBehaltenKeinenSpeicher();
     void stilleVerbindungenBlockierenNichts();
     void mitgliederOhneFremdeTitel();
+    void schuetzenSeiteBeschriftet();
 
 private:
     QString wert(const QString& sql);
@@ -531,6 +532,38 @@ void TstAnzeigetafel::mitgliederOhneFremdeTitel()
     }
     QVERIFY(mitglieder > 0);
     QVERIFY(seite.contains(QStringLiteral("<tr class=\"zeile\">")) && seite.contains(QStringLiteral("data-t=")));
+}
+
+// On a phone each value of a shooter's results carries its column's name, and
+// a competition scored in whole points shows whole points.
+void TstAnzeigetafel::schuetzenSeiteBeschriftet()
+{
+    const QString nr = m_werte.value(QStringLiteral("mitglied"));
+    const QString seite = QString::fromUtf8(m_server->holen(QStringLiteral("/schuetze/") + nr).inhalt);
+    static const QRegularExpression zeile(QStringLiteral("<tr class=\"zeile\">(.*?)</tr>"));
+    int zeilen = 0;
+    for (const QRegularExpressionMatch& treffer : zeile.globalMatch(seite)) {
+        ++zeilen;
+        QCOMPARE(treffer.captured(1).count(QStringLiteral("<td")), 4);
+        QCOMPARE(treffer.captured(1).count(QStringLiteral(" data-t=\"")), 4);
+    }
+    QVERIFY(zeilen > 0);
+
+    const QString ganz = wert(QStringLiteral("SELECT FIRST 1 r.StichName || '|' || CAST(r.Resultat AS INTEGER) FROM "
+                                             "Resultate r JOIN StichDefinitionen s ON s.StichName = r.StichName WHERE "
+                                             "r.SchuetzeNr = '%1' AND s.MaxSchussWert = 10 AND r.Resultat > 0 "
+                                             "AND r.DoppelNr = 1")
+                                  .arg(nr));
+    QVERIFY(!ganz.isEmpty());
+    bool gefunden = false;
+    for (const QJsonValue& resultat :
+         alsJson(m_server->holen(QStringLiteral("/api/schuetze/") + nr)).value("resultate").toArray()) {
+        const QJsonObject r = resultat.toObject();
+        if (r.value("stich").toString() + QLatin1Char('|') + r.value("resultat").toString() == ganz
+            && r.value("doppel").toInt() == 1)
+            gefunden = true;
+    }
+    QVERIFY2(gefunden, qPrintable(ganz));
 }
 
 QTEST_MAIN(TstAnzeigetafel)
