@@ -39,6 +39,10 @@ tr.unter{padding-left:1.2em!important}
 }
 @media (min-width:1200px){body{font-size:22px}table.liste{font-size:22px}}
 body.kiosk header form{display:none}
+body.kiosk{display:flex;flex-direction:column;height:100vh;overflow:hidden}
+body.kiosk main,body.kiosk #kiosk{flex:1;min-height:0;display:flex;flex-direction:column;padding-bottom:0}
+body.kiosk #kiosk .tabelle{flex:1;min-height:0;overflow-y:auto}
+body.kiosk table.liste thead th{position:sticky;top:0;background:#fff}
 )";
 
 // Live updates: the server announces every change of the festival once on
@@ -59,10 +63,13 @@ const char* const skript = R"(
   if(kiosk){
     document.body.classList.add('kiosk');
     var seiten=JSON.parse(kiosk.getAttribute('data-seiten')||'[]');var i=0;
-    function weiter(){if(!seiten.length)return;aktuell=seiten[i%seiten.length];i++;lade(aktuell).then(function(){window.scrollTo(0,0);});}
+    // The ranking's rows scroll in their box; its title and column heads stay.
+    function kasten(){return kiosk.querySelector('.tabelle');}
+    function weiter(){if(!seiten.length)return;aktuell=seiten[i%seiten.length];i++;lade(aktuell);}
     weiter();
     setInterval(function(){
-      if(window.innerHeight+window.scrollY+4<document.body.scrollHeight){window.scrollBy(0,Math.max(1,window.innerHeight/3));}
+      var k=kasten();
+      if(k&&k.scrollTop+k.clientHeight+4<k.scrollHeight){k.scrollBy(0,Math.max(1,k.clientHeight/3));}
       else{weiter();}
     },5000);
   }

@@ -31,6 +31,7 @@ private slots:
     void bildschirmfotos_data();
     void bildschirmfotos();
     void gespeichertesResultatOhneNeuladen();
+    void kioskBehaeltKopf();
 
 private:
     QTemporaryDir m_ordner;
@@ -150,6 +151,28 @@ void TstAnzeigeBrowser::gespeichertesResultatOhneNeuladen()
             .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
                  QString::fromUtf8(QJsonDocument(QJsonArray{neu}).toJson(QJsonDocument::Compact)).mid(1).chopped(1));
     QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(gezeigt).toBool(), 2000);
+}
+
+// The hall's screen scrolls the rows of a long ranking; its title and
+// column heads stay in sight.
+void TstAnzeigeBrowser::kioskBehaeltKopf()
+{
+    const QSize groesse(1280, 600);
+    Chromium browser(m_server->url(QStringLiteral("/kiosk")), groesse);
+    QVERIFY(browser.verbunden());
+    browser.ansicht(groesse);
+    QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(QStringLiteral("document.querySelectorAll('tr.zeile').length")).toInt()
+                                 > 20,
+                             20000);
+    const QString sichtbar = QStringLiteral(
+        "(function(e){var r=e.getBoundingClientRect();return r.top>=0&&r.bottom<=window.innerHeight;})");
+    QVERIFY(browser.auswerten(QStringLiteral("(function(){var k=document.querySelector('#kiosk .tabelle');"
+                                             "var vorher=k.scrollTop;k.scrollTop=k.scrollHeight;"
+                                             "return k.scrollTop>vorher;})()"))
+                .toBool());
+    QVERIFY(browser.auswerten(sichtbar + QStringLiteral("(document.querySelector('#kiosk .kopf'))")).toBool());
+    QVERIFY(browser.auswerten(sichtbar + QStringLiteral("(document.querySelector('#kiosk thead th'))")).toBool());
+    QVERIFY(browser.auswerten(QStringLiteral("window.scrollY")).toInt() == 0);
 }
 
 QTEST_MAIN(TstAnzeigeBrowser)
