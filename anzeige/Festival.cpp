@@ -5,6 +5,7 @@
 #include "db/TransaktionsStart.h"
 #include "liste/TSFList.h"
 #include "settings/FConfig.h"
+#include "ui/SprachTabelleLaden.h"
 
 #include <QDir>
 
@@ -24,7 +25,7 @@ Festival::Festival(const QString& arbeitsOrdner)
         name = QDir(arbeitsOrdner).absoluteFilePath(name);
     m_datenbank = std::make_unique<Database>(name);
     m_datenbank->open();
-    m_sprache.LadeSprachTabelle(konfiguration.sprachCode);
+    ladeSprachTabelle(m_sprache, konfiguration.sprachCode);
     m_optionen = AllgEinstellungen::InitAllgEinstellungen(*m_datenbank);
     m_liste = std::make_unique<TSFList>(*m_datenbank, m_optionen, arbeitsOrdner);
 }

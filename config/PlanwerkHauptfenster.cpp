@@ -13,6 +13,7 @@
 #include "ui/FestDatenbank.h"
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/SprachTabelleLaden.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -80,7 +81,7 @@ bool PlanwerkHauptfenster::FormCreate()
     }
     if (!VerbindeDatenbank())
         return false;
-    m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
+    ladeSprachTabelle(m_sprache, m_konfiguration.sprachCode);
     ladeQtUebersetzung(m_sprache.sprachCode());
     m_format = FormatEinstellungen();
     try {
@@ -106,7 +107,7 @@ void PlanwerkHauptfenster::showEvent(QShowEvent* event)
 
 void PlanwerkHauptfenster::ButtonSpracheClick()
 {
-    m_sprache.LadeSprachTabelle(SprachTabelle::naechsterSprachCode(m_sprache.sprachCode()));
+    ladeSprachTabelle(m_sprache, SprachTabelle::naechsterSprachCode(m_sprache.sprachCode()));
     ladeQtUebersetzung(m_sprache.sprachCode());
     SetzeSprache();
 }

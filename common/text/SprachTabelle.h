@@ -18,7 +18,17 @@ public:
     // 2 SPRACH_TABELLE.FRA, 3 SPRACH_TABELLE.ITA, any other SPRACH_TABELLE.DEU.
     // Line n is entry n; lines after 800 are ignored. A missing file leaves the
     // table empty without a message. The code is kept whatever the file held.
+    // A damaged file (empty, control characters such as the zero bytes of
+    // UTF-16 or lone CRs, its entries shifted by a line missing or inserted)
+    // is not used: the delivered table of the language is, and `meldung`
+    // says so, naming the file's lines.
     void LadeSprachTabelle(int sprachCode);
+    // Empty unless the last load fell back to the delivered table.
+    QString meldung() const { return m_meldung; }
+    // Each line of the file that does not fit; none for a file that does or is missing.
+    static QStringList pruefe(const QString& pfad, const QStringList& geliefert);
+    // The delivered table of a language, line by line.
+    static QStringList geliefert(int sprachCode);
 
     int sprachCode() const { return m_sprachCode; }
     static QString dateiName(int sprachCode);
@@ -37,5 +47,6 @@ public:
 private:
     QString m_ordner;
     int m_sprachCode = 0;
+    QString m_meldung;
     QStringList m_eintraege;
 };

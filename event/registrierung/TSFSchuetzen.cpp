@@ -16,6 +16,7 @@
 #include "ui/KonfigurationLesen.h"
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/SprachTabelleLaden.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,7 +74,7 @@ bool TSFSchuetzen::FormCreate()
     if (!VerbindeDatenbank())
         return false;
 
-    m_sprache.LadeSprachTabelle(m_konfiguration.sprachCode);
+    ladeSprachTabelle(m_sprache, m_konfiguration.sprachCode);
     ZeigeFelderInSpracheAn();
 
     m_speicherFehler = false;

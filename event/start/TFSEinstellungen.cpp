@@ -6,6 +6,7 @@
 #include "ui/Dialoge.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SprachAnwendung.h"
+#include "ui/SprachTabelleLaden.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -180,7 +181,7 @@ void TFSEinstellungen::ButtonAendernClick()
 void TFSEinstellungen::ButtonSpracheClick()
 {
     SprachTabelle& sprache = m_hauptfenster->sprache();
-    sprache.LadeSprachTabelle(SprachTabelle::naechsterSprachCode(sprache.sprachCode()));
+    ladeSprachTabelle(sprache, SprachTabelle::naechsterSprachCode(sprache.sprachCode()));
     m_hauptfenster->WechsleSprache();
     ZeigeFelderInSpracheAn();
 }

@@ -45,7 +45,7 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {780, 781},
     // typed numbers a field cannot hold; unsaved input about to be replaced; Italian on the language button;
     // the results server's search; recomputing all shooters
-    {782, 791},
+    {782, 792},
     // titles of the grid columns; typed results and shots beyond what a competition allows
     {764, 779},
     // recomputing all shooters; saves of several desks at once

@@ -41,6 +41,9 @@ private slots:
     void kodierung();
     void eintragAusserhalbDesBereichs();
     void setzeEintrag();
+    void mitgelieferteTabelleGeladen();
+    void beschaedigteTabelle_data();
+    void beschaedigteTabelle();
 };
 
 // Code 1 and every code but 2 and 3 read the German file; the code stays as given.
@@ -212,6 +215,76 @@ void TstSprachTabelle::setzeEintrag()
     tabelle.setzeEintrag(801, QStringLiteral("verworfen"));
     QCOMPARE(tabelle.eintrag(461), QStringLiteral("Alle Schützen"));
     QVERIFY(tabelle.eintrag(801).isEmpty());
+}
+
+void TstSprachTabelle::mitgelieferteTabelleGeladen()
+{
+    // The delivered table, and one with its own words in an entry, load as they stand.
+    QFile geliefert(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"));
+    QVERIFY(geliefert.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = geliefert.readAll();
+    QList<QByteArray> eigene = inhalt.split('\n');
+    eigene[303] = "Tireur\r";
+    QTemporaryDir ordner;
+    for (const QByteArray& tabelle : {inhalt, eigene.join('\n')}) {
+        schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), tabelle);
+        SprachTabelle sprache(ordner.path());
+        sprache.LadeSprachTabelle(2);
+        QCOMPARE(sprache.meldung(), QString());
+        QCOMPARE(sprache.eintrag(354), QStringLiteral("Nom"));
+        QCOMPARE(sprache.eintrag(304), tabelle == inhalt ? SprachTabelle::geliefert(2).at(303) : QStringLiteral("Tireur"));
+    }
+}
+
+// Copies of the delivered table damaged as files are damaged: each is
+// refused with its file and line named, and the delivered texts are used.
+void TstSprachTabelle::beschaedigteTabelle_data()
+{
+    QFile datei(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray gut = datei.readAll();
+    const QList<QByteArray> zeilen = gut.split('\n');
+    const auto ohne = [&](int index) {
+        QList<QByteArray> z = zeilen;
+        z.removeAt(index);
+        return z.join('\n');
+    };
+    const auto mit = [&](int index, const QByteArray& zeile) {
+        QList<QByteArray> z = zeilen;
+        z.insert(index, zeile);
+        return z.join('\n');
+    };
+    QByteArray utf16;
+    for (const char c : gut)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("genannt");
+    QTest::newRow("Zeile fehlt") << ohne(353) << "SPRACH_TABELLE.FRA, Zeile 354:";
+    QTest::newRow("Leerzeile eingefügt") << mit(300, "\r") << "SPRACH_TABELLE.FRA, Zeile 305:";
+    QTest::newRow("nur CR") << QByteArray(gut).replace("\r\n", "\r") << "SPRACH_TABELLE.FRA, Zeile 1:";
+    QTest::newRow("UTF-16") << utf16 << "SPRACH_TABELLE.FRA, Zeile 1:";
+    QTest::newRow("NUL") << mit(400, QByteArray("Nom\0\r", 5)) << "SPRACH_TABELLE.FRA, Zeile 401:";
+    QTest::newRow("leer") << QByteArray() << "SPRACH_TABELLE.FRA ist leer";
+}
+
+void TstSprachTabelle::beschaedigteTabelle()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, genannt);
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), inhalt);
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(2);
+    QVERIFY2(tabelle.meldung().contains(genannt), qPrintable(tabelle.meldung()));
+    // In the language of the table, from its delivered copy.
+    QVERIFY2(tabelle.meldung().startsWith(QStringLiteral("La table des langues")), qPrintable(tabelle.meldung()));
+    const QStringList geliefert = SprachTabelle::geliefert(2);
+    QCOMPARE(geliefert.size(), SprachTabelle::anzahlEintraege);
+    for (int nr = 1; nr <= SprachTabelle::anzahlEintraege; ++nr)
+        QCOMPARE(tabelle.eintrag(nr), geliefert.at(nr - 1));
+    // The next load of a table that fits says nothing.
+    tabelle.LadeSprachTabelle(1);
+    QCOMPARE(tabelle.meldung(), QString());
 }
 
 QTEST_APPLESS_MAIN(TstSprachTabelle)

@@ -47,6 +47,7 @@ private slots:
     void fensterUndSteuerelemente();
     void spracheWirdAngewandt();
     void sprachwechselBleibtFuerNaechstenStart();
+    void beschaedigteSprachTabelleGemeldet();
     void issfModus();
     void opFsModus();
     void wettkaempfeUndVereine();
@@ -227,6 +228,31 @@ void TstStart::spracheWirdAngewandt()
     auto* auswahl = control<QComboBox>(fenster.get(), "AuswahlKriterium");
     QCOMPARE(auswahl->itemText(0), QStringLiteral("Alle Schützen"));
     QCOMPARE(auswahl->itemText(1), QStringLiteral("Une société"));
+}
+
+// A French table with a line lost in the middle would put every later label
+// one entry off: the desk names the line, keeps the file, and shows the
+// delivered French texts.
+void TstStart::beschaedigteSprachTabelleGemeldet()
+{
+    datenbankMit({});
+    schreibeDatei(pfad("FCONFIG.DAT"), "2\r\n");
+    QFile geliefert(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.FRA"));
+    QVERIFY(geliefert.open(QIODevice::ReadOnly));
+    QList<QByteArray> zeilen = geliefert.readAll().split('\n');
+    zeilen.removeAt(300);
+    const QByteArray beschaedigt = zeilen.join('\n');
+    schreibeDatei(pfad("SPRACH_TABELLE.FRA"), beschaedigt);
+    auto fenster = starte();
+    QVERIFY(fenster);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().contains(QStringLiteral("SPRACH_TABELLE.FRA, Zeile 3")),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(control<QLabel>(fenster.get(), "LabelName")->text(), QStringLiteral("Nom"));
+    QCOMPARE(control<QLabel>(fenster.get(), "LabelVorname")->text(), QStringLiteral("Prénom"));
+    QFile datei(pfad("SPRACH_TABELLE.FRA"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), beschaedigt);
 }
 
 void TstStart::sprachwechselBleibtFuerNaechstenStart()
