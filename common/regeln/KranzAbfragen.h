@@ -2,6 +2,7 @@
 
 #include "regeln/Kranz.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,13 @@ class Database;
 // Throws DatabaseError.
 std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
                                              const QString& waffe, const QString& alterskategorie);
+
+// The wreath limits of every competition, distance and weapon for one age
+// category, by `kranzSchluessel`, read at once: one save looks up several
+// competitions. Throws DatabaseError.
+using KranzLimitenDerKategorie = QHash<QString, KranzLimiten>;
+KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const QString& alterskategorie);
+QString kranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe);
 
 // The payout of a payout competition for the rounded result: the first row
 // whose range holds it (either way round), 0 when none does.

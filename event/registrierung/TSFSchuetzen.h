@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "regeln/Altersrang.h"
 #include "regeln/Kranz.h"
+#include "regeln/KranzAbfragen.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
 #include "text/FormatEinstellungen.h"
@@ -327,11 +328,13 @@ private:
     // shooter: the batch is one transaction, so a second read would find the same.
     struct AlleNeuLauf
     {
-        QHash<QString, std::optional<KranzLimiten>> limiten;
         QHash<int, Altersrang> altersraenge;
         QHash<QString, Verein> vereine;
     };
     std::optional<AlleNeuLauf> m_alleNeu;
+    // The wreath limits by age category, read once per F5 or batch of the
+    // recompute: its transaction shows no other.
+    std::optional<QHash<QString, KranzLimitenDerKategorie>> m_limitenDesVorgangs;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
     // The stored version of the shooter in the mask as it was loaded or last

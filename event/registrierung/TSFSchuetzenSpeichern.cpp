@@ -149,9 +149,14 @@ std::optional<KranzLimiten> TSFSchuetzen::kranzLimiten(const QString& stichName,
                                                        const QString& waffe)
 {
     const QString kategorie = alterskategorie();
-    return einmalJeStapel(m_alleNeu ? &m_alleNeu->limiten : nullptr,
-                          QStringList{stichName, distanz, waffe, kategorie}.join(QChar(0)),
-                          [&] { return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, kategorie); });
+    if (!m_limitenDesVorgangs)
+        return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, kategorie);
+    auto tabelle = m_limitenDesVorgangs->find(kategorie);
+    if (tabelle == m_limitenDesVorgangs->end())
+        tabelle = m_limitenDesVorgangs->insert(kategorie, LeseKranzLimitenDerKategorie(m_datenbank, kategorie));
+    if (const auto limiten = tabelle->constFind(kranzSchluessel(stichName, distanz, waffe)); limiten != tabelle->cend())
+        return *limiten;
+    return std::nullopt;
 }
 
 void TSFSchuetzen::SchuetzePLZExit()
@@ -365,7 +370,11 @@ bool TSFSchuetzen::SpeichereMaske()
                 // a crash leaves the shooter as he was before the F5, as the
                 // messages say.
                 TransactionScope f5(m_datenbank);
-                const auto vergiss = qScopeGuard([this] { m_gefundenImF5.clear(); });
+                m_limitenDesVorgangs.emplace();
+                const auto vergiss = qScopeGuard([this] {
+                    m_gefundenImF5.clear();
+                    m_limitenDesVorgangs.reset();
+                });
                 veraltet = GeaendertSeitLaden();
                 gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);
                 if (gespeichert) {

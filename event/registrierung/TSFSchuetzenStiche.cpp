@@ -221,7 +221,11 @@ void TSFSchuetzen::AlleNeuSpeichern()
             // His row as this batch's snapshot has it, never an earlier one.
             m_listenModell->vergissSeiten();
             m_alleNeu.emplace();
-            const auto laufEnde = qScopeGuard([this] { m_alleNeu.reset(); });
+            m_limitenDesVorgangs.emplace();
+            const auto laufEnde = qScopeGuard([this] {
+                m_alleNeu.reset();
+                m_limitenDesVorgangs.reset();
+            });
             int zeile = anfang;
             try {
                 for (; zeile < std::min(anzahl, anfang + stapel); ++zeile) {

@@ -267,6 +267,16 @@ void TstKranz::limitenAbfrage()
     QVERIFY(!LeseKranzLimiten(db, QStringLiteral("Kunst'"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
                               QStringLiteral("E"))
                  .has_value());
+    // A save reads the limits of the shooter's category at once; the keys
+    // match as the database's comparison does, trailing blanks aside.
+    const KranzLimitenDerKategorie kategorie = LeseKranzLimitenDerKategorie(db, QStringLiteral("E"));
+    QCOMPARE(kategorie.size(), 1);
+    QCOMPARE(kategorie.value(kranzSchluessel(QStringLiteral("Kunst "), QStringLiteral("300 m"),
+                                             QStringLiteral("Stgw-90"))),
+             (KranzLimiten{90, 85, 80, 0}));
+    QVERIFY(!kategorie.contains(kranzSchluessel(QStringLiteral("Kunst'"), QStringLiteral("300 m"),
+                                                QStringLiteral("Stgw-90"))));
+    QVERIFY(LeseKranzLimitenDerKategorie(db, QStringLiteral("V")).isEmpty());
 }
 
 void TstKranz::auszahlung_data()
