@@ -55,7 +55,7 @@ Lesend::~Lesend()
 
 // Takes the place of the client library's function of the same name for the
 // whole process: the same arguments, the parameters chosen here. A caller
-// that gives its own parameters keeps them.
+// that gives its own parameters keeps them, unless the process only reads.
 extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status, isc_tr_handle* transaktion,
                                                               short anzahl, ...)
 {

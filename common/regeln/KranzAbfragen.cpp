@@ -3,24 +3,19 @@
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlQuery.h"
 
-std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
-                                             const QString& waffe, const QString& alterskategorie)
+namespace {
+
+QString kranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe)
 {
-    SqlQuery query(datenbank);
-    QStringList limiten;
-    for (int i = 1; i <= 4; ++i)
-        limiten << gleitkommaSpalte(QStringLiteral("Limite%1").arg(i));
-    query.add(QStringLiteral("SELECT ") + limiten.join(QStringLiteral(", ")));
-    query.add(QStringLiteral("FROM KranzLimiten WHERE StichName = ? AND Distanz = ? AND WaffenName = ? AND AltersKat = ?"));
-    query.bind({stichName, distanz, waffe, alterskategorie});
-    query.open();
-    if (!query.next())
-        return std::nullopt;
-    KranzLimiten werte{};
-    for (int i = 0; i < 4; ++i)
-        werte[i] = query.value(QStringLiteral("Limite%1").arg(i + 1)).toDouble();
-    return werte;
+    // The database compares texts without their trailing blanks; so does the key.
+    QStringList teile{stichName, distanz, waffe};
+    for (QString& teil : teile)
+        while (teil.endsWith(QLatin1Char(' ')))
+            teil.chop(1);
+    return teile.join(QChar(0));
 }
+
+} // namespace
 
 KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const QString& alterskategorie)
 {
@@ -43,14 +38,18 @@ KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const
     return tabelle;
 }
 
-QString kranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe)
+std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
+                                             const QString& waffe, const QString& alterskategorie)
 {
-    // The database compares texts without their trailing blanks; so does the key.
-    QStringList teile{stichName, distanz, waffe};
-    for (QString& teil : teile)
-        while (teil.endsWith(QLatin1Char(' ')))
-            teil.chop(1);
-    return teile.join(QChar(0));
+    return SucheKranzLimiten(LeseKranzLimitenDerKategorie(datenbank, alterskategorie), stichName, distanz, waffe);
+}
+
+std::optional<KranzLimiten> SucheKranzLimiten(const KranzLimitenDerKategorie& tabelle, const QString& stichName,
+                                              const QString& distanz, const QString& waffe)
+{
+    if (const auto limiten = tabelle.constFind(kranzSchluessel(stichName, distanz, waffe)); limiten != tabelle.cend())
+        return *limiten;
+    return std::nullopt;
 }
 
 double SucheAuszahlung(Database& datenbank, const QString& stichName, const QString& distanz, const QString& waffe,

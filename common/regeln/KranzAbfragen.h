@@ -16,11 +16,14 @@ std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString&
                                              const QString& waffe, const QString& alterskategorie);
 
 // The wreath limits of every competition, distance and weapon for one age
-// category, by `kranzSchluessel`, read at once: one save looks up several
-// competitions. Throws DatabaseError.
+// category, read at once: one save looks up several competitions.
+// Throws DatabaseError.
 using KranzLimitenDerKategorie = QHash<QString, KranzLimiten>;
 KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const QString& alterskategorie);
-QString kranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe);
+// The limits of a competition in such a table, its keys compared as the
+// database compares texts; none when the organiser defined no row.
+std::optional<KranzLimiten> SucheKranzLimiten(const KranzLimitenDerKategorie& tabelle, const QString& stichName,
+                                              const QString& distanz, const QString& waffe);
 
 // The payout of a payout competition for the rounded result: the first row
 // whose range holds it (either way round), 0 when none does.

@@ -5,8 +5,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 // The delivered tables are resources of this library: started by hand, and
 // from outside any namespace, as Qt requires.
 static void initSprachResourcen()
@@ -15,14 +13,6 @@ static void initSprachResourcen()
 }
 
 namespace {
-
-// A tab is a blank a translator may keep; every other control character is damage.
-bool lesbar(const QString& zeile)
-{
-    return std::none_of(zeile.cbegin(), zeile.cend(), [](QChar c) {
-        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f;
-    });
-}
 
 // The lines named in a message, at most this many.
 constexpr int genannteZeilen = 5;
@@ -70,7 +60,8 @@ QStringList SprachTabelle::pruefe(const QString& pfad, const QStringList& gelief
     QStringList fehler = pruefeZeilen(pfad, [&](int nr, const QString& zeile) {
         if (nr > anzahlEintraege)
             return QString();
-        if (!lesbar(zeile))
+        // A tab is a blank a translator may keep; any other control character is damage.
+        if (!istLesbarerText(QString(zeile).remove(QLatin1Char('\t'))))
             return QStringLiteral("einen Text ohne Steuerzeichen (Zeilenende CR LF, 8 Bit oder UTF-8)");
         if (!zeile.isEmpty() && zeile != geliefert.value(nr - 1)
             && (zeile == geliefert.value(nr) || zeile == geliefert.value(nr - 2)) && ++verschoben == 1)

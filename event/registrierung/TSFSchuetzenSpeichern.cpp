@@ -154,9 +154,7 @@ std::optional<KranzLimiten> TSFSchuetzen::kranzLimiten(const QString& stichName,
     auto tabelle = m_limitenDesVorgangs->find(kategorie);
     if (tabelle == m_limitenDesVorgangs->end())
         tabelle = m_limitenDesVorgangs->insert(kategorie, LeseKranzLimitenDerKategorie(m_datenbank, kategorie));
-    if (const auto limiten = tabelle->constFind(kranzSchluessel(stichName, distanz, waffe)); limiten != tabelle->cend())
-        return *limiten;
-    return std::nullopt;
+    return SucheKranzLimiten(*tabelle, stichName, distanz, waffe);
 }
 
 void TSFSchuetzen::SchuetzePLZExit()

@@ -271,11 +271,10 @@ void TstKranz::limitenAbfrage()
     // match as the database's comparison does, trailing blanks aside.
     const KranzLimitenDerKategorie kategorie = LeseKranzLimitenDerKategorie(db, QStringLiteral("E"));
     QCOMPARE(kategorie.size(), 1);
-    QCOMPARE(kategorie.value(kranzSchluessel(QStringLiteral("Kunst "), QStringLiteral("300 m"),
-                                             QStringLiteral("Stgw-90"))),
+    QCOMPARE(SucheKranzLimiten(kategorie, QStringLiteral("Kunst "), QStringLiteral("300 m"), QStringLiteral("Stgw-90")),
              (KranzLimiten{90, 85, 80, 0}));
-    QVERIFY(!kategorie.contains(kranzSchluessel(QStringLiteral("Kunst'"), QStringLiteral("300 m"),
-                                                QStringLiteral("Stgw-90"))));
+    QVERIFY(!SucheKranzLimiten(kategorie, QStringLiteral("Kunst'"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"))
+                 .has_value());
     QVERIFY(LeseKranzLimitenDerKategorie(db, QStringLiteral("V")).isEmpty());
 }
 
