@@ -13,13 +13,17 @@
 #include "start/DemoFest.h"
 
 #include "liste/TListDisplay.h"
+#include "text/AchtBitText.h"
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
@@ -63,6 +67,7 @@ private slots:
     void qtDialogeInFestSprache_data();
     void qtDialogeInFestSprache();
     void lagenUeberNeustart();
+    void beschaedigteSprachTabelleGemeldet();
 
 private:
     TSFSchuetzen* starte();
@@ -376,6 +381,36 @@ void TstArbeitsplatz::lagenUeberNeustart()
     zeigeAlle();
     for (const Lage& lage : lagen)
         QCOMPARE(fenster(lage.name)->geometry(), lage.geometrie);
+}
+
+// A French table with a line lost in the middle: the desk names the line in
+// a message in front of everything, in French, and shows the delivered texts.
+void TstArbeitsplatz::beschaedigteSprachTabelleGemeldet()
+{
+    const QString datei = QDir(m_ordner.path()).filePath(QStringLiteral("SPRACH_TABELLE.FRA"));
+    const auto entferne = qScopeGuard([&] { QFile::remove(datei); });
+    QStringList zeilen = SprachTabelle::geliefert(2);
+    zeilen.removeAt(300);
+    schreibeDatei(datei, AchtBitText::kodiere(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), "2\r\n");
+    QString text;
+    DialogPruefer pruefer([&](QDialog& dialog, QStringList& fehler) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            text = box->text();
+        const QList<quint64> stapel = EigenerBildschirm::stapel();
+        if (stapel.isEmpty() || stapel.last() != dialog.winId())
+            fehler << QStringLiteral("the message is not in front");
+        if (!QGuiApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()))
+            fehler << QStringLiteral("the message runs off the screen");
+        bildschirmfoto(QStringLiteral("sprachtabelle_beschaedigt.png"));
+    });
+    TSFSchuetzen* f = starte();
+    QVERIFY(pruefer.gesehen);
+    QVERIFY2(pruefer.fehler.isEmpty(), qPrintable(pruefer.fehler.join(QStringLiteral("; "))));
+    QVERIFY2(text.startsWith(QStringLiteral("La table des langues"))
+                 && text.contains(QStringLiteral("SPRACH_TABELLE.FRA, Zeile")),
+             qPrintable(text));
+    QCOMPARE(control<QLabel>(f, "LabelName")->text(), QStringLiteral("Nom"));
 }
 
 int main(int argc, char* argv[])
