@@ -3,9 +3,7 @@
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlQuery.h"
 
-namespace {
-
-QString kranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe)
+QString KranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe)
 {
     // The database compares texts without their trailing blanks; so does the key.
     QStringList teile{stichName, distanz, waffe};
@@ -14,8 +12,6 @@ QString kranzSchluessel(const QString& stichName, const QString& distanz, const 
             teil.chop(1);
     return teile.join(QChar(0));
 }
-
-} // namespace
 
 KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const QString& alterskategorie)
 {
@@ -32,35 +28,46 @@ KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const
         KranzLimiten werte{};
         for (int i = 0; i < 4; ++i)
             werte[i] = query.value(QStringLiteral("Limite%1").arg(i + 1)).toDouble();
-        tabelle.insert(kranzSchluessel(query.value(0).toString(), query.value(1).toString(), query.value(2).toString()),
+        tabelle.insert(KranzSchluessel(query.value(0).toString(), query.value(1).toString(), query.value(2).toString()),
                        werte);
     }
     return tabelle;
 }
 
-std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
-                                             const QString& waffe, const QString& alterskategorie)
-{
-    return SucheKranzLimiten(LeseKranzLimitenDerKategorie(datenbank, alterskategorie), stichName, distanz, waffe);
-}
-
 std::optional<KranzLimiten> SucheKranzLimiten(const KranzLimitenDerKategorie& tabelle, const QString& stichName,
                                               const QString& distanz, const QString& waffe)
 {
-    if (const auto limiten = tabelle.constFind(kranzSchluessel(stichName, distanz, waffe)); limiten != tabelle.cend())
+    if (const auto limiten = tabelle.constFind(KranzSchluessel(stichName, distanz, waffe)); limiten != tabelle.cend())
         return *limiten;
     return std::nullopt;
 }
 
-double SucheAuszahlung(Database& datenbank, const QString& stichName, const QString& distanz, const QString& waffe,
-                       int gerundetesResultat)
+Auszahlungen LeseAuszahlungen(Database& datenbank)
 {
     SqlQuery query(datenbank);
-    query.add(QStringLiteral("SELECT ") + gleitkommaSpalte(QStringLiteral("Auszahlung")));
-    query.add(QStringLiteral("FROM AuszahlungsDefinitionen WHERE StichName = ? AND Distanz = ? AND WaffenName = ?"));
-    query.add(QStringLiteral("AND ( ( PunkteVon <= ? AND PunkteBis >= ? ) OR ( PunkteVon >= ? AND PunkteBis <= ? ) )"));
-    query.bind({stichName, distanz, waffe, gerundetesResultat, gerundetesResultat, gerundetesResultat,
-                gerundetesResultat});
+    query.add(QStringLiteral("SELECT StichName, Distanz, WaffenName, ") + gleitkommaSpalte(QStringLiteral("PunkteVon"))
+              + QStringLiteral(", ") + gleitkommaSpalte(QStringLiteral("PunkteBis")) + QStringLiteral(", ")
+              + gleitkommaSpalte(QStringLiteral("Auszahlung")));
+    query.add(QStringLiteral("FROM AuszahlungsDefinitionen ORDER BY StichName, Distanz, WaffenName, PunkteVon"));
     query.open();
-    return query.next() ? query.value(QStringLiteral("Auszahlung")).toDouble() : 0.0;
+    Auszahlungen tabelle;
+    while (query.next()) {
+        const QVariant bis = query.value(4);
+        tabelle[KranzSchluessel(query.value(0).toString(), query.value(1).toString(), query.value(2).toString())]
+            .append({query.value(3).toDouble(), bis.isNull() ? std::nullopt : std::optional<double>(bis.toDouble()),
+                     query.value(5).toDouble()});
+    }
+    return tabelle;
+}
+
+double SucheAuszahlung(const Auszahlungen& tabelle, const QString& stichName, const QString& distanz,
+                       const QString& waffe, int gerundetesResultat)
+{
+    const double punkte = gerundetesResultat;
+    for (const AuszahlungsStufe& stufe : tabelle.value(KranzSchluessel(stichName, distanz, waffe)))
+        if (stufe.punkteBis
+            && ((stufe.punkteVon <= punkte && *stufe.punkteBis >= punkte)
+                || (stufe.punkteVon >= punkte && *stufe.punkteBis <= punkte)))
+            return stufe.auszahlung;
+    return 0.0;
 }

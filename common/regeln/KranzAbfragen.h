@@ -3,17 +3,16 @@
 #include "regeln/Kranz.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 class Database;
 
-// The wreath limits of a competition for weapon and age category (an exact
-// match of all four keys); none when the organiser defined no row.
-// Throws DatabaseError.
-std::optional<KranzLimiten> LeseKranzLimiten(Database& datenbank, const QString& stichName, const QString& distanz,
-                                             const QString& waffe, const QString& alterskategorie);
+// The key of a competition, distance and weapon in the tables below: the
+// texts as the database compares them, trailing blanks aside.
+QString KranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe);
 
 // The wreath limits of every competition, distance and weapon for one age
 // category, read at once: one save looks up several competitions.
@@ -25,8 +24,18 @@ KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const
 std::optional<KranzLimiten> SucheKranzLimiten(const KranzLimitenDerKategorie& tabelle, const QString& stichName,
                                               const QString& distanz, const QString& waffe);
 
-// The payout of a payout competition for the rounded result: the first row
-// whose range holds it (either way round), 0 when none does.
+// The payout rows of every competition, read at once: a save looks up
+// several competitions and a recompute every shooter.
+struct AuszahlungsStufe
+{
+    double punkteVon = 0.0;
+    std::optional<double> punkteBis; // a row without an end pays nothing
+    double auszahlung = 0.0;
+};
+using Auszahlungen = QHash<QString, QList<AuszahlungsStufe>>;
 // Throws DatabaseError.
-double SucheAuszahlung(Database& datenbank, const QString& stichName, const QString& distanz, const QString& waffe,
-                       int gerundetesResultat);
+Auszahlungen LeseAuszahlungen(Database& datenbank);
+// The payout of a payout competition for the rounded result: the row with
+// the lowest points whose range holds it (either way round), 0 when none does.
+double SucheAuszahlung(const Auszahlungen& tabelle, const QString& stichName, const QString& distanz,
+                       const QString& waffe, int gerundetesResultat);

@@ -7,7 +7,7 @@
 #include "db/Database.h"
 #include "regeln/Altersrang.h"
 #include "regeln/Kranz.h"
-#include "regeln/KranzAbfragen.h"
+#include "kern/VorgangsRegeln.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
 #include "text/FormatEinstellungen.h"
@@ -123,8 +123,9 @@ public:
     // True while every shooter is recomputed: the result windows leave out
     // what only their display needs, as the next shooter replaces it.
     bool rechnetAlleNeu() const { return m_alleNeu.has_value(); }
-    // The wreath limits of a competition for the shooter in the mask. Throws DatabaseError.
-    std::optional<KranzLimiten> kranzLimiten(const QString& stichName, const QString& distanz, const QString& waffe);
+    // The rules of the save or recompute batch running; outside one, read
+    // afresh at each call. Its reads throw DatabaseError.
+    VorgangsRegeln& regeln();
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
     // Where a new installation keeps its backups: a folder "Sicherung" beside
@@ -332,9 +333,10 @@ private:
         QHash<QString, Verein> vereine;
     };
     std::optional<AlleNeuLauf> m_alleNeu;
-    // The wreath limits by age category, read once per F5 or batch of the
-    // recompute: its transaction shows no other.
-    std::optional<QHash<QString, KranzLimitenDerKategorie>> m_limitenDesVorgangs;
+    // Read once per F5 or batch of the recompute; `m_regelnEinzeln` serves a
+    // save outside them.
+    std::optional<VorgangsRegeln> m_regelnDesVorgangs;
+    std::optional<VorgangsRegeln> m_regelnEinzeln;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
     // The stored version of the shooter in the mask as it was loaded or last

@@ -9,7 +9,6 @@
 #include "db/SqlQuery.h"
 #include "regeln/Altersrang.h"
 #include "regeln/DatumEingabe.h"
-#include "regeln/KranzAbfragen.h"
 #include "regeln/NeueNummer.h"
 #include "text/Konverter.h"
 #include "text/Latin1.h"
@@ -145,16 +144,11 @@ TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
     });
 }
 
-std::optional<KranzLimiten> TSFSchuetzen::kranzLimiten(const QString& stichName, const QString& distanz,
-                                                       const QString& waffe)
+VorgangsRegeln& TSFSchuetzen::regeln()
 {
-    const QString kategorie = alterskategorie();
-    if (!m_limitenDesVorgangs)
-        return LeseKranzLimiten(m_datenbank, stichName, distanz, waffe, kategorie);
-    auto tabelle = m_limitenDesVorgangs->find(kategorie);
-    if (tabelle == m_limitenDesVorgangs->end())
-        tabelle = m_limitenDesVorgangs->insert(kategorie, LeseKranzLimitenDerKategorie(m_datenbank, kategorie));
-    return SucheKranzLimiten(*tabelle, stichName, distanz, waffe);
+    if (m_regelnDesVorgangs)
+        return *m_regelnDesVorgangs;
+    return m_regelnEinzeln.emplace(m_datenbank);
 }
 
 void TSFSchuetzen::SchuetzePLZExit()
@@ -368,10 +362,10 @@ bool TSFSchuetzen::SpeichereMaske()
                 // a crash leaves the shooter as he was before the F5, as the
                 // messages say.
                 TransactionScope f5(m_datenbank);
-                m_limitenDesVorgangs.emplace();
+                m_regelnDesVorgangs.emplace(m_datenbank);
                 const auto vergiss = qScopeGuard([this] {
                     m_gefundenImF5.clear();
-                    m_limitenDesVorgangs.reset();
+                    m_regelnDesVorgangs.reset();
                 });
                 veraltet = GeaendertSeitLaden();
                 gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);

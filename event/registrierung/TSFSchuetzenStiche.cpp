@@ -48,16 +48,15 @@ void TSFSchuetzen::InitStiche()
         connect(box, &QComboBox::currentIndexChanged, this, &TSFSchuetzen::WettkampfNameChange, Qt::UniqueConnection);
         return;
     }
-    query.add(QStringLiteral("SELECT * FROM StichDefinitionen ORDER BY StichNr ;"));
-    query.open();
-    m_breitenReduktion = BreitenReduktion(query.recordCount());
-    while (query.next()) {
-        const int nr = query.value(QStringLiteral("StichNr")).toInt();
+    const QList<StichDefinition> definitionen = LeseStichDefinitionen(m_datenbank);
+    m_breitenReduktion = BreitenReduktion(int(definitionen.size()));
+    for (const StichDefinition& definition : definitionen) {
+        const int nr = definition.stichNr;
         if (nr < 1 || nr > anzahlStichFenster)
             continue;
         {
             const QSignalBlocker still(liste);
-            auto* eintrag = new QListWidgetItem(query.value(QStringLiteral("StichName")).toString(), liste);
+            auto* eintrag = new QListWidgetItem(definition.name, liste);
             eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
             eintrag->setCheckState(Qt::Unchecked);
         }
@@ -67,9 +66,7 @@ void TSFSchuetzen::InitStiche()
         farbe.setColor(QPalette::Window, StichFarbe(nr));
         fenster->setPalette(farbe);
         // A definition the window cannot work with leaves the competition without window.
-        const bool konfiguriert = fuehreAus([&] {
-            fenster->KonfiguriereStich(nr, query.value(QStringLiteral("SKoenigFaktor")).toDouble());
-        });
+        const bool konfiguriert = fuehreAus([&] { fenster->KonfiguriereStich(definition); });
         if (!konfiguriert) {
             delete fenster;
             continue;
@@ -221,10 +218,10 @@ void TSFSchuetzen::AlleNeuSpeichern()
             // His row as this batch's snapshot has it, never an earlier one.
             m_listenModell->vergissSeiten();
             m_alleNeu.emplace();
-            m_limitenDesVorgangs.emplace();
+            m_regelnDesVorgangs.emplace(m_datenbank);
             const auto laufEnde = qScopeGuard([this] {
                 m_alleNeu.reset();
-                m_limitenDesVorgangs.reset();
+                m_regelnDesVorgangs.reset();
             });
             int zeile = anfang;
             try {

@@ -121,24 +121,19 @@ void ErgebnisFenster::verbindeSteuerelemente()
 
 // Configuration
 
-bool ErgebnisFenster::ja(const SqlQuery& query, const char* spalte)
-{
-    return query.value(QLatin1String(spalte)).toInt() == 1;
-}
-
 void ErgebnisFenster::zeige(std::initializer_list<const char*> namen, bool sichtbar)
 {
     for (const char* name : namen)
         control<QWidget>(name)->setVisible(sichtbar);
 }
 
-void ErgebnisFenster::UebernimmAuszeichnungen(const SqlQuery& query)
+void ErgebnisFenster::UebernimmAuszeichnungen(const StichDefinition& definition)
 {
-    zeige({"Auszahlung", "LabelAuszahlung", "LabelFrAuszahlung"}, ja(query, "AuszahlungNachRes"));
-    m_gabeName = query.value(QStringLiteral("NaturalGabeName")).toString();
-    m_gabeVorhanden = ja(query, "GabeVorhanden");
-    m_kranzVorhanden = ja(query, "KranzVorhanden");
-    m_karteVorhanden = ja(query, "KarteVorhanden");
+    zeige({"Auszahlung", "LabelAuszahlung", "LabelFrAuszahlung"}, definition.auszahlungNachRes);
+    m_gabeName = definition.gabeName;
+    m_gabeVorhanden = definition.gabeVorhanden;
+    m_kranzVorhanden = definition.kranzVorhanden;
+    m_karteVorhanden = definition.karteVorhanden;
     zeige({"RadioKranz"}, m_kranzVorhanden);
     zeige({"RadioNatural"}, m_gabeVorhanden);
     control<QRadioButton>("RadioNatural")->setText(m_gabeName);
@@ -533,7 +528,8 @@ bool ErgebnisFenster::WerteImRahmen(bool resultatPruefen)
 KranzEingabe ErgebnisFenster::KranzEingabeFuer(const QString& gewaehlteWaffe, double resultat) const
 {
     KranzEingabe eingabe;
-    eingabe.limiten = m_schuetzen.kranzLimiten(stichName(), distanz(), gewaehlteWaffe);
+    eingabe.limiten = SucheKranzLimiten(m_schuetzen.regeln().limiten(m_schuetzen.alterskategorie()), stichName(),
+                                        distanz(), gewaehlteWaffe);
     eingabe.stufenWerte = m_stufenWerte;
     eingabe.karteVorhanden = m_karteVorhanden;
     eingabe.kranzVorhanden = m_kranzVorhanden;
@@ -549,7 +545,7 @@ void ErgebnisFenster::ZeigeKranz(const KranzErgebnis& kranz, const QString& gewa
     QLineEdit* auszahlungFeld = feld("Auszahlung");
     double auszahlung = 0;
     if (!auszahlungFeld->isHidden())
-        auszahlung = SucheAuszahlung(m_schuetzen.datenbank(), stichName(), distanz(), gewaehlteWaffe,
+        auszahlung = SucheAuszahlung(m_schuetzen.regeln().auszahlungen(), stichName(), distanz(), gewaehlteWaffe,
                                      GerundetesResultat(resultat));
     if (!auszahlungErlaubt)
         auszahlung = 0;

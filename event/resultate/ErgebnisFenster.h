@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "kern/StichDefinition.h"
 #include "registrierung/SchuetzenSuche.h"
 #include "resultate/StichEintrag.h"
 
@@ -117,10 +118,9 @@ protected:
     void verbindeSteuerelemente();
 
     // Configuration
-    static bool ja(const SqlQuery& query, const char* spalte);
     void zeige(std::initializer_list<const char*> namen, bool sichtbar);
     // Payout field and award choices as the definition offers them.
-    void UebernimmAuszeichnungen(const SqlQuery& query);
+    void UebernimmAuszeichnungen(const StichDefinition& definition);
     // The weapons of the distance, with an empty choice after them where wanted.
     void FuelleWaffen(bool leereWahl);
     void ZeigeGruppenKnopfFallsGruppen();
@@ -200,6 +200,7 @@ protected:
     QTableWidget* pickliste() const;
 
     TSFSchuetzen& m_schuetzen;
+    StichDefinition m_definition;
     std::array<double, 4> m_stufenWerte{};
     QString m_gabeName;
     double m_maxSchussWert = 10.0;

@@ -3,6 +3,7 @@
 #include "resultate/ErgebnisFenster.h"
 #include "resultate/StichEintrag.h"
 
+#include "kern/DoppelRechnung.h"
 #include "regeln/Kumulierung.h"
 
 #include <QList>
@@ -26,11 +27,10 @@ class TSFStich : public ErgebnisFenster, public StichEintrag
 public:
     explicit TSFStich(TSFSchuetzen& schuetzen);
 
-    // Set-up from the competition's definition, once at start-up; the factor
-    // weighs the result in the shooter's total. Throws DatabaseError, and
-    // KonvertierungsFehler for a definition whose number of doubles, shots or
-    // stage values is empty.
-    void KonfiguriereStich(int stichNr, double faktor);
+    // Set-up from the competition's definition, once at start-up. Throws
+    // DatabaseError, and KonvertierungsFehler for a definition whose number of
+    // doubles, shots or stage values is empty.
+    void KonfiguriereStich(const StichDefinition& definition);
     void ZeigeFelderInSpracheAn() override;
 
     // The registration desk's view; each throws DatabaseError.
@@ -107,9 +107,9 @@ private:
     void LeereDoppelFelder() override;
     void WaehleVorgabeWaffe() override;
 
-    // Checking
-    void BestimmeKranz(const QString& waffe, double resultat, bool auszahlungErlaubt, QString& code);
-    bool KumulierenderStich() const;
+    // Checking: the double as typed, and what the rules made of it shown.
+    DoppelEingabe LeseDoppelEingabe() const;
+    void ZeigePlan(const DoppelPlan& plan, const DoppelEingabe& eingabe);
 
     // Saving
     Sonderfall BestimmeSonderfall() const;

@@ -3,8 +3,7 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
-#include "db/SqlLiteral.h"
-#include "db/SqlQuery.h"
+#include "kern/DoppelRechnung.h"
 #include "regeln/Kranz.h"
 #include "regeln/Waffen.h"
 #include "text/Konverter.h"
@@ -21,51 +20,37 @@
 
 namespace {
 
-// A column that the window cannot do without; an empty one stops the set-up.
-int pflichtZahl(const SqlQuery& query, const char* spalte)
+// A value that the window cannot do without; an empty one stops the set-up.
+template<class T>
+T pflicht(const std::optional<T>& wert, const QString& spalte)
 {
-    const QVariant wert = query.value(QLatin1String(spalte));
-    if (wert.isNull())
-        throw KonvertierungsFehler(QStringLiteral("'' ist kein gültiger Wert für %1.").arg(QLatin1String(spalte)));
-    return wert.toInt();
-}
-
-double pflichtDezimal(const SqlQuery& query, const QString& spalte)
-{
-    const QVariant wert = query.value(spalte);
-    if (wert.isNull())
+    if (!wert)
         throw KonvertierungsFehler(QStringLiteral("'' ist kein gültiger Wert für %1.").arg(spalte));
-    return wert.toDouble();
+    return *wert;
 }
 
-QString geld(const QVariant& wert)
+QString geld(double wert)
 {
-    return QString::number(wert.toDouble(), 'f', 2);
+    return QString::number(wert, 'f', 2);
 }
 
 } // namespace
 
-void TSFStich::KonfiguriereStich(int stichNr, double faktor)
+void TSFStich::KonfiguriereStich(const StichDefinition& definition)
 {
     LeereStich();
-    m_stichNr = stichNr;
-    m_faktor = faktor;
-    setWindowTitle(QString());
+    m_definition = definition;
+    const StichDefinition& d = m_definition;
+    m_stichNr = d.stichNr;
+    m_faktor = d.faktor;
 
-    SqlQuery query(m_schuetzen.datenbank());
-    query.add(QStringLiteral("SELECT * FROM StichDefinitionen WHERE StichNr = ") + sqlNumber(stichNr)
-              + QStringLiteral(" ;"));
-    query.open();
-    if (!query.next())
-        return;
-
-    feld("StichNr")->setText(QString::number(stichNr));
-    setWindowTitle(query.value(QStringLiteral("StichName")).toString());
-    control<QLabel>("LabelDistanz")->setText(query.value(QStringLiteral("Distanz")).toString());
-    m_maxAnzahlDoppel = pflichtZahl(query, "MaxAnzahlDoppel");
+    feld("StichNr")->setText(QString::number(d.stichNr));
+    setWindowTitle(d.name);
+    control<QLabel>("LabelDistanz")->setText(d.distanz);
+    m_maxAnzahlDoppel = pflicht(d.maxAnzahlDoppel, QStringLiteral("MaxAnzahlDoppel"));
     const bool mehrereDoppel = m_maxAnzahlDoppel > 1;
 
-    const bool schuesse = ja(query, "SchuesseEingeben");
+    const bool schuesse = d.schuesseEingeben;
     zeige({"Einzelschuesse", "LabelEinzelschuesse"}, schuesse);
     const bool breit = schuesse || mehrereDoppel;
     QTableWidget* grid = einzelschuesse();
@@ -78,22 +63,17 @@ void TSFStich::KonfiguriereStich(int stichNr, double faktor)
     }
     control<QLabel>("LabelEinzelschuesse")->move(121, grid->y() - 16);
 
-    const int anzahlSchuesse = pflichtZahl(query, "AnzahlSchuesse");
+    const int anzahlSchuesse = pflicht(d.anzahlSchuesse, QStringLiteral("AnzahlSchuesse"));
     nummeriere(grid, anzahlSchuesse);
-    zeige({"Tiefschuss", "LabelTiefschuss"}, ja(query, "TiefschussObligatorisch"));
-    m_schuesseObligatorisch = ja(query, "SchuesseObligatorisch");
+    zeige({"Tiefschuss", "LabelTiefschuss"}, TiefschussGefragt(d));
+    m_schuesseObligatorisch = d.schuesseObligatorisch;
     grid->setFocusPolicy(m_schuesseObligatorisch ? Qt::StrongFocus : Qt::ClickFocus);
-    m_vorausGeloest = ja(query, "DefaultGeloest");
+    m_vorausGeloest = d.defaultGeloest;
 
-    const QVariant doppelGeld = query.value(QStringLiteral("DoppelGeld"));
-    feld("DoppelGeld")->setText(geld(doppelGeld));
-    const QVariant ohneMun = query.hasColumn(QStringLiteral("DoppelGeldOhneMun"))
-        ? query.value(QStringLiteral("DoppelGeldOhneMun"))
-        : QVariant();
-    feld("DoppelOhneMun")->setText(ohneMun.isNull() ? feld("DoppelGeld")->text() : geld(ohneMun));
-    feld("ReduktionJunioren")->setText(geld(query.value(QStringLiteral("ReduktionJunioren"))));
-    const QVariant probe = query.value(QStringLiteral("AnzahlProbe"));
-    feld("Munition")->setText(probe.isNull() ? QStringLiteral("0") : QString::number(probe.toInt() + anzahlSchuesse));
+    feld("DoppelGeld")->setText(geld(d.doppelGeld));
+    feld("DoppelOhneMun")->setText(geld(d.doppelGeldOhneMun.value_or(d.doppelGeld)));
+    feld("ReduktionJunioren")->setText(geld(d.reduktionJunioren));
+    feld("Munition")->setText(d.anzahlProbe ? QString::number(*d.anzahlProbe + anzahlSchuesse) : QStringLiteral("0"));
 
     const AllgEinstellungen& optionen = m_schuetzen.optionen();
     if (optionen.opFsModus) {
@@ -103,11 +83,12 @@ void TSFStich::KonfiguriereStich(int stichNr, double faktor)
         m_gabeName.clear();
         m_karteVorhanden = m_kranzVorhanden = m_gabeVorhanden = false;
         zeige({"BoxKarte", "BoxAKGedruckt", "BoxAKSchicken"}, true);
-        zeige({"BoxKranz", "BoxKranzSchicken"}, stichNr == 2);
-        zeige({"BoxFigTreffer"}, stichNr == 2 && distanz() == QLatin1String("300 m"));
-        zeige({"AnzahlNuller", "LabelNuller", "Wiederholungen", "LabelWiederholungen"}, stichNr == 1);
+        zeige({"BoxKranz", "BoxKranzSchicken"}, d.stichNr == 2);
+        zeige({"BoxFigTreffer"}, d.stichNr == 2 && d.distanz == QLatin1String("300 m"));
+        zeige({"AnzahlNuller", "LabelNuller"}, NullerGefragt(d, optionen));
+        zeige({"Wiederholungen", "LabelWiederholungen"}, d.stichNr == 1);
     } else {
-        UebernimmAuszeichnungen(query);
+        UebernimmAuszeichnungen(d);
         zeige({"RadioKK", "KKWert", "LabelWertKK", "LabelFrKK"}, m_karteVorhanden);
         const bool wahl = m_karteVorhanden || m_kranzVorhanden || m_gabeVorhanden;
         zeige({"RadioNichts", "GroupBoxAuszeichnung"}, wahl);
@@ -117,11 +98,11 @@ void TSFStich::KonfiguriereStich(int stichNr, double faktor)
     }
 
     for (int i = 0; i < 4; ++i)
-        m_stufenWerte[i] = pflichtDezimal(query, QStringLiteral("Stufe%1").arg(i + 1));
+        pflicht(d.stufenWerte[i], QStringLiteral("Stufe%1").arg(i + 1));
     feld("Kranzlimite")->setText(QStringLiteral("0"));
     zeige({"DBGridSF4", "LabelND", "DoppelNr"}, mehrereDoppel);
     m_doppelSortiert = mehrereDoppel;
-    m_maxSchussWert = DezimalAusTextSystem(query.value(QStringLiteral("MaxSchussWert")).toString());
+    m_maxSchussWert = d.hoechsterSchussWert();
 
     // An empty choice after the weapons leaves the weapon open.
     FuelleWaffen(true);

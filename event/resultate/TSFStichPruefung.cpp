@@ -4,10 +4,8 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
-#include "regeln/Kranz.h"
-#include "regeln/KranzAbfragen.h"
+#include "kern/DoppelRechnung.h"
 #include "regeln/SchuesseSortiert.h"
-#include "regeln/Waffen.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
 
@@ -16,13 +14,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-
-namespace {
-
-// The competition whose caption keeps a tie value in its limit field.
-const QString saustichTotal = QStringLiteral("Saustich Total");
-
-} // namespace
 
 int TSFStich::dezimalen() const
 {
@@ -36,96 +27,71 @@ bool TSFStich::hatResultatOderDoppel() const
         || !(doppelNr.isEmpty() || doppelNr == QLatin1String("1"));
 }
 
-bool TSFStich::KumulierenderStich() const
+DoppelEingabe TSFStich::LeseDoppelEingabe() const
 {
-    const AllgEinstellungen& o = m_schuetzen.optionen();
-    return (m_stichNr == 2 && o.stich2KumuliertStich1) || (m_stichNr == 3 && o.stich3KumuliertStich2);
+    DoppelEingabe eingabe;
+    eingabe.resultat = feld("Resultat")->text();
+    eingabe.tiefschuss = feld("Tiefschuss")->text();
+    eingabe.nuller = feld("AnzahlNuller")->text();
+    const QTableWidget* grid = einzelschuesse();
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        eingabe.schuesse << grid->item(zeile, 1)->text();
+    eingabe.sortiert = feld("SchuesseSortiert")->text();
+    eingabe.waffe = WaffeGewaehlt() ? waffe()->currentText() : QString();
+    eingabe.wahl = gewaehlteAuszeichnung();
+    eingabe.figTreffer = control<QCheckBox>("BoxFigTreffer")->isChecked();
+    return eingabe;
 }
 
 bool TSFStich::DatenOk(QString& code, bool auszahlungErlaubt, bool resultatGetippt)
 {
-    const FormatEinstellungen& format = m_schuetzen.format();
-    code.clear();
-    QLineEdit* resultatFeld = feld("Resultat");
-    double resultat = resultatFeld->text().isEmpty() ? -1 : DezimalAusText(resultatFeld->text(), format);
-    const bool kumulierend = KumulierenderStich();
-    if (!kumulierend)
-        feld("SchuesseSortiert")->clear();
-
-    QTableWidget* grid = einzelschuesse();
-    if (!grid->isHidden()) {
-        const QList<std::optional<double>> werte = Schusswerte();
-        double summe = 0;
-        bool alleGefuellt = true;
-        for (const std::optional<double>& wert : werte) {
-            if (!wert) {
-                alleGefuellt = false;
-                break;
-            }
-            summe += *wert;
-        }
-        if (!alleGefuellt && m_schuesseObligatorisch && !resultatFeld->text().isEmpty())
-            return Abgelehnt(322, "Bitte alle Einzelschüsse eingeben (Einzelschüsse sind obligatorisch)", grid);
-        // Shots typed without a result: the result is their sum.
-        const std::optional<double> getippt = SummeGetippterSchuesse();
-        if (!m_schuesseObligatorisch && resultatGetippt && resultatFeld->text().isEmpty() && getippt) {
-            resultat = *getippt;
-            resultatFeld->setText(QString::number(resultat, 'f', dezimalen()));
-        }
-        if (m_schuesseObligatorisch) {
-            if (alleGefuellt) {
-                resultat = summe;
-                resultatFeld->setText(QString::number(summe, 'f', dezimalen()));
-                feld("SchuesseSortiert")->setText(SchuesseAbsteigend(werte, m_maxSchussWert));
-            }
-        } else if (m_schuetzen.optionen().einzelschuesse) {
-            feld("SchuesseSortiert")->setText(SchuesseAbsteigend(werte, m_maxSchussWert));
-        } else if (!kumulierend) {
-            feld("SchuesseSortiert")->setText(SchuesseInEingabefolge(werte, m_maxSchussWert));
-        }
-    }
-
-    if (!WerteImRahmen(resultatGetippt))
+    const DoppelEingabe eingabe = LeseDoppelEingabe();
+    VorgangsRegeln& vorgang = m_schuetzen.regeln();
+    const Auszahlungen keine;
+    const DoppelRegeln regeln{m_definition,
+                              m_schuetzen.optionen(),
+                              m_schuetzen.format(),
+                              m_schuetzen.sprache(),
+                              vorgang.limiten(m_schuetzen.alterskategorie()),
+                              AuszahlungGefragt(m_definition, m_schuetzen.optionen()) ? vorgang.auszahlungen() : keine};
+    const DoppelBerechnung berechnung = BerechneDoppel(regeln, eingabe, {resultatGetippt, auszahlungErlaubt});
+    if (const auto* abgelehnt = std::get_if<DoppelAblehnung>(&berechnung)) {
+        const std::pair<DoppelFeld, QWidget*> felder[] = {{DoppelFeld::Einzelschuesse, einzelschuesse()},
+                                                          {DoppelFeld::Resultat, feld("Resultat")},
+                                                          {DoppelFeld::Tiefschuss, feld("Tiefschuss")},
+                                                          {DoppelFeld::Nuller, feld("AnzahlNuller")},
+                                                          {DoppelFeld::Waffe, waffe()}};
+        for (const auto& [art, widget] : felder)
+            if (art == abgelehnt->feld)
+                widget->setFocus();
+        Dialoge::aktuell().fehler(stichMeldung(abgelehnt->text));
         return false;
-
-    if (resultat > 0) {
-        QLineEdit* tiefschuss = feld("Tiefschuss");
-        if (tiefschuss->text().isEmpty() && !tiefschuss->isHidden())
-            return Abgelehnt(325, "Bitte den Tiefschuss eingeben", tiefschuss);
-        QLineEdit* nuller = feld("AnzahlNuller");
-        if (m_schuetzen.optionen().opFsModus && m_stichNr == 1 && nuller->text().isEmpty() && !nuller->isHidden())
-            return Abgelehnt(496, "Bitte die Anzahl Nuller (OP) eingeben", nuller);
     }
-
-    QString gewaehlteWaffe = WaffeGewaehlt() ? waffe()->currentText() : QString();
-    if (!resultatFeld->text().isEmpty() && gewaehlteWaffe.isEmpty()) {
-        gewaehlteWaffe = VorgabeWaffe(distanz());
-        if (gewaehlteWaffe.isEmpty())
-            return Abgelehnt(334, "Bitte eine Waffe auswählen", waffe());
-        waehleWaffe(gewaehlteWaffe);
-    }
-
-    BestimmeKranz(gewaehlteWaffe, resultat, auszahlungErlaubt, code);
+    const DoppelPlan& plan = std::get<DoppelPlan>(berechnung);
+    ZeigePlan(plan, eingabe);
+    code = plan.code;
     if (feld("DoppelNr")->text().isEmpty())
         feld("DoppelNr")->setText(QStringLiteral("1"));
     return true;
 }
 
-void TSFStich::BestimmeKranz(const QString& gewaehlteWaffe, double resultat, bool auszahlungErlaubt, QString& code)
+void TSFStich::ZeigePlan(const DoppelPlan& plan, const DoppelEingabe& eingabe)
 {
-    KranzEingabe eingabe = KranzEingabeFuer(gewaehlteWaffe, resultat);
-    eingabe.opFsModus = m_schuetzen.optionen().opFsModus;
-    eingabe.stichNr = m_stichNr;
-    eingabe.distanz = distanz();
-    eingabe.figTreffer = control<QCheckBox>("BoxFigTreffer")->isChecked();
-    const KranzErgebnis kranz = ::BestimmeKranz(eingabe);
-
-    control<QCheckBox>("BoxKarte")->setChecked(kranz.karte);
-    control<QCheckBox>("BoxKranz")->setChecked(kranz.kranz);
-    control<QCheckBox>("BoxFigTreffer")->setChecked(kranz.figTreffer);
-    // The accumulated total keeps its tie value in the limit field.
-    const bool limiteZeigen = !(stichName() == saustichTotal && m_schuetzen.optionen().stich3KumuliertStich2);
-    ZeigeKranz(kranz, gewaehlteWaffe, resultat, auszahlungErlaubt, limiteZeigen, code);
+    feld("Resultat")->setText(plan.resultat);
+    feld("SchuesseSortiert")->setText(plan.sortiert);
+    if (plan.waffe != eingabe.waffe)
+        waehleWaffe(plan.waffe);
+    control<QCheckBox>("BoxKarte")->setChecked(plan.kranz.karte);
+    control<QCheckBox>("BoxKranz")->setChecked(plan.kranz.kranz);
+    control<QCheckBox>("BoxFigTreffer")->setChecked(plan.kranz.figTreffer);
+    if (plan.limiteZeigen)
+        feld("Kranzlimite")->setText(QString::number(plan.kranz.limite, 'f', 0));
+    feld("KKWert")->setText(QString::number(plan.kranz.stufenWert, 'f', 2));
+    ZeigeAuszeichnung(plan.kranz.wahl);
+    if (plan.auszahlung)
+        feld("Auszahlung")->setText(QString::number(*plan.auszahlung, 'f', 2));
+    else
+        feld("Auszahlung")->clear();
 }
 
 void TSFStich::WaffeChange()

@@ -4,8 +4,6 @@
 #include "resultate/StichFensterLage.h"
 #include "resultate/TSFWettkampf.h"
 
-#include "db/SqlLiteral.h"
-#include "db/SqlQuery.h"
 #include "regeln/Kranz.h"
 #include "ui/SprachAnwendung.h"
 
@@ -15,16 +13,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-namespace {
-
-int zahlOder(const SqlQuery& query, const char* spalte, int vorgabe)
-{
-    const QVariant wert = query.value(QLatin1String(spalte));
-    return wert.isNull() ? vorgabe : wert.toInt();
-}
-
-} // namespace
-
 void TSFWettkampf::KonfiguriereStich()
 {
     LeereStich();
@@ -33,40 +21,38 @@ void TSFWettkampf::KonfiguriereStich()
     m_zehntel = false;
     m_maxSchussWert = 10.0;
 
-    SqlQuery query(m_schuetzen.datenbank());
-    query.add(QStringLiteral("SELECT * FROM StichDefinitionen WHERE StichName = ") + sqlText(stichName())
-              + QStringLiteral(" ;"));
-    query.open();
-    if (!query.next())
+    const std::optional<StichDefinition> definition =
+        SucheStichDefinition(LeseStichDefinitionen(m_schuetzen.datenbank()), stichName());
+    if (!definition)
         return;
+    m_definition = *definition;
+    const StichDefinition& d = m_definition;
 
     move(StichFensterPosition(m_schuetzen.stichUrsprung(), 1, 0));
     feld("StichNr")->setText(QStringLiteral("1"));
-    control<QLabel>("LabelDistanz")->setText(query.value(QStringLiteral("Distanz")).toString());
-    m_maxAnzahlDoppel = zahlOder(query, "MaxAnzahlDoppel", 1);
+    control<QLabel>("LabelDistanz")->setText(d.distanz);
+    m_maxAnzahlDoppel = d.maxAnzahlDoppel.value_or(1);
     const bool mehrereDoppel = m_maxAnzahlDoppel > 1;
 
-    const bool schuesse = ja(query, "SchuesseEingeben");
-    zeige({"Einzelschuesse", "LabelEinzelschuesse"}, schuesse);
-    nummeriere(einzelschuesse(), zahlOder(query, "AnzahlSchuesse", 10));
-    const QVariant maxWert = query.value(QStringLiteral("MaxSchussWert"));
-    m_maxSchussWert = maxWert.isNull() ? 10.0 : maxWert.toDouble();
+    zeige({"Einzelschuesse", "LabelEinzelschuesse"}, d.schuesseEingeben);
+    nummeriere(einzelschuesse(), d.anzahlSchuesse.value_or(10));
+    m_maxSchussWert = d.hoechsterSchussWert();
     m_zehntel = IstZehntelWertung(m_maxSchussWert);
-    nummeriere(passen(), zahlOder(query, "AnzahlPassen", 1));
-    m_final = ja(query, "StichIstFinal");
+    nummeriere(passen(), d.anzahlPassen.value_or(1));
+    m_final = d.istFinal;
 
-    zeige({"Tiefschuss", "LabelTiefschuss"}, ja(query, "TiefschussObligatorisch"));
-    m_schuesseObligatorisch = ja(query, "SchuesseObligatorisch");
+    zeige({"Tiefschuss", "LabelTiefschuss"}, d.tiefschussObligatorisch);
+    m_schuesseObligatorisch = d.schuesseObligatorisch;
     einzelschuesse()->setFocusPolicy(Qt::StrongFocus);
 
-    UebernimmAuszeichnungen(query);
+    UebernimmAuszeichnungen(d);
     zeige({"RadioKK", "Kranzlimite", "LabelLimite", "GroupBoxAuszeichnung"}, m_karteVorhanden);
     resize(width(), m_karteVorhanden ? 494 : 460);
     const bool wahl = m_karteVorhanden || m_kranzVorhanden || m_gabeVorhanden;
     zeige({"RadioNichts", "KKWert", "LabelWertKK", "LabelFrKK"}, wahl);
 
     for (int i = 0; i < 4; ++i)
-        m_stufenWerte[i] = query.value(QStringLiteral("Stufe%1").arg(i + 1)).toDouble();
+        m_stufenWerte[i] = d.stufenWerte[i].value_or(0.0);
     feld("Kranzlimite")->setText(QStringLiteral("0"));
     zeige({"DBGridSF4", "LabelND", "DoppelNr", "LabelDoppelNr"}, mehrereDoppel);
     m_doppelSortiert = mehrereDoppel;

@@ -257,15 +257,15 @@ void TstKranz::limitenAbfrage()
     db.execute(QStringLiteral("DELETE FROM KranzLimiten"));
     db.execute(QStringLiteral("INSERT INTO KranzLimiten (StichName, Distanz, WaffenName, AltersKat, Limite1, "
                               "Limite2, Limite3, Limite4) VALUES ('Kunst', '300 m', 'Stgw-90', 'E', 90, 85, 80, 0)"));
-    const auto limiten = LeseKranzLimiten(db, QStringLiteral("Kunst"), QStringLiteral("300 m"),
-                                          QStringLiteral("Stgw-90"), QStringLiteral("E"));
+    const auto limiten = SucheKranzLimiten(LeseKranzLimitenDerKategorie(db, QStringLiteral("E")),
+                                           QStringLiteral("Kunst"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"));
     QVERIFY(limiten.has_value());
     QCOMPARE(*limiten, (KranzLimiten{90, 85, 80, 0}));
-    QVERIFY(!LeseKranzLimiten(db, QStringLiteral("Kunst"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
-                              QStringLiteral("V"))
+    QVERIFY(!SucheKranzLimiten(LeseKranzLimitenDerKategorie(db, QStringLiteral("V")), QStringLiteral("Kunst"),
+                               QStringLiteral("300 m"), QStringLiteral("Stgw-90"))
                  .has_value());
-    QVERIFY(!LeseKranzLimiten(db, QStringLiteral("Kunst'"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
-                              QStringLiteral("E"))
+    QVERIFY(!SucheKranzLimiten(LeseKranzLimitenDerKategorie(db, QStringLiteral("E")), QStringLiteral("Kunst'"),
+                               QStringLiteral("300 m"), QStringLiteral("Stgw-90"))
                  .has_value());
     // A save reads the limits of the shooter's category at once; the keys
     // match as the database's comparison does, trailing blanks aside.
@@ -294,6 +294,7 @@ void TstKranz::auszahlung_data()
     QTest::newRow("umgekehrt, 86 darüber") << 86.0 << 0.0;
     QTest::newRow("umgekehrt, unterer Rand 75") << 75.0 << 5.0;
     QTest::newRow("umgekehrt, 74 darunter") << 74.0 << 0.0;
+    QTest::newRow("Zeile ohne Ende zahlt nichts") << 60.0 << 0.0;
 }
 
 void TstKranz::auszahlung()
@@ -306,8 +307,11 @@ void TstKranz::auszahlung()
                               "PunkteBis, Auszahlung) VALUES ('Kunst', '300 m', 'Stgw-90', 90, 100, 12)"));
     db.execute(QStringLiteral("INSERT INTO AuszahlungsDefinitionen (StichName, Distanz, WaffenName, PunkteVon, "
                               "PunkteBis, Auszahlung) VALUES ('Kunst', '300 m', 'Stgw-90', 85, 75, 5)"));
-    QCOMPARE(SucheAuszahlung(db, QStringLiteral("Kunst"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
-                             GerundetesResultat(resultat)),
+    db.execute(QStringLiteral("INSERT INTO AuszahlungsDefinitionen (StichName, Distanz, WaffenName, PunkteVon, "
+                              "PunkteBis, Auszahlung) VALUES ('Kunst', '300 m', 'Stgw-90', 60, NULL, 7)"));
+    // The names as the database compares them: trailing blanks do not count.
+    QCOMPARE(SucheAuszahlung(LeseAuszahlungen(db), QStringLiteral("Kunst  "), QStringLiteral("300 m"),
+                             QStringLiteral("Stgw-90"), GerundetesResultat(resultat)),
              betrag);
 }
 

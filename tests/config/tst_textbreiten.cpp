@@ -145,7 +145,7 @@ void TstTextBreiten::initTestCase()
     // Competitions that show every control of a result window: shots, doubles,
     // deep shot, payout, card, wreath and a gift.
     for (int nr = 1; nr <= 5; ++nr) {
-        StichDefinition stich{QStringLiteral("Stich %1").arg(nr), nr};
+        StichZeile stich{QStringLiteral("Stich %1").arg(nr), nr};
         stich.schuesseEingeben = nr % 2;
         stich.maxDoppel = nr <= 2 ? 3 : 1;
         stich.tiefschussObligatorisch = 1;

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 
 // One row of StichDefinitionen with the settings the tests vary.
-struct StichDefinition
+struct StichZeile
 {
     QString name;
     int nr = 1;
@@ -40,7 +40,7 @@ struct StichDefinition
     int defaultGeloest = 0;
 };
 
-inline void fuegeStichEin(Database& db, const StichDefinition& s)
+inline void fuegeStichEin(Database& db, const StichZeile& s)
 {
     db.execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, "
                               "MaxAnzahlDoppel, AnzahlSchuesse, AnzahlProbe, SchuesseEingeben, SchuesseObligatorisch, "

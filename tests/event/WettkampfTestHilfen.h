@@ -9,7 +9,7 @@
 // A competition of StichDefinitionen with what the ISSF window adds.
 struct WettkampfDefinition
 {
-    StichDefinition stich;
+    StichZeile stich;
     int anzahlPassen = 1;
     int final = 0;
 };

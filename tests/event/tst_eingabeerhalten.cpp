@@ -40,7 +40,7 @@ void TstEingabeErhalten::init()
     leereStichFest(m_db.db());
     // Numbers typed at the desk, where a number and Enter load the shooter.
     setzeParameter(m_db.db(), QStringLiteral("Schützen Nummer"), 0);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.anzahlSchuesse = 2;
     kunst.maxDoppel = 3;

@@ -117,7 +117,7 @@ void TstStichFenster::konfiguration()
     QFETCH(int, tiefschuss);
     QFETCH(QSize, groesse);
     QFETCH(QRect, grid);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = schuesse;
     kunst.maxDoppel = maxDoppel;
     kunst.tiefschussObligatorisch = tiefschuss;
@@ -181,7 +181,7 @@ void TstStichFenster::auszeichnungenUndModus()
     QFETCH(QStringList, sichtbar);
     QFETCH(QStringList, versteckt);
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen ISSF"), 0, opFs);
-    StichDefinition kunst{QStringLiteral("Kunst"), stichNr, distanz};
+    StichZeile kunst{QStringLiteral("Kunst"), stichNr, distanz};
     kunst.auszahlung = 1;
     kunst.gabe = 1;
     kunst.gabeName = QStringLiteral("Zinnbecher");
@@ -223,7 +223,7 @@ void TstStichFenster::waffenListe()
 
 void TstStichFenster::leereStich()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
@@ -252,7 +252,7 @@ void TstStichFenster::leereStich()
 
 void TstStichFenster::doppelUmnummeriert()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     kunst.tiefschussObligatorisch = 1;
     fuegeStichEin(m_db.db(), kunst);
@@ -300,7 +300,7 @@ void TstStichFenster::nurEinDoppel()
 
 void TstStichFenster::strgZiffer()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -317,7 +317,7 @@ void TstStichFenster::strgZiffer()
 
 void TstStichFenster::einzigesDoppelBehaeltNummer()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -348,7 +348,7 @@ void TstStichFenster::naechsterSchuetzeErstesDoppel_data()
 void TstStichFenster::naechsterSchuetzeErstesDoppel()
 {
     QFETCH(QString, wechsel);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     if (wechsel == QLatin1String("laden"))
@@ -405,7 +405,7 @@ void TstStichFenster::naechsterSchuetzeErstesDoppel()
 
 void TstStichFenster::hatResultatLaedt()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.anzahlSchuesse = 3;
     fuegeStichEin(m_db.db(), kunst);

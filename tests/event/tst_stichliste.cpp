@@ -178,7 +178,7 @@ void TstStichListe::abwaehlen()
 
 void TstStichListe::vorausGeloest()
 {
-    StichDefinition obligatorisch{QStringLiteral("Obligatorisch"), 1};
+    StichZeile obligatorisch{QStringLiteral("Obligatorisch"), 1};
     obligatorisch.defaultGeloest = 1;
     fuegeStichEin(m_db.db(), obligatorisch);
     fuegeStichEin(m_db.db(), {QStringLiteral("Kunst"), 2});
@@ -248,7 +248,7 @@ void TstStichListe::loeseStich_data()
 void TstStichListe::loeseStich()
 {
     QFETCH(bool, vorhanden);
-    StichDefinition kunst{QStringLiteral("Kunst"), 2, QStringLiteral("50 m")};
+    StichZeile kunst{QStringLiteral("Kunst"), 2, QStringLiteral("50 m")};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     if (vorhanden)
@@ -267,7 +267,7 @@ void TstStichListe::loeseStich()
 
 void TstStichListe::alleNeuSpeichern()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.faktor = QStringLiteral("2");
     fuegeStichEin(m_db.db(), kunst);
     m_fenster = starteFenster(m_db);

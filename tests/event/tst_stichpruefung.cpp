@@ -104,7 +104,7 @@ void TstStichPruefung::auszeichnung()
     QFETCH(QString, wertKK);
     QFETCH(QString, art);
     QFETCH(QString, radio);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.karte = karte;
     fuegeStichEin(m_db.db(), kunst);
     fuegeLimitenEin(m_db.db(), QStringLiteral("Kunst"), QStringLiteral("300 m"), QStringLiteral("Stgw-90"),
@@ -154,7 +154,7 @@ void TstStichPruefung::auszahlung()
 {
     QFETCH(QString, resultat);
     QFETCH(QString, angezeigt);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.auszahlung = 1;
     // Scored in tenths; the payout goes by the rounded result.
     kunst.maxSchussWert = QStringLiteral("10.9");
@@ -237,7 +237,7 @@ void TstStichPruefung::einzelschuesse()
     QFETCH(int, meldungen);
     QFETCH(QString, gespeichert);
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Einzelschuesse"), sortiert);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.schuesseObligatorisch = obligatorisch;
     kunst.anzahlSchuesse = int(schuesse.size());
@@ -290,7 +290,7 @@ void TstStichPruefung::hoechstresultat()
     QFETCH(QString, resultat);
     QFETCH(QString, meldung);
     QFETCH(QString, fokus);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.anzahlSchuesse = anzahl;
     kunst.maxSchussWert = max;
     kunst.schuesseEingeben = schuesse.isEmpty() ? 0 : 1;
@@ -329,7 +329,7 @@ void TstStichPruefung::tiefschuss()
 {
     QFETCH(QString, resultat);
     QFETCH(bool, abgelehnt);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.tiefschussObligatorisch = 1;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -395,7 +395,7 @@ void TstStichPruefung::fokusZumNaechstenStich()
     QFETCH(int, zielStich);
     QFETCH(QString, ziel);
     for (int nr = 1; nr <= 3; ++nr) {
-        StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
+        StichZeile def{QStringLiteral("Stich %1").arg(nr), nr};
         def.tiefschussObligatorisch = tiefschuss;
         fuegeStichEin(m_db.db(), def);
     }

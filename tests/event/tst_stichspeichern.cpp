@@ -77,7 +77,7 @@ TSFSchuetzen* TstStichSpeichern::starte()
 
 void TstStichSpeichern::fuegeKunstMitSchuessenEin(int schuesse, int maxDoppel)
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.anzahlSchuesse = schuesse;
     kunst.maxDoppel = maxDoppel;
@@ -122,7 +122,7 @@ void TstStichSpeichern::gesamtresultat()
     QFETCH(QString, resultat);
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), box == 1, box == 2);
     for (int nr = 1; nr <= gesamtStich; ++nr) {
-        StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
+        StichZeile def{QStringLiteral("Stich %1").arg(nr), nr};
         def.tiefschussObligatorisch = 1;
         def.faktor = nr == 2 ? QStringLiteral("0.5") : QStringLiteral("1");
         // Half-weighted competition 2 is shot on a target of 20 points.
@@ -171,10 +171,10 @@ void TstStichSpeichern::kumuliert()
     QFETCH(QString, gespeichert);
     QFETCH(QString, auszahlung);
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), 0, 0, 1, 0, 2);
-    StichDefinition serie{QStringLiteral("Serie"), 1};
+    StichZeile serie{QStringLiteral("Serie"), 1};
     serie.maxDoppel = 5;
     fuegeStichEin(m_db.db(), serie);
-    StichDefinition summe{QStringLiteral("Summe"), 2};
+    StichZeile summe{QStringLiteral("Summe"), 2};
     summe.auszahlung = 1;
     summe.faktor = QStringLiteral("0.5");
     fuegeStichEin(m_db.db(), summe);
@@ -206,7 +206,7 @@ void TstStichSpeichern::saustichTotal()
 {
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), 0, 0, 0, 1, 2);
     fuegeStichEin(m_db.db(), {QStringLiteral("Kunst"), 1});
-    StichDefinition saustich{QStringLiteral("Saustich"), 2};
+    StichZeile saustich{QStringLiteral("Saustich"), 2};
     saustich.maxDoppel = 5;
     fuegeStichEin(m_db.db(), saustich);
     fuegeStichEin(m_db.db(), {QStringLiteral("Saustich Total"), 3});
@@ -244,7 +244,7 @@ void TstStichSpeichern::kopiert()
     setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche kopieren"), box == 1, box == 2, box == 3,
                    box == 4);
     for (int nr = 1; nr <= stichNr; ++nr) {
-        StichDefinition def{QStringLiteral("Stich %1").arg(nr), nr};
+        StichZeile def{QStringLiteral("Stich %1").arg(nr), nr};
         def.faktor = nr == 1 ? QStringLiteral("2") : QStringLiteral("1");
         fuegeStichEin(m_db.db(), def);
     }
@@ -321,7 +321,7 @@ void TstStichSpeichern::jedesDoppelBezahlt()
     QFETCH(int, alter);
     QFETCH(double, preis);
     QFETCH(int, patronen);
-    StichDefinition kunst{QStringLiteral("Kunst"), 1, distanz};
+    StichZeile kunst{QStringLiteral("Kunst"), 1, distanz};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -378,7 +378,7 @@ void TstStichSpeichern::geleerteZelleLoeschtSchuss()
 
 void TstStichSpeichern::letztesDoppelLoeschen()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -400,7 +400,7 @@ void TstStichSpeichern::letztesDoppelLoeschen()
 
 void TstStichSpeichern::doppelLoeschen()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
     auto* f = starte();
@@ -504,10 +504,10 @@ void TstStichSpeichern::nacheinanderGespeichert()
 // own number, so the F5 after the correction stores both doubles.
 void TstStichSpeichern::verweigertLaesstNichtsGespeichert()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 2;
     fuegeStichEin(m_db.db(), kunst);
-    StichDefinition sektion{QStringLiteral("Sektion"), 2};
+    StichZeile sektion{QStringLiteral("Sektion"), 2};
     sektion.schuesseEingeben = 1;
     sektion.anzahlSchuesse = 2;
     fuegeStichEin(m_db.db(), sektion);
@@ -548,8 +548,8 @@ void TstStichSpeichern::verweigertLaesstNichtsGespeichert()
 // him meanwhile stays, and no statement is spent on it.
 void TstStichSpeichern::nichtGeladenesBleibt()
 {
-    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Kunst"), 1});
-    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Sektion"), 2});
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Kunst"), 1});
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
     auto* f = starte();
     ladeSchuetze(QStringLiteral("12"));
     tickeStich(f, 1);
@@ -571,7 +571,7 @@ void TstStichSpeichern::nichtGeladenesBleibt()
 
 void TstStichSpeichern::gesamtresultatUnabhaengigVomGezeigtenDoppel()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 2;
     fuegeStichEin(m_db.db(), kunst);
     fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
@@ -652,20 +652,20 @@ void TstStichSpeichern::obligatorischesProgramm()
 
 void TstStichSpeichern::ganzeRegistrierung()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.schuesseEingeben = 1;
     kunst.schuesseObligatorisch = 1;
     kunst.anzahlSchuesse = 5;
     kunst.anzahlProbe = QStringLiteral("2");
     kunst.faktor = QStringLiteral("1");
     fuegeStichEin(m_db.db(), kunst);
-    StichDefinition serie{QStringLiteral("Serie"), 2};
+    StichZeile serie{QStringLiteral("Serie"), 2};
     serie.maxDoppel = 3;
     serie.tiefschussObligatorisch = 1;
     serie.doppelGeld = QStringLiteral("10");
     serie.faktor = QStringLiteral("0.5");
     fuegeStichEin(m_db.db(), serie);
-    StichDefinition pistole{QStringLiteral("Pistole"), 3, QStringLiteral("25 m")};
+    StichZeile pistole{QStringLiteral("Pistole"), 3, QStringLiteral("25 m")};
     pistole.schuesseEingeben = 1;
     pistole.anzahlSchuesse = 3;
     pistole.doppelGeld = QStringLiteral("20");
@@ -722,10 +722,10 @@ QTEST_MAIN(TstStichSpeichern)
 // his windows and remembers his stored version for the next F5.
 void TstStichSpeichern::alleNeuSpeichern()
 {
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     kunst.maxDoppel = 3;
     fuegeStichEin(m_db.db(), kunst);
-    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Sektion"), 2});
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
     fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
     fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
     fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
@@ -765,7 +765,7 @@ void TstStichSpeichern::alleNeuSpeichern()
 // goes on to the end instead of stopping at him.
 void TstStichSpeichern::alleNeuSpeichernNebenAnderemArbeitsplatz()
 {
-    fuegeStichEin(m_db.db(), StichDefinition{QStringLiteral("Kunst"), 1});
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Kunst"), 1});
     for (const char* nr : {"11", "12", "13"})
         fuegeSchuetzeEin(m_db.db(), {QLatin1String(nr), QStringLiteral("Name %1").arg(QLatin1String(nr)),
                                      QStringLiteral("Urs")});

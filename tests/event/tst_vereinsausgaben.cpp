@@ -122,7 +122,7 @@ void TstVereinsAusgaben::ohneStich()
 void TstVereinsAusgaben::vereinsresultate()
 {
     Database& db = m_db.db();
-    StichDefinition kunst{QStringLiteral("Kunst"), 1};
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
     fuegeStichEin(db, kunst);
     db.execute(QStringLiteral("UPDATE StichDefinitionen SET PflichtTabelle = 'SSV 300m 2011'"));
     // Category 2 (minimum 12) with 20 participants, 12 x 85 and 8 x 75.
@@ -441,7 +441,7 @@ QStringList zeilenMit(const QString& text, const QString& anfang)
 void TstVereinsAusgaben::statistik()
 {
     Database& db = m_db.db();
-    StichDefinition s{QStringLiteral("Kunst"), 1};
+    StichZeile s{QStringLiteral("Kunst"), 1};
     s.maxDoppel = 3;
     s.doppelGeld = QStringLiteral("30");
     s.ohneMun = QStringLiteral("20");
@@ -507,7 +507,7 @@ void TstVereinsAusgaben::statistik()
 void TstVereinsAusgaben::statistikIssfNurTeilnehmer()
 {
     Database& db = m_db.db();
-    StichDefinition s{QStringLiteral("Kunst"), 1};
+    StichZeile s{QStringLiteral("Kunst"), 1};
     s.maxDoppel = 3;
     fuegeStichEin(db, s);
     schuetze(QStringLiteral("1"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Bern"),
