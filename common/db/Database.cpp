@@ -212,8 +212,9 @@ void Database::run(const QList<Statement>& statements)
 
 void Database::runInScope(const QList<Statement>& statements)
 {
-    // A rejected statement undoes only itself; a savepoint makes a list all or nothing.
-    const bool liste = statements.size() > 1;
+    // A rejected statement undoes only itself; a savepoint makes a list all
+    // or nothing, unless a scope around it undoes more anyway.
+    const bool liste = statements.size() > 1 && m_abgesichert == 0;
     QSqlQuery query(connection());
     // Statements with values, and the savepoint of a list, are prepared once per scope.
     const auto prepared = [this](const Statement& statement) {
@@ -298,15 +299,20 @@ void Database::discardScope()
     abortScope();
 }
 
-TransactionScope::TransactionScope(Database& database)
+TransactionScope::TransactionScope(Database& database, Fehlerfall fehlerfall)
     : m_database(database)
     , m_exceptions(std::uncaught_exceptions())
+    , m_ganzerVorgang(fehlerfall == Fehlerfall::GanzerVorgang)
 {
     m_database.beginScope();
+    if (m_ganzerVorgang)
+        ++m_database.m_abgesichert;
 }
 
 TransactionScope::~TransactionScope()
 {
+    if (m_ganzerVorgang)
+        --m_database.m_abgesichert;
     if (!m_open)
         return;
     if (std::uncaught_exceptions() > m_exceptions) {
@@ -340,10 +346,12 @@ SavepointScope::SavepointScope(Database& database)
 {
     Q_ASSERT(m_database.inTransactionScope());
     m_database.execute(QStringLiteral("SAVEPOINT ") + m_name);
+    ++m_database.m_abgesichert;
 }
 
 SavepointScope::~SavepointScope()
 {
+    --m_database.m_abgesichert;
     const bool fehler = std::uncaught_exceptions() > m_exceptions;
     try {
         m_database.execute((fehler ? QStringLiteral("ROLLBACK TO SAVEPOINT ") : QStringLiteral("RELEASE SAVEPOINT "))

@@ -80,6 +80,7 @@ public:
 
 private:
     friend class TransactionScope;
+    friend class SavepointScope;
     // The connection as it stands, never opened here.
     QSqlDatabase handle() const;
     void attach() const;
@@ -94,6 +95,9 @@ private:
     QString m_databaseName;
     mutable bool m_openOnFirstUse = false;
     int m_scopeDepth = 0;
+    // Scopes that undo more than a failed statement around the running one:
+    // while there is one, a list needs no savepoint of its own.
+    int m_abgesichert = 0;
     // A nested scope rolled back: the outermost must not commit.
     bool m_scopeDiscarded = false;
     QList<Statement>* m_recording = nullptr;
@@ -110,7 +114,12 @@ private:
 class TransactionScope
 {
 public:
-    explicit TransactionScope(Database& database);
+    // How much an error undoes: by default the statement alone (a list: the
+    // list), so that a caller may catch it and go on; an operation that never
+    // goes on after an error declares so, and its lists run without savepoints.
+    enum class Fehlerfall { NurAnweisung, GanzerVorgang };
+
+    explicit TransactionScope(Database& database, Fehlerfall fehlerfall = Fehlerfall::NurAnweisung);
     // Commits what the scope holds unless commit() ran or an exception is
     // leaving it, which rolls it back; a failing commit is rolled back here,
     // as a destructor cannot report it.
@@ -128,6 +137,7 @@ private:
     Database& m_database;
     int m_exceptions;
     bool m_open = true;
+    bool m_ganzerVorgang;
 };
 
 // A part of an operation that is undone alone when an error leaves it: a

@@ -361,7 +361,7 @@ bool TSFSchuetzen::SpeichereMaske()
                 // follows: one commit to wait for, and a refusal, an error or
                 // a crash leaves the shooter as he was before the F5, as the
                 // messages say.
-                TransactionScope f5(m_datenbank);
+                TransactionScope f5(m_datenbank, TransactionScope::Fehlerfall::GanzerVorgang);
                 m_regelnDesVorgangs.emplace(m_datenbank);
                 const auto vergiss = qScopeGuard([this] {
                     m_gefundenImF5.clear();

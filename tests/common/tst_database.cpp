@@ -27,6 +27,7 @@ private slots:
     void jedeAnweisungWirktFuerSich();
     void gesammelteTransaktion();
     void gesammelteTransaktionEndetMitFehler();
+    void listeOhneSavepointImGanzenVorgang();
     void verworfeneTransaktion();
     void sperreWartetBegrenzt();
     void eigenesLesenNurLesend();
@@ -315,6 +316,51 @@ void TstDatabase::gesammelteTransaktionEndetMitFehler()
     summe.open();
     QVERIFY(summe.next());
     QCOMPARE(summe.value(0).toInt(), 1 + 30 + 31);
+}
+
+void TstDatabase::listeOhneSavepointImGanzenVorgang()
+{
+    // Where an error undoes the whole operation (or a savepoint around the
+    // part), a list runs as its statements alone; its failure still leaves nothing.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Vorgang (A INTEGER NOT NULL)"));
+    const QList<Database::Statement> liste{{QStringLiteral("INSERT INTO Vorgang VALUES (?)"), {1}},
+                                           {QStringLiteral("INSERT INTO Vorgang VALUES (?)"), {2}}};
+    const auto savepoints = [](const QList<Database::Statement>& aufgezeichnet) {
+        return std::count_if(aufgezeichnet.cbegin(), aufgezeichnet.cend(),
+                             [](const Database::Statement& a) { return a.sql.contains(QLatin1String("SAVEPOINT")); });
+    };
+    QList<Database::Statement> aufgezeichnet;
+    db.setRecording(&aufgezeichnet);
+    {
+        TransactionScope teilweise(db);
+        db.executeAll(liste);
+    }
+    QCOMPARE(savepoints(aufgezeichnet), 2);
+    aufgezeichnet.clear();
+    {
+        TransactionScope ganz(db, TransactionScope::Fehlerfall::GanzerVorgang);
+        db.executeAll(liste);
+    }
+    QCOMPARE(savepoints(aufgezeichnet), 0);
+    try {
+        TransactionScope ganz(db, TransactionScope::Fehlerfall::GanzerVorgang);
+        db.executeAll({liste.first(), {QStringLiteral("INSERT INTO Vorgang VALUES (NULL)"), {}}});
+        QFAIL("rejected statement passed");
+    } catch (const DatabaseError&) {
+    }
+    // Once it has ended, a list in a plain scope is all or nothing again.
+    aufgezeichnet.clear();
+    {
+        TransactionScope teilweise(db);
+        try {
+            db.executeAll({liste.first(), {QStringLiteral("INSERT INTO Vorgang VALUES (NULL)"), {}}});
+        } catch (const DatabaseError&) {
+        }
+    }
+    db.setRecording(nullptr);
+    QCOMPARE(savepoints(aufgezeichnet), 2);
+    QCOMPARE(zeilen(*m_test.zweiteVerbindung(), QStringLiteral("Vorgang")), 4);
 }
 
 // A key another desk took is told apart from other refusals (a held row:
