@@ -5,7 +5,6 @@
 #include "db/SqlQuery.h"
 #include "regeln/ZahlPruefung.h"
 
-
 QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QString& schuetzeNr, const QString& stichName,
                                                int doppelNr)
 {
@@ -18,6 +17,28 @@ QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QStrin
     while (query.next())
         gespeichert.insert(query.value(0).toInt(), query.value(1));
     return gespeichert;
+}
+
+namespace {
+
+// A typed shot as the column stores it: one decimal.
+QString gespeicherterWert(double zahl)
+{
+    return sqlNumber(zahl, 1);
+}
+
+} // namespace
+
+QMap<int, QVariant> EinzelschuesseNachAnweisungen(const QMap<int, QVariant>& gespeichert, const QStringList& zellen)
+{
+    QMap<int, QVariant> nachher = gespeichert;
+    for (int zeile = 0; zeile < zellen.size(); ++zeile) {
+        if (const std::optional<double> zahl = StrengeZahl(zellen.at(zeile)))
+            nachher.insert(zeile + 1, gespeicherterWert(*zahl).toDouble());
+        else if (zellen.at(zeile).isEmpty())
+            nachher.remove(zeile + 1);
+    }
+    return nachher;
 }
 
 QList<Database::Statement> EinzelschussAnweisungen(const QMap<int, QVariant>& gespeichert, const QString& schuetzeNr,
@@ -38,7 +59,7 @@ QList<Database::Statement> EinzelschussAnweisungen(const QMap<int, QVariant>& ge
                                     schuss});
             continue;
         }
-        const QString wert = sqlNumber(*zahl, 1);
+        const QString wert = gespeicherterWert(*zahl);
         if (!vorhanden)
             anweisungen.append({QStringLiteral("INSERT INTO EinzelSchuesse (SchussWert, SchuetzeNr, StichName, "
                                                "DoppelNr, SchussNr) VALUES (CAST(? AS VARCHAR(32)), ?, ?, ?, ?)"),

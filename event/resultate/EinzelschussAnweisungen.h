@@ -17,3 +17,6 @@ QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QStrin
 // shot deleted. The cells hold numbers checked before (StrengeZahl) or nothing.
 QList<Database::Statement> EinzelschussAnweisungen(const QMap<int, QVariant>& gespeichert, const QString& schuetzeNr,
                                                    const QString& stichName, int doppelNr, const QStringList& zellen);
+
+// The stored single shots as those statements leave them.
+QMap<int, QVariant> EinzelschuesseNachAnweisungen(const QMap<int, QVariant>& gespeichert, const QStringList& zellen);

@@ -577,7 +577,7 @@ QString ErgebnisFenster::dezimalSql(const char* name, int stellen) const
     return sqlNumber(DezimalAusText(feld(name)->text(), m_schuetzen.format()), stellen);
 }
 
-QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr) const
+QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr)
 {
     const QTableWidget* grid = einzelschuesse();
     if (grid->isHidden() || feld("DoppelNr")->text().isEmpty())
@@ -588,9 +588,10 @@ QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr,
     // A recompute loaded the shots in this same transaction: they are what is stored.
     const bool geladen = m_schuetzen.rechnetAlleNeu() && m_geladeneSchuesse.nr == nr
         && m_geladeneSchuesse.doppelNr == doppelNr;
-    return EinzelschussAnweisungen(geladen ? m_geladeneSchuesse.werte
-                                           : GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr),
-                                   nr, stichName(), doppelNr, zellen);
+    const QMap<int, QVariant> gespeichert =
+        geladen ? m_geladeneSchuesse.werte : GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr);
+    m_geschriebeneSchuesse = GeladeneSchuesse{nr, doppelNr, EinzelschuesseNachAnweisungen(gespeichert, zellen)};
+    return EinzelschussAnweisungen(gespeichert, nr, stichName(), doppelNr, zellen);
 }
 
 bool ErgebnisFenster::nurDiesesDoppelGespeichert(int doppelNr) const

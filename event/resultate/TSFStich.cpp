@@ -24,7 +24,8 @@ TSFStich::TSFStich(TSFSchuetzen& schuetzen)
     : ErgebnisFenster(schuetzen, "TSFStich")
 {
     m_zusatzSpalten = {
-        QStringLiteral("AK, AKGedruckt, AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition")};
+        QStringLiteral("AK, AKGedruckt, AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition, "
+                       "Distanz")};
     m_zusatzDezimalSpalten = {QStringLiteral("DoppelGeld")};
     baueMaske();
     baueSuchMenue();

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString zahlOderNull(const QVariant& wert, int dezimalen)
@@ -37,6 +39,7 @@ void TSFStich::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
     d.nuller = query.value(QStringLiteral("Nuller"));
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
+    d.distanz = query.value(QStringLiteral("Distanz")).toString();
     m_doppel.append(d);
 }
 
@@ -77,7 +80,12 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
     QTableWidget* grid = einzelschuesse();
     if (grid->isHidden())
         return;
-    m_geladeneSchuesse = {nr, doppelNr, GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr)};
+    // The double just saved holds what its save wrote.
+    if (m_geschriebeneSchuesse && m_geschriebeneSchuesse->nr == nr && m_geschriebeneSchuesse->doppelNr == doppelNr)
+        m_geladeneSchuesse = *m_geschriebeneSchuesse;
+    else
+        m_geladeneSchuesse = {nr, doppelNr,
+                              GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr)};
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
         grid->item(zeile, 1)->setText(zahlOderLeer(m_geladeneSchuesse.werte.value(zeile + 1), dezimalen()));
 }
@@ -98,6 +106,25 @@ void TSFStich::EroeffneNeuesDoppel()
     } else {
         waffe()->setFocus();
     }
+}
+
+void TSFStich::MerkeGespeichertesDoppel(const DoppelKauf& kauf, bool waffeFuerAlle)
+{
+    auto gespeichert = std::find_if(m_doppel.begin(), m_doppel.end(), [&](const Doppel& d) { return d.nr == kauf.doppelNr; });
+    if (gespeichert == m_doppel.end()) {
+        Doppel neu;
+        neu.nr = kauf.doppelNr;
+        gespeichert = m_doppel.insert(std::upper_bound(m_doppel.begin(), m_doppel.end(), kauf.doppelNr,
+                                                       [](int nr, const Doppel& d) { return nr < d.nr; }),
+                                      neu);
+    }
+    gespeichert->doppelGeld = kauf.doppelGeld;
+    gespeichert->munition = kauf.munition;
+    for (Doppel& d : m_doppel)
+        if (waffeFuerAlle || d.nr == kauf.doppelNr) {
+            d.distanz = kauf.distanz;
+            d.waffe = kauf.waffe;
+        }
 }
 
 Kumulierung TSFStich::KumuliereDoppel(int n, StichwertModus modus)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -119,9 +120,11 @@ void TSFStich::BerechneKosten(Sonderfall fall)
     if (fall == Sonderfall::KumuliertBester || fall == Sonderfall::KumuliertNaechster)
         return;
     auto zahl = [this](const char* name) { return StrengeZahl(feld(name)->text()).value_or(0.0); };
-    const StichKosten kosten =
-        KostenAllerDoppel(GekaufteDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName()), zahl("DoppelOhneMun"),
-                          zahl("ReduktionJunioren"), m_schuetzen.altersrang(), fall != Sonderfall::Normal);
+    QList<DoppelKauf> gekauft;
+    for (const Doppel& d : std::as_const(m_doppel))
+        gekauft.append({d.nr, d.doppelGeld.toDouble(), d.munition.toInt(), d.distanz, d.waffe});
+    const StichKosten kosten = KostenAllerDoppel(gekauft, zahl("DoppelOhneMun"), zahl("ReduktionJunioren"),
+                                                 m_schuetzen.altersrang(), fall != Sonderfall::Normal);
     m_beitrag.doppelGeld = kosten.doppelGeld;
     m_beitrag.munition = kosten.munition;
 }
@@ -172,10 +175,12 @@ bool TSFStich::Speichern()
     m_beitrag.karte = code == QLatin1String("KK") || control<QCheckBox>("BoxKarte")->isChecked();
 
     NummeriereErstenKauf(nr);
+    // What the save wrote serves the display after it: no second read in the same transaction.
+    const auto vergiss = qScopeGuard([this] { m_geschriebeneSchuesse.reset(); });
     SpeichereDoppel(code);
+    ZeigeGespeichertesDoppel(nr);
     // Every stored double is charged, not only the one shown.
     BerechneKosten(fall);
-    ZeigeGespeichertesDoppel(nr);
     if (fall == Sonderfall::Normal)
         ZaehleErstesDoppel();
     return true;
@@ -207,6 +212,8 @@ void TSFStich::SpeichereDoppel(const QString& code)
     const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
     auto ganz = [this](const char* name) { return StrengeGanzzahl(feld(name)->text()).value_or(0); };
     const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
+    const QString doppelGeld = sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2);
+    const int munition = ganz("Munition");
 
     // The same statements for every double: bound values let the database prepare them once.
     QList<Database::Statement> anweisungen;
@@ -235,18 +242,20 @@ void TSFStich::SpeichereDoppel(const QString& code)
           dezimalSql("Auszahlung", 2),
           dezimalSql("KKWert", 2),
           code,
-          sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2),
-          ganz("Munition"),
+          doppelGeld,
+          munition,
           dezimalSql("Kranzlimite", 1)}});
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.
-    if (!feld("DoppelNr")->isHidden() && WaffeGewaehlt() && !nurDiesesDoppelGespeichert(doppelNr))
+    const bool waffeFuerAlle = !feld("DoppelNr")->isHidden() && WaffeGewaehlt();
+    if (waffeFuerAlle && !nurDiesesDoppelGespeichert(doppelNr))
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
                                            "WHERE SchuetzeNr = ? AND StichName = ? "
                                            "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
                             {distanz(), gewaehlt, nr, stichName(), distanz(), gewaehlt}});
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
+    MerkeGespeichertesDoppel({doppelNr, doppelGeld.toDouble(), munition, distanz(), gewaehlt}, waffeFuerAlle);
 }
 
 bool TSFStich::Loeschen()

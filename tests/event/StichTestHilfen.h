@@ -124,6 +124,15 @@ inline void setzeSchuesse(const TSFSchuetzen* fenster, int nr, const QStringList
         grid->item(zeile, 1)->setText(werte.value(zeile));
 }
 
+inline QStringList schuesse(const TSFSchuetzen* fenster, int nr)
+{
+    const auto* grid = control<QTableWidget>(stich(fenster, nr), "Einzelschuesse");
+    QStringList werte;
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        werte << grid->item(zeile, 1)->text();
+    return werte;
+}
+
 // A shooter of the club Bern typed into the mask, not yet saved.
 inline void fuelleSchuetze(const TSFSchuetzen* fenster, const QString& name, const QString& vorname,
                            const QString& jahrgang)

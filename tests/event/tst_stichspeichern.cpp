@@ -362,7 +362,8 @@ void TstStichSpeichern::jedesDoppelBezahlt()
 
 void TstStichSpeichern::geleerteZelleLoeschtSchuss()
 {
-    fuegeKunstMitSchuessenEin(3);
+    // Several doubles: the window shows the saved double again after the save.
+    fuegeKunstMitSchuessenEin(3, 2);
     auto* f = starte();
     fuelleSchuetze(f, QStringLiteral("Meier"), QStringLiteral("Hans"), QString::number(jahrgangFuerAlter(30)));
     tickeStich(f, 1);
@@ -374,6 +375,13 @@ void TstStichSpeichern::geleerteZelleLoeschtSchuss()
     speichereSchuetze(f);
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchussNr, SchussWert FROM EinzelSchuesse ORDER BY SchussNr")),
              (QStringList{"1|10", "3|7"}));
+    // The grid shows what the save left stored, and the next F5 goes on from it.
+    QCOMPARE(schuesse(f, 1), (QStringList{"10", "", "7"}));
+    setzeSchuesse(f, 1, {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("7")});
+    speichereSchuetze(f);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchussNr, SchussWert FROM EinzelSchuesse ORDER BY SchussNr")),
+             (QStringList{"1|10", "2|9", "3|7"}));
+    QCOMPARE(schuesse(f, 1), (QStringList{"10", "9", "7"}));
 }
 
 void TstStichSpeichern::letztesDoppelLoeschen()
