@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "regeln/Altersrang.h"
 #include "regeln/Kranz.h"
+#include "kern/SchuetzenSchuesse.h"
 #include "kern/VorgangsRegeln.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
@@ -126,6 +127,9 @@ public:
     // The rules of the save or recompute batch running; outside one, read
     // afresh at each call. Its reads throw DatabaseError.
     VorgangsRegeln& regeln();
+    // The stored shots of the shooter in the mask, as the save or recompute
+    // batch running has them; outside one, read afresh at each call.
+    SchuetzenSchuesse& gespeicherteSchuesse();
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
     // Where a new installation keeps its backups: a folder "Sicherung" beside
@@ -337,6 +341,8 @@ private:
     // save outside them.
     std::optional<VorgangsRegeln> m_regelnDesVorgangs;
     std::optional<VorgangsRegeln> m_regelnEinzeln;
+    std::optional<SchuetzenSchuesse> m_schuesseDesVorgangs;
+    std::optional<SchuetzenSchuesse> m_schuesseEinzeln;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
     // The stored version of the shooter in the mask as it was loaded or last

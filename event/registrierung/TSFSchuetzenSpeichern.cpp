@@ -151,6 +151,13 @@ VorgangsRegeln& TSFSchuetzen::regeln()
     return m_regelnEinzeln.emplace(m_datenbank);
 }
 
+SchuetzenSchuesse& TSFSchuetzen::gespeicherteSchuesse()
+{
+    if (m_schuesseDesVorgangs)
+        return *m_schuesseDesVorgangs;
+    return m_schuesseEinzeln.emplace(m_datenbank);
+}
+
 void TSFSchuetzen::SchuetzePLZExit()
 {
     QLineEdit* ort = feld("SchuetzeOrt");
@@ -363,9 +370,11 @@ bool TSFSchuetzen::SpeichereMaske()
                 // messages say.
                 TransactionScope f5(m_datenbank, TransactionScope::Fehlerfall::GanzerVorgang);
                 m_regelnDesVorgangs.emplace(m_datenbank);
+                m_schuesseDesVorgangs.emplace(m_datenbank);
                 const auto vergiss = qScopeGuard([this] {
                     m_gefundenImF5.clear();
                     m_regelnDesVorgangs.reset();
+                    m_schuesseDesVorgangs.reset();
                 });
                 veraltet = GeaendertSeitLaden();
                 gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);

@@ -219,9 +219,11 @@ void TSFSchuetzen::AlleNeuSpeichern()
             m_listenModell->vergissSeiten();
             m_alleNeu.emplace();
             m_regelnDesVorgangs.emplace(m_datenbank);
+            m_schuesseDesVorgangs.emplace(m_datenbank);
             const auto laufEnde = qScopeGuard([this] {
                 m_alleNeu.reset();
                 m_regelnDesVorgangs.reset();
+                m_schuesseDesVorgangs.reset();
             });
             int zeile = anfang;
             try {

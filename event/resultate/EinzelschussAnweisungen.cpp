@@ -1,23 +1,7 @@
 #include "resultate/EinzelschussAnweisungen.h"
 
-#include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
-#include "db/SqlQuery.h"
 #include "regeln/ZahlPruefung.h"
-
-QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QString& schuetzeNr, const QString& stichName,
-                                               int doppelNr)
-{
-    SqlQuery query(datenbank);
-    query.add(QStringLiteral("SELECT SchussNr, ") + gleitkommaSpalte(QStringLiteral("SchussWert"))
-              + QStringLiteral(" FROM EinzelSchuesse WHERE SchuetzeNr = ? AND StichName = ? AND DoppelNr = ?"));
-    query.bind({schuetzeNr, stichName, doppelNr});
-    query.open();
-    QMap<int, QVariant> gespeichert;
-    while (query.next())
-        gespeichert.insert(query.value(0).toInt(), query.value(1));
-    return gespeichert;
-}
 
 namespace {
 

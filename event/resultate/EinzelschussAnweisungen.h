@@ -7,10 +7,6 @@
 #include <QStringList>
 #include <QVariant>
 
-// The stored single shots of one double, by shot number. Throws DatabaseError.
-QMap<int, QVariant> GespeicherteEinzelschuesse(Database& datenbank, const QString& schuetzeNr, const QString& stichName,
-                                               int doppelNr);
-
 // The statements that bring the stored single shots of one double
 // (`gespeichert`) in line with the cells of a shot grid (cell k is shot
 // k + 1): a new value is inserted, a changed one updated, an emptied cell's

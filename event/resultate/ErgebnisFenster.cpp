@@ -195,7 +195,6 @@ void ErgebnisFenster::LeereStich()
     WaehleVorgabeWaffe();
     LeereDoppel();
     VergissDoppel();
-    m_geladeneSchuesse = {};
     pickliste()->setRowCount(0);
 }
 
@@ -339,7 +338,11 @@ QList<DoppelRang> ErgebnisFenster::DoppelRaenge() const
 
 bool ErgebnisFenster::SortiereDoppelInPickliste()
 {
-    return m_doppelSortiert && SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), DoppelRaenge());
+    if (!m_doppelSortiert || !SortiereDoppel(m_schuetzen.datenbank(), schuetzeNr(), stichName(), DoppelRaenge()))
+        return false;
+    // The shots moved with their doubles.
+    m_schuetzen.gespeicherteSchuesse().vergiss();
+    return true;
 }
 
 void ErgebnisFenster::ZeigeDoppelNachSpeichern()
@@ -585,12 +588,9 @@ QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr,
     QStringList zellen;
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
         zellen << grid->item(zeile, 1)->text();
-    // A recompute loaded the shots in this same transaction: they are what is stored.
-    const bool geladen = m_schuetzen.rechnetAlleNeu() && m_geladeneSchuesse.nr == nr
-        && m_geladeneSchuesse.doppelNr == doppelNr;
-    const QMap<int, QVariant> gespeichert =
-        geladen ? m_geladeneSchuesse.werte : GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr);
-    m_geschriebeneSchuesse = GeladeneSchuesse{nr, doppelNr, EinzelschuesseNachAnweisungen(gespeichert, zellen)};
+    SchuetzenSchuesse& schuesse = m_schuetzen.gespeicherteSchuesse();
+    const QMap<int, QVariant> gespeichert = schuesse.doppel(nr, stichName(), doppelNr);
+    schuesse.geschrieben(nr, stichName(), doppelNr, EinzelschuesseNachAnweisungen(gespeichert, zellen));
     return EinzelschussAnweisungen(gespeichert, nr, stichName(), doppelNr, zellen);
 }
 
@@ -615,8 +615,10 @@ void ErgebnisFenster::LoescheGezeigtesDoppel()
 {
     const QString nr = schuetzeNr();
     const auto doppelNr = StrengeGanzzahl(feld("DoppelNr")->text());
-    if (!nr.isEmpty() && doppelNr)
+    if (!nr.isEmpty() && doppelNr) {
         LoescheDoppel(m_schuetzen.datenbank(), nr, stichName(), *doppelNr);
+        m_schuetzen.gespeicherteSchuesse().vergiss();
+    }
 }
 
 bool ErgebnisFenster::LoescheDoppelNachFrage()

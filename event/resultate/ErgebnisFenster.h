@@ -168,8 +168,7 @@ protected:
     std::pair<QString, QString> ResultatSql(int stellen) const;
     QString dezimalSql(const char* name, int stellen) const;
     // The statements that store the single shots of the double shown; none
-    // while the grid is hidden or no double is numbered. What they leave
-    // stored is kept in `m_geschriebeneSchuesse`.
+    // while the grid is hidden or no double is numbered.
     QList<Database::Statement> SchussAnweisungen(const QString& nr, int doppelNr);
     // In a recompute, the pick list loaded in the same transaction holds only
     // this double: nothing else of the competition is stored.
@@ -216,14 +215,4 @@ protected:
     // ones are read as such.
     QStringList m_zusatzSpalten;
     QStringList m_zusatzDezimalSpalten;
-    // The stored shots of the double last loaded into the grid.
-    struct GeladeneSchuesse
-    {
-        QString nr;
-        int doppelNr = 0;
-        QMap<int, QVariant> werte;
-    };
-    GeladeneSchuesse m_geladeneSchuesse;
-    // The shots of the double being saved as its statements leave them.
-    std::optional<GeladeneSchuesse> m_geschriebeneSchuesse;
 };

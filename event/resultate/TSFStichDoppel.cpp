@@ -80,14 +80,9 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
     QTableWidget* grid = einzelschuesse();
     if (grid->isHidden())
         return;
-    // The double just saved holds what its save wrote.
-    if (m_geschriebeneSchuesse && m_geschriebeneSchuesse->nr == nr && m_geschriebeneSchuesse->doppelNr == doppelNr)
-        m_geladeneSchuesse = *m_geschriebeneSchuesse;
-    else
-        m_geladeneSchuesse = {nr, doppelNr,
-                              GespeicherteEinzelschuesse(m_schuetzen.datenbank(), nr, stichName(), doppelNr)};
+    const QMap<int, QVariant> werte = m_schuetzen.gespeicherteSchuesse().doppel(nr, stichName(), doppelNr);
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        grid->item(zeile, 1)->setText(zahlOderLeer(m_geladeneSchuesse.werte.value(zeile + 1), dezimalen()));
+        grid->item(zeile, 1)->setText(zahlOderLeer(werte.value(zeile + 1), dezimalen()));
 }
 
 bool TSFStich::HoleResultat(const QString& nr)

@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -175,8 +174,6 @@ bool TSFStich::Speichern()
     m_beitrag.karte = code == QLatin1String("KK") || control<QCheckBox>("BoxKarte")->isChecked();
 
     NummeriereErstenKauf(nr);
-    // What the save wrote serves the display after it: no second read in the same transaction.
-    const auto vergiss = qScopeGuard([this] { m_geschriebeneSchuesse.reset(); });
     SpeichereDoppel(code);
     ZeigeGespeichertesDoppel(nr);
     // Every stored double is charged, not only the one shown.
