@@ -25,7 +25,7 @@ TSFStich::TSFStich(TSFSchuetzen& schuetzen)
 {
     m_zusatzSpalten = {
         QStringLiteral("AK, AKGedruckt, AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition, "
-                       "Distanz")};
+                       "Distanz, StichNr, StichNrProgramm, SchuesseSortiert")};
     m_zusatzDezimalSpalten = {QStringLiteral("DoppelGeld")};
     baueMaske();
     baueSuchMenue();

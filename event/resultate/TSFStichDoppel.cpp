@@ -40,6 +40,8 @@ void TSFStich::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
     d.distanz = query.value(QStringLiteral("Distanz")).toString();
+    for (const QString& spalte : query.columnNames())
+        d.spalten.insert(spalte.toUpper(), query.value(spalte));
     m_doppel.append(d);
 }
 

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString saustichTotal = QStringLiteral("Saustich Total");
@@ -26,6 +28,22 @@ const QString saustichTotal = QStringLiteral("Saustich Total");
 int janein(const QCheckBox* box)
 {
     return box->isChecked() ? 1 : 0;
+}
+
+// A value to be written as the database holds it already: a number written
+// as text (in no more decimals than its column keeps) equals the number
+// read; null equals only null.
+bool gleicherWert(const QVariant& geschrieben, const QVariant& gespeichert)
+{
+    if (geschrieben.isNull() || gespeichert.isNull())
+        return geschrieben.isNull() && gespeichert.isNull();
+    if (geschrieben.typeId() == QMetaType::QString && gespeichert.typeId() == QMetaType::QString)
+        return geschrieben.toString() == gespeichert.toString();
+    bool zahl = false;
+    bool gespeicherteZahl = false;
+    const double a = geschrieben.toDouble(&zahl);
+    const double b = gespeichert.toDouble(&gespeicherteZahl);
+    return zahl && gespeicherteZahl && a == b;
 }
 
 // A number as the statement would have held it, bound; "NULL" binds null.
@@ -212,40 +230,51 @@ void TSFStich::SpeichereDoppel(const QString& code)
     const QString doppelGeld = sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2);
     const int munition = ganz("Munition");
 
-    // The same statements for every double: bound values let the database prepare them once.
+    const QList<std::pair<QString, QVariant>> zeile{
+        {QStringLiteral("SchuetzeNr"), nr},
+        {QStringLiteral("StichName"), stichName()},
+        {QStringLiteral("DoppelNr"), doppelNr},
+        {QStringLiteral("Distanz"), distanz()},
+        {QStringLiteral("WaffenName"), gewaehlt},
+        {QStringLiteral("StichNr"), m_stichNr},
+        {QStringLiteral("StichNrProgramm"), 0},
+        {QStringLiteral("Resultat"), gebunden(resultat)},
+        {QStringLiteral("Tiefschuss"), gebunden(tiefschuss)},
+        {QStringLiteral("SchuesseSortiert"), feld("SchuesseSortiert")->text()},
+        {QStringLiteral("AK"), janein(control<QCheckBox>("BoxKarte"))},
+        {QStringLiteral("AKGedruckt"), janein(control<QCheckBox>("BoxAKGedruckt"))},
+        {QStringLiteral("AKSchicken"), janein(control<QCheckBox>("BoxAKSchicken"))},
+        {QStringLiteral("KASchicken"), janein(control<QCheckBox>("BoxKranzSchicken"))},
+        {QStringLiteral("FS18FigTreffer"), janein(control<QCheckBox>("BoxFigTreffer"))},
+        {QStringLiteral("Wiederholungen"), ganz("Wiederholungen")},
+        {QStringLiteral("Nuller"), ganz("AnzahlNuller")},
+        {QStringLiteral("Auszahlung"), dezimalSql("Auszahlung", 2)},
+        {QStringLiteral("AuszeichnungStufe"), dezimalSql("KKWert", 2)},
+        {QStringLiteral("AuszeichnungArt"), code},
+        {QStringLiteral("DoppelGeld"), doppelGeld},
+        {QStringLiteral("Munition"), munition},
+        {QStringLiteral("Limite1"), dezimalSql("Kranzlimite", 1)},
+    };
     QList<Database::Statement> anweisungen;
-    anweisungen.append(
-        {QStringLiteral("UPDATE OR INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
-                        "StichNr, StichNrProgramm, Resultat, Tiefschuss, SchuesseSortiert, AK, AKGedruckt, AKSchicken, "
-                        "KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Auszahlung, AuszeichnungStufe, "
-                        "AuszeichnungArt, DoppelGeld, Munition, Limite1) "
-                        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {nr,
-          stichName(),
-          doppelNr,
-          distanz(),
-          gewaehlt,
-          m_stichNr,
-          gebunden(resultat),
-          gebunden(tiefschuss),
-          feld("SchuesseSortiert")->text(),
-          janein(control<QCheckBox>("BoxKarte")),
-          janein(control<QCheckBox>("BoxAKGedruckt")),
-          janein(control<QCheckBox>("BoxAKSchicken")),
-          janein(control<QCheckBox>("BoxKranzSchicken")),
-          janein(control<QCheckBox>("BoxFigTreffer")),
-          ganz("Wiederholungen"),
-          ganz("AnzahlNuller"),
-          dezimalSql("Auszahlung", 2),
-          dezimalSql("KKWert", 2),
-          code,
-          doppelGeld,
-          munition,
-          dezimalSql("Kranzlimite", 1)}});
+    // A recompute read the pick list in its own transaction: a row as it is
+    // stored already is not written again, and an unchanged festival is left as it is.
+    if (!m_schuetzen.rechnetAlleNeu() || !GespeichertWie(doppelNr, zeile)) {
+        QStringList spalten;
+        QVariantList werte;
+        for (const auto& [spalte, wert] : zeile) {
+            spalten << spalte;
+            werte << wert;
+        }
+        // The same statement for every double: bound values let the database prepare it once.
+        anweisungen.append({QStringLiteral("UPDATE OR INSERT INTO Resultate (%1) VALUES (%2)")
+                                .arg(spalten.join(QStringLiteral(", ")),
+                                     QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                            werte});
+    }
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.
     const bool waffeFuerAlle = !feld("DoppelNr")->isHidden() && WaffeGewaehlt();
-    if (waffeFuerAlle && !nurDiesesDoppelGespeichert(doppelNr))
+    if (waffeFuerAlle && !AndereDoppelMitWaffe(doppelNr, gewaehlt))
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
                                            "WHERE SchuetzeNr = ? AND StichName = ? "
                                            "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
@@ -253,6 +282,29 @@ void TSFStich::SpeichereDoppel(const QString& code)
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
     MerkeGespeichertesDoppel({doppelNr, doppelGeld.toDouble(), munition, distanz(), gewaehlt}, waffeFuerAlle);
+}
+
+bool TSFStich::GespeichertWie(int doppelNr, const QList<std::pair<QString, QVariant>>& zeile) const
+{
+    const auto gespeichert =
+        std::find_if(m_doppel.cbegin(), m_doppel.cend(), [&](const Doppel& d) { return d.nr == doppelNr; });
+    if (gespeichert == m_doppel.cend())
+        return false;
+    // The key found the row; the other columns are compared.
+    const QStringList schluessel{QStringLiteral("SchuetzeNr"), QStringLiteral("StichName"), QStringLiteral("DoppelNr")};
+    return std::all_of(zeile.cbegin(), zeile.cend(), [&](const auto& spalte) {
+        if (schluessel.contains(spalte.first))
+            return true;
+        const auto wert = gespeichert->spalten.constFind(spalte.first.toUpper());
+        return wert != gespeichert->spalten.cend() && gleicherWert(spalte.second, *wert);
+    });
+}
+
+bool TSFStich::AndereDoppelMitWaffe(int doppelNr, const QString& gewaehlt) const
+{
+    return m_schuetzen.rechnetAlleNeu() && std::all_of(m_doppel.cbegin(), m_doppel.cend(), [&](const Doppel& d) {
+               return d.nr == doppelNr || (d.distanz == distanz() && d.waffe == gewaehlt);
+           });
 }
 
 bool TSFStich::Loeschen()

@@ -90,4 +90,26 @@ inline void alleNeuWieEinzeln(Demo& demo)
     fenster->close();
 }
 
+// A recompute of a festival that is as it was computed writes no result row.
+inline void alleNeuOhneAenderungOhneSchreiben(Demo& demo)
+{
+    Database& db = demo.db();
+    const QMap<QString, QByteArray> erstellt = tabellenAbzug(db);
+    const std::unique_ptr<TSFSchuetzen> fenster = starteVovazidurarad(demo.ordner());
+    QVERIFY(fenster);
+    QList<Database::Statement> anweisungen;
+    fenster->datenbank().setRecording(&anweisungen);
+    fenster->AlleNeuSpeichern();
+    fenster->datenbank().setRecording(nullptr);
+    QVERIFY(!anweisungen.isEmpty());
+    QVERIFY2(demo.dialoge().fehlerTexte.isEmpty(), qPrintable(demo.dialoge().fehlerTexte.join('\n')));
+    QStringList schreibend;
+    for (const Database::Statement& anweisung : std::as_const(anweisungen))
+        if (anweisung.sql.contains(QLatin1String("INTO Resultate")) || anweisung.sql.contains(QLatin1String("UPDATE Resultate")))
+            schreibend << anweisung.sql.left(60) + QStringLiteral(" | ") + QVariant(anweisung.values).toStringList().join(QLatin1Char(','));
+    QVERIFY2(schreibend.isEmpty(), qPrintable(schreibend.mid(0, 5).join(QLatin1Char('\n'))));
+    QVERIFY(tabellenAbzug(db) == erstellt);
+    fenster->close();
+}
+
 } // namespace DemoFestTest

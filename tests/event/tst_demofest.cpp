@@ -57,6 +57,7 @@ private slots:
     void druck_data() { m_demo.formatZeilen(true); }
     void druck() { m_demo.druckGezeichnet(); }
     void alleNeuWieEinzeln();
+    void alleNeuOhneAenderungOhneSchreiben() { DemoFestTest::alleNeuOhneAenderungOhneSchreiben(m_demo); }
 
 private:
     QVariant wert(const QString& sql) { return m_demo.wert(sql); }
