@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "regeln/Altersrang.h"
 #include "regeln/Kranz.h"
+#include "kern/SchuetzenResultate.h"
 #include "kern/SchuetzenSchuesse.h"
 #include "kern/VorgangsRegeln.h"
 #include "settings/AllgEinstellungen.h"
@@ -127,9 +128,10 @@ public:
     // The rules of the save or recompute batch running; outside one, read
     // afresh at each call. Its reads throw DatabaseError.
     VorgangsRegeln& regeln();
-    // The stored shots of the shooter in the mask, as the save or recompute
-    // batch running has them; outside one, read afresh at each call.
+    // The stored shots and doubles of the shooter in the mask, as the save or
+    // recompute batch running has them; outside one, read afresh at each call.
     SchuetzenSchuesse& gespeicherteSchuesse();
+    SchuetzenResultate& gespeicherteResultate();
     // Names the shooters whose stored club the club list lacks, once per run.
     void MeldeUnbekannteVereine();
     // Where a new installation keeps its backups: a folder "Sicherung" beside
@@ -343,6 +345,8 @@ private:
     std::optional<VorgangsRegeln> m_regelnEinzeln;
     std::optional<SchuetzenSchuesse> m_schuesseDesVorgangs;
     std::optional<SchuetzenSchuesse> m_schuesseEinzeln;
+    std::optional<SchuetzenResultate> m_resultateDesVorgangs;
+    std::optional<SchuetzenResultate> m_resultateEinzeln;
     // Shooters saved without a club of the club list since the last report.
     QStringList m_unbekannteVereine;
     // The stored version of the shooter in the mask as it was loaded or last

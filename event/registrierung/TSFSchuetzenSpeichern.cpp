@@ -158,6 +158,13 @@ SchuetzenSchuesse& TSFSchuetzen::gespeicherteSchuesse()
     return m_schuesseEinzeln.emplace(m_datenbank);
 }
 
+SchuetzenResultate& TSFSchuetzen::gespeicherteResultate()
+{
+    if (m_resultateDesVorgangs)
+        return *m_resultateDesVorgangs;
+    return m_resultateEinzeln.emplace(m_datenbank);
+}
+
 void TSFSchuetzen::SchuetzePLZExit()
 {
     QLineEdit* ort = feld("SchuetzeOrt");
@@ -371,10 +378,12 @@ bool TSFSchuetzen::SpeichereMaske()
                 TransactionScope f5(m_datenbank, TransactionScope::Fehlerfall::GanzerVorgang);
                 m_regelnDesVorgangs.emplace(m_datenbank);
                 m_schuesseDesVorgangs.emplace(m_datenbank);
+                m_resultateDesVorgangs.emplace(m_datenbank);
                 const auto vergiss = qScopeGuard([this] {
                     m_gefundenImF5.clear();
                     m_regelnDesVorgangs.reset();
                     m_schuesseDesVorgangs.reset();
+                    m_resultateDesVorgangs.reset();
                 });
                 veraltet = GeaendertSeitLaden();
                 gespeichert = !veraltet && SchuetzenDatenOk() && SchuetzeSpeichern(true);

@@ -220,10 +220,12 @@ void TSFSchuetzen::AlleNeuSpeichern()
             m_alleNeu.emplace();
             m_regelnDesVorgangs.emplace(m_datenbank);
             m_schuesseDesVorgangs.emplace(m_datenbank);
+            m_resultateDesVorgangs.emplace(m_datenbank);
             const auto laufEnde = qScopeGuard([this] {
                 m_alleNeu.reset();
                 m_regelnDesVorgangs.reset();
                 m_schuesseDesVorgangs.reset();
+                m_resultateDesVorgangs.reset();
             });
             int zeile = anfang;
             try {

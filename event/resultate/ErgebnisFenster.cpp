@@ -230,15 +230,12 @@ void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
     dezimal << m_zusatzDezimalSpalten;
     for (const QString& spalte : dezimal)
         spalten << gleitkommaSpalte(spalte);
-    SqlQuery query(m_schuetzen.datenbank());
-    query.add(QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")) + QStringLiteral(" FROM Resultate"));
-    query.add(QStringLiteral("WHERE SchuetzeNr = ? AND StichName = ? ORDER BY DoppelNr"));
-    query.bind({nr, stichName()});
-    query.open();
+    const QList<ResultatZeile> zeilen =
+        m_schuetzen.gespeicherteResultate().doppel(nr, stichName(), spalten.join(QStringLiteral(", ")));
     VergissDoppel();
     QTableWidget* liste = pickliste();
     liste->setRowCount(0);
-    while (query.next()) {
+    for (const ResultatZeile& query : zeilen) {
         DoppelKopf d;
         d.nr = query.value(QStringLiteral("DoppelNr")).toInt();
         d.resultat = query.value(QStringLiteral("Resultat"));
@@ -342,6 +339,7 @@ bool ErgebnisFenster::SortiereDoppelInPickliste()
         return false;
     // The shots moved with their doubles.
     m_schuetzen.gespeicherteSchuesse().vergiss();
+    m_schuetzen.gespeicherteResultate().vergiss();
     return true;
 }
 
@@ -618,6 +616,7 @@ void ErgebnisFenster::LoescheGezeigtesDoppel()
     if (!nr.isEmpty() && doppelNr) {
         LoescheDoppel(m_schuetzen.datenbank(), nr, stichName(), *doppelNr);
         m_schuetzen.gespeicherteSchuesse().vergiss();
+        m_schuetzen.gespeicherteResultate().vergiss();
     }
 }
 

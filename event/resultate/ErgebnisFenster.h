@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "kern/SchuetzenResultate.h"
 #include "kern/StichDefinition.h"
 #include "registrierung/SchuetzenSuche.h"
 #include "resultate/StichEintrag.h"
@@ -22,7 +23,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class SqlQuery;
 class TSFSchuetzen;
 struct DoppelRang;
 struct KranzEingabe;
@@ -96,7 +96,7 @@ protected:
     // The fields of a double emptied, its shot grid at its first row.
     void LeereDoppel();
     // Keeps a double read into the pick list; forgets all of them.
-    virtual void NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf) = 0;
+    virtual void NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf) = 0;
     virtual void VergissDoppel() = 0;
     virtual int anzahlDoppel() const = 0;
     virtual const DoppelKopf& doppelKopf(int index) const = 0;

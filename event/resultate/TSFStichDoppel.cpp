@@ -26,7 +26,7 @@ QString zahlOderNull(const QVariant& wert, int dezimalen)
 
 } // namespace
 
-void TSFStich::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
+void TSFStich::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
 {
     Doppel d;
     static_cast<DoppelKopf&>(d) = kopf;
@@ -40,8 +40,7 @@ void TSFStich::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
     d.distanz = query.value(QStringLiteral("Distanz")).toString();
-    for (const QString& spalte : query.columnNames())
-        d.spalten.insert(spalte.toUpper(), query.value(spalte));
+    d.spalten = query.spalten;
     m_doppel.append(d);
 }
 

@@ -281,6 +281,13 @@ void TSFStich::SpeichereDoppel(const QString& code)
                             {distanz(), gewaehlt, nr, stichName(), distanz(), gewaehlt}});
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
+    ResultatZeile geschrieben;
+    for (const auto& [spalte, wert] : zeile)
+        geschrieben.spalten.insert(spalte.toUpper(), wert);
+    SchuetzenResultate& gespeichert = m_schuetzen.gespeicherteResultate();
+    gespeichert.geschrieben(nr, stichName(), geschrieben);
+    if (waffeFuerAlle)
+        gespeichert.waffeFuerAlle(nr, stichName(), distanz(), gewaehlt);
     MerkeGespeichertesDoppel({doppelNr, doppelGeld.toDouble(), munition, distanz(), gewaehlt}, waffeFuerAlle);
 }
 
@@ -342,5 +349,6 @@ bool TSFStich::NachLoesen(const QString& nr)
             .arg(sqlText(nr), sqlText(stichName()), sqlText(distanz()), sqlNumber(m_stichNr),
                  sqlNumber(*StrengeZahl(feld("DoppelGeld")->text()), 2),
                  sqlNumber(*StrengeGanzzahl(feld("Munition")->text()))));
+    m_schuetzen.gespeicherteResultate().vergiss();
     return true;
 }

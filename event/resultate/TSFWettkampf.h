@@ -78,7 +78,7 @@ private:
     void LeereDoppelFelder() override;
 
     // Loading
-    void NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf) override;
+    void NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf) override;
     void VergissDoppel() override { m_doppel.clear(); }
     int anzahlDoppel() const override { return int(m_doppel.size()); }
     const DoppelKopf& doppelKopf(int index) const override { return m_doppel.at(index); }

@@ -18,7 +18,7 @@ QString TSFWettkampf::passenSpalte(int passe)
     return QStringLiteral("PassenTotal%1").arg(passe, 2, 10, QLatin1Char('0'));
 }
 
-void TSFWettkampf::NimmDoppel(const SqlQuery& query, const DoppelKopf& kopf)
+void TSFWettkampf::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
 {
     Doppel d;
     static_cast<DoppelKopf&>(d) = kopf;

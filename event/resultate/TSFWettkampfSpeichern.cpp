@@ -138,6 +138,7 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
     }
     anweisungen << SchussAnweisungen(nr, doppelNr);
     m_schuetzen.datenbank().executeAll(anweisungen);
+    m_schuetzen.gespeicherteResultate().vergiss();
 }
 
 bool TSFWettkampf::Loeschen()
@@ -169,5 +170,6 @@ bool TSFWettkampf::NachLoesen(const QString& nr)
                        "AuszeichnungStufe, AuszeichnungArt, Limite1) VALUES (%1, %2, 1, %3, %4, 1, 0, NULL, NULL, 0, "
                        "'', 0, 0, '', 0 ) ;")
             .arg(sqlText(nr), sqlText(stichName()), sqlText(distanz()), sqlText(vorgabe)));
+    m_schuetzen.gespeicherteResultate().vergiss();
     return true;
 }
