@@ -1,5 +1,7 @@
 #include "kern/VorgangsRegeln.h"
 
+#include "db/SqlQuery.h"
+
 VorgangsRegeln::VorgangsRegeln(Database& datenbank)
     : m_datenbank(datenbank)
 {
@@ -11,6 +13,45 @@ const KranzLimitenDerKategorie& VorgangsRegeln::limiten(const QString& alterskat
     if (tabelle == m_limiten.end())
         tabelle = m_limiten.insert(alterskategorie, LeseKranzLimitenDerKategorie(m_datenbank, alterskategorie));
     return *tabelle;
+}
+
+namespace {
+
+QString ohneEndBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Altersrang VorgangsRegeln::altersRang(int jahrgang, int aktuellesJahr)
+{
+    if (!m_altersKategorien)
+        m_altersKategorien = LeseAltersKategorien(m_datenbank);
+    return BestimmeAltersRang(*m_altersKategorien, jahrgang, aktuellesJahr);
+}
+
+std::optional<Verein> VorgangsRegeln::verein(const QString& text)
+{
+    if (!m_vereine) {
+        SqlQuery query(m_datenbank);
+        query.add(QStringLiteral("SELECT VereinOrt, VereinName FROM SFVereine"));
+        query.open();
+        m_vereine.emplace();
+        while (query.next()) {
+            const Verein verein{query.value(0).toString(), query.value(1).toString()};
+            // The first of clubs that read alike, as the database's search finds it.
+            const QString text = ohneEndBlanks(verein.ort + QLatin1Char(' ') + verein.name);
+            if (!m_vereine->contains(text))
+                m_vereine->insert(text, verein);
+        }
+    }
+    const auto gefunden = m_vereine->constFind(ohneEndBlanks(text));
+    if (gefunden == m_vereine->cend())
+        return std::nullopt;
+    return *gefunden;
 }
 
 const Auszahlungen& VorgangsRegeln::auszahlungen()

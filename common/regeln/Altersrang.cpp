@@ -22,21 +22,30 @@ int AlterImJahr(int jahrgang, int aktuellesJahr)
     return aktuellesJahr - geburtsjahr;
 }
 
-Altersrang BestimmeAltersRang(Database& datenbank, int jahrgang, int aktuellesJahr)
+QList<AltersKategorie> LeseAltersKategorien(Database& datenbank)
+{
+    SqlQuery query(datenbank);
+    query.add(QStringLiteral("SELECT Alterskat, AlterVon, AlterBis, SortierenAufwaerts FROM Alterskategorien"));
+    query.open();
+    QList<AltersKategorie> kategorien;
+    const auto grenze = [](const QVariant& wert) { return wert.isNull() ? std::nullopt : std::optional<int>(wert.toInt()); };
+    while (query.next())
+        kategorien.append({query.value(0).toString(), grenze(query.value(1)), grenze(query.value(2)),
+                           query.value(3).toInt() == 1});
+    return kategorien;
+}
+
+Altersrang BestimmeAltersRang(const QList<AltersKategorie>& kategorien, int jahrgang, int aktuellesJahr)
 {
     Altersrang ergebnis;
     ergebnis.alter = AlterImJahr(jahrgang, aktuellesJahr);
-    SqlQuery query(datenbank);
-    query.add(QStringLiteral("SELECT * FROM Alterskategorien WHERE AlterVon <= ? AND AlterBis >= ?"));
-    query.bind({ergebnis.alter, ergebnis.alter});
-    query.open();
-    if (!query.next()) {
-        ergebnis.kategorie = QStringLiteral("E");
-        ergebnis.rang = 140 - ergebnis.alter;
-        return ergebnis;
-    }
-    ergebnis.kategorie = query.value(QStringLiteral("Alterskat")).toString();
-    const bool aufwaerts = query.value(QStringLiteral("SortierenAufwaerts")).toInt() == 1;
-    ergebnis.rang = aufwaerts ? ergebnis.alter : 120 - ergebnis.alter;
+    for (const AltersKategorie& k : kategorien)
+        if (k.von && k.bis && *k.von <= ergebnis.alter && *k.bis >= ergebnis.alter) {
+            ergebnis.kategorie = k.kategorie;
+            ergebnis.rang = k.aufwaerts ? ergebnis.alter : 120 - ergebnis.alter;
+            return ergebnis;
+        }
+    ergebnis.kategorie = QStringLiteral("E");
+    ergebnis.rang = 140 - ergebnis.alter;
     return ergebnis;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class Database;
 
@@ -19,6 +22,18 @@ struct Altersrang
     int alter = 0;
 };
 
-// Age category and rank of a year of birth from the organiser's table
-// Alterskategorien. Throws DatabaseError.
-Altersrang BestimmeAltersRang(Database& datenbank, int jahrgang, int aktuellesJahr);
+// One row of the organiser's table Alterskategorien; an age limit left empty
+// covers no age.
+struct AltersKategorie
+{
+    QString kategorie;
+    std::optional<int> von;
+    std::optional<int> bis;
+    bool aufwaerts = false; // ranked by age ascending
+};
+
+// Every age category, in the order the database keeps them. Throws DatabaseError.
+QList<AltersKategorie> LeseAltersKategorien(Database& datenbank);
+
+// Age category and rank of a year of birth: the first category covering the age.
+Altersrang BestimmeAltersRang(const QList<AltersKategorie>& kategorien, int jahrgang, int aktuellesJahr);

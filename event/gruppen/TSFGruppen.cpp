@@ -208,7 +208,7 @@ void TSFGruppen::OeffneFuerStich(const QString& stichName, int stichNr, const QS
     if (!m_offen)
         m_gemerktesKriterium = kriteriumText();
     m_offen = true;
-    const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+    const Verein verein = m_schuetzen.gewaehlterVerein();
     // Without a club chosen the one-club view would be empty: the list stays.
     if (!verein.ort.isEmpty() || !verein.name.isEmpty())
         setzeKriterium(vereinMitGruppenText());

@@ -69,11 +69,6 @@ public:
     // True when every competition saved its entry.
     bool SchuetzeSpeichern(bool alles);
     void Leeren();
-    struct Verein
-    {
-        QString ort;
-        QString name;
-    };
     // The club whose town, a blank and name make the text; empty when none.
     Verein BestimmeVerein(const QString& text);
     void SchuetzePLZExit();
@@ -124,7 +119,7 @@ public:
     void AlleNeuSpeichern();
     // True while every shooter is recomputed: the result windows leave out
     // what only their display needs, as the next shooter replaces it.
-    bool rechnetAlleNeu() const { return m_alleNeu.has_value(); }
+    bool rechnetAlleNeu() const { return m_alleNeu; }
     // The rules of the save or recompute batch running; outside one, read
     // afresh at each call. Its reads throw DatabaseError.
     VorgangsRegeln& regeln();
@@ -333,12 +328,7 @@ private:
     WettkampfSummen m_summen;
     // What recomputing every shooter reads once per batch instead of once per
     // shooter: the batch is one transaction, so a second read would find the same.
-    struct AlleNeuLauf
-    {
-        QHash<int, Altersrang> altersraenge;
-        QHash<QString, Verein> vereine;
-    };
-    std::optional<AlleNeuLauf> m_alleNeu;
+    bool m_alleNeu = false;
     // Read once per F5 or batch of the recompute; `m_regelnEinzeln` serves a
     // save outside them.
     std::optional<VorgangsRegeln> m_regelnDesVorgangs;

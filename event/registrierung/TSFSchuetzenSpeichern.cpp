@@ -49,18 +49,6 @@ void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& we
                       inhalte + QVariantList{nr} + inhalte);
 }
 
-// A value a recompute reads once per batch (`tabelle` of its batch), read
-// each time otherwise (no table).
-template<class Tabelle, class Schluessel, class Lesen>
-auto einmalJeStapel(Tabelle* tabelle, const Schluessel& schluessel, Lesen lesen)
-{
-    if (!tabelle)
-        return lesen();
-    if (const auto gelesen = tabelle->constFind(schluessel); gelesen != tabelle->cend())
-        return *gelesen;
-    return *tabelle->insert(schluessel, lesen());
-}
-
 void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
     QStringList spalten{QStringLiteral("Nr")};
@@ -131,17 +119,9 @@ bool TSFSchuetzen::SchuetzenDatenOk()
     return true;
 }
 
-TSFSchuetzen::Verein TSFSchuetzen::BestimmeVerein(const QString& text)
+Verein TSFSchuetzen::BestimmeVerein(const QString& text)
 {
-    return einmalJeStapel(m_alleNeu ? &m_alleNeu->vereine : nullptr, text, [&] {
-        SqlQuery query(m_datenbank);
-        query.add(QStringLiteral("SELECT * FROM SFVereine WHERE VereinOrt||' '||VereinName = ?"));
-        query.bind({text});
-        query.open();
-        return query.next() ? Verein{query.value(QStringLiteral("VereinOrt")).toString(),
-                                     query.value(QStringLiteral("VereinName")).toString()}
-                            : Verein{};
-    });
+    return regeln().verein(text).value_or(Verein{});
 }
 
 VorgangsRegeln& TSFSchuetzen::regeln()
@@ -206,9 +186,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
     // One transaction for the shooter and all his competitions; the list is
     // read after it (an F5 holds both in its own transaction).
     TransactionScope speicherung(m_datenbank);
-    const Altersrang alter = einmalJeStapel(m_alleNeu ? &m_alleNeu->altersraenge : nullptr, jahrgang, [&] {
-        return BestimmeAltersRang(m_datenbank, jahrgang, QDate::currentDate().year());
-    });
+    const Altersrang alter = regeln().altersRang(jahrgang, QDate::currentDate().year());
     feld("SchuetzeAlterskategorie")->setText(alter.kategorie);
     feld("SchuetzeAltersrang")->setText(QString::number(alter.rang));
 

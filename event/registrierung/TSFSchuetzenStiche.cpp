@@ -217,12 +217,12 @@ void TSFSchuetzen::AlleNeuSpeichern()
             TransactionScope transaktion(m_datenbank);
             // His row as this batch's snapshot has it, never an earlier one.
             m_listenModell->vergissSeiten();
-            m_alleNeu.emplace();
+            m_alleNeu = true;
             m_regelnDesVorgangs.emplace(m_datenbank);
             m_schuesseDesVorgangs.emplace(m_datenbank);
             m_resultateDesVorgangs.emplace(m_datenbank);
             const auto laufEnde = qScopeGuard([this] {
-                m_alleNeu.reset();
+                m_alleNeu = false;
                 m_regelnDesVorgangs.reset();
                 m_schuesseDesVorgangs.reset();
                 m_resultateDesVorgangs.reset();
@@ -315,7 +315,7 @@ QString TSFSchuetzen::altersrang() const
     return feld("SchuetzeAltersrang")->text();
 }
 
-TSFSchuetzen::Verein TSFSchuetzen::gewaehlterVerein()
+Verein TSFSchuetzen::gewaehlterVerein()
 {
     return BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
 }

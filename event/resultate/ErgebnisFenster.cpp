@@ -604,7 +604,7 @@ void ErgebnisFenster::ZeigeGespeichertesDoppel(const QString& nr)
     if (!feld("DoppelNr")->isHidden() && (!m_schuetzen.rechnetAlleNeu() || umnummerieren))
         ZeigeDoppelNachSpeichern();
     if (GruppenAnbindung* gruppen = m_schuetzen.gruppen(); gruppen && !control<QWidget>("ButtonGruppen")->isHidden()) {
-        const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+        const Verein verein = m_schuetzen.gewaehlterVerein();
         gruppen->PasseGruppeAn(stichName(), stichNr(), verein.name, verein.ort, nr);
     }
 }

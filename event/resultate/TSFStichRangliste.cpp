@@ -22,7 +22,7 @@ void TSFStich::ButtonEinzelRanglisteClick()
     wahl.stammsektionen = optionen.ranglisteStammsektionen;
     wahl.kategorie = feld("Resultat")->text();
     m_schuetzen.fuehreAus([&] {
-        const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+        const Verein verein = m_schuetzen.gewaehlterVerein();
         wahl.verein = {verein.ort, verein.name};
         if (const auto auftrag = StichRangliste(wahl))
             ZeigeRangliste(*liste, *auftrag, stichName(), wahl.stichNr);

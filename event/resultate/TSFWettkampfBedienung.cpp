@@ -60,7 +60,7 @@ void TSFWettkampf::ButtonEinzelRanglisteClick()
     wahl.zehntel = m_zehntel;
     wahl.kriteriumText = m_schuetzen.auswahlText();
     m_schuetzen.fuehreAus([&] {
-        const TSFSchuetzen::Verein verein = m_schuetzen.gewaehlterVerein();
+        const Verein verein = m_schuetzen.gewaehlterVerein();
         wahl.verein = {verein.ort, verein.name};
         if (const auto auftrag = WettkampfRangliste(wahl))
             ZeigeRangliste(*liste, *auftrag, stichName(), 1);

@@ -91,13 +91,14 @@ void TSFVereine::SpeichereVVASchuetzen(const QString& ssvSektNr)
             + QStringLiteral(" ;"));
     vva.open();
     const int jahr = QDate::currentDate().year();
+    const QList<AltersKategorie> kategorien = LeseAltersKategorien(db);
     while (vva.next()) {
         const QString gebDat = vva.value(QStringLiteral("GebDat")).toString();
         const QDate geboren = QDate::fromString(gebDat, QStringLiteral("dd.MM.yyyy"));
         if (!geboren.isValid())
             throw KonvertierungsFehler(QStringLiteral("'%1' ist kein gültiges Datum.").arg(gebDat));
         const int jahrgang = geboren.year();
-        const Altersrang alter = BestimmeAltersRang(db, jahrgang, jahr);
+        const Altersrang alter = BestimmeAltersRang(kategorien, jahrgang, jahr);
         const QString lizenz = vva.value(QStringLiteral("LizenzNr")).toString();
         const QString plz = vva.value(QStringLiteral("PLZ")).toString();
         const QString wohnort = vva.value(QStringLiteral("Ort")).toString();

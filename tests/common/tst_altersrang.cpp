@@ -123,7 +123,7 @@ void TstAltersrang::altersRang()
                                   .arg(sqlText(teile[0]), teile[1], teile[2], teile[3]));
         }
     }
-    const Altersrang ergebnis = BestimmeAltersRang(m_db.db(), jahrgang, 2026);
+    const Altersrang ergebnis = BestimmeAltersRang(LeseAltersKategorien(m_db.db()), jahrgang, 2026);
     QCOMPARE(ergebnis.kategorie, kategorie);
     QCOMPARE(ergebnis.rang, rang);
     QCOMPARE(ergebnis.alter, alter);

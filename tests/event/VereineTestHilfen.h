@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-struct Verein
+struct VereinZeile
 {
     QString ort;
     QString name;
@@ -22,7 +22,7 @@ struct Verein
     QString bemerkungen;
 };
 
-inline void fuegeVereinEin(Database& db, const Verein& v)
+inline void fuegeVereinEin(Database& db, const VereinZeile& v)
 {
     db.execute(QStringLiteral("INSERT INTO SFVereine (VereinOrt, VereinName, Kurzform, SSVSektNr, Kat300m, "
                               "Stammsektion, PLZ, Ort, Bemerkungen) VALUES (%1, %2, %3, %4, %5, %6, %7, %1, %8)")

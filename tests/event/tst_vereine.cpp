@@ -169,8 +169,8 @@ void TstVereine::loeschen()
     QFETCH(int, fragen);
     QFETCH(bool, geloescht);
     Database& db = m_db.db();
-    fuegeVereinEin(db, Verein{QStringLiteral("Thun"), QStringLiteral("SG")});
-    fuegeVereinEin(db, Verein{QStringLiteral("Biel"), QStringLiteral("SG")});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Thun"), QStringLiteral("SG")});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Biel"), QStringLiteral("SG")});
     for (int i = 1; i <= 12; ++i) {
         fuegeSchuetzeEin(db, {QString::number(i), QStringLiteral("N%1").arg(i), QStringLiteral("V"),
                               QStringLiteral("Thun"), QStringLiteral("SG")});
@@ -271,7 +271,7 @@ void TstVereine::vvaVereinVorhanden()
 {
     Database& db = m_db.db();
     fuegeVvaEin(db);
-    Verein alt{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS"), QStringLiteral("1")};
+    VereinZeile alt{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS"), QStringLiteral("1")};
     alt.plz = QStringLiteral("3601");
     alt.bemerkungen = QStringLiteral("seit 1850");
     fuegeVereinEin(db, alt);
@@ -307,7 +307,7 @@ void TstVereine::alleVereineAktualisieren()
 {
     Database& db = m_db.db();
     fuegeVvaEin(db);
-    Verein thun{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS"), QStringLiteral("4711")};
+    VereinZeile thun{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS"), QStringLiteral("4711")};
     thun.kat300m = 7;
     fuegeVereinEin(db, thun);
     auto* vereine = starte();
@@ -327,7 +327,7 @@ void TstVereine::listenArtUndPositionierung()
 {
     Database& db = m_db.db();
     for (const char* ort : {"Aarau", "Biel", "Thun", "Zug"})
-        fuegeVereinEin(db, Verein{QString::fromLatin1(ort), QStringLiteral("SG")});
+        fuegeVereinEin(db, VereinZeile{QString::fromLatin1(ort), QStringLiteral("SG")});
     auto* vereine = starte();
     auto* grid = control<QTableView>(vereine, "DBGridSF");
     QLineEdit* ort = feld(vereine, "VereinOrt");
@@ -346,10 +346,10 @@ void TstVereine::listenArtUndPositionierung()
 void TstVereine::etiketten()
 {
     Database& db = m_db.db();
-    Verein thun{QStringLiteral("Thun"), QStringLiteral("Schützen"), QStringLiteral("SG")};
+    VereinZeile thun{QStringLiteral("Thun"), QStringLiteral("Schützen"), QStringLiteral("SG")};
     thun.plz = QStringLiteral("3600");
     fuegeVereinEin(db, thun);
-    Verein ohnePlz{QStringLiteral("Olten"), QStringLiteral("Ohne PLZ")};
+    VereinZeile ohnePlz{QStringLiteral("Olten"), QStringLiteral("Ohne PLZ")};
     fuegeVereinEin(db, ohnePlz);
     auto* vereine = starte();
     ZeichenRekorder einer;

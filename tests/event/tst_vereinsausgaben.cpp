@@ -126,16 +126,16 @@ void TstVereinsAusgaben::vereinsresultate()
     fuegeStichEin(db, kunst);
     db.execute(QStringLiteral("UPDATE StichDefinitionen SET PflichtTabelle = 'SSV 300m 2011'"));
     // Category 2 (minimum 12) with 20 participants, 12 x 85 and 8 x 75.
-    Verein a{QStringLiteral("Aarau"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("11")};
+    VereinZeile a{QStringLiteral("Aarau"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("11")};
     a.kat300m = 2;
     a.stammsektion = 1;
     a.bemerkungen = QStringLiteral("Gastgeber");
-    Verein b{QStringLiteral("Biel"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("12")};
+    VereinZeile b{QStringLiteral("Biel"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("12")};
     b.kat300m = 2;
-    Verein c{QStringLiteral("Chur"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("13")};
+    VereinZeile c{QStringLiteral("Chur"), QStringLiteral("SG"), QStringLiteral("SG"), QStringLiteral("13")};
     c.kat300m = 0;
-    Verein d{QStringLiteral("Davos"), QStringLiteral("SG")};
-    for (const Verein& v : {a, b, c, d})
+    VereinZeile d{QStringLiteral("Davos"), QStringLiteral("SG")};
+    for (const VereinZeile& v : {a, b, c, d})
         fuegeVereinEin(db, v);
     int nr = 0;
     auto teilnehmer = [&](const QString& ort, int anzahl, int resultat) {
@@ -197,7 +197,7 @@ void TstVereinsAusgaben::vereinsresultateDefinierteTabelle()
                               "TeilnehmerABis, AnzahlPflichtRes) VALUES ('Kantonal', 1, 6, 15, 6)"));
     db.execute(QStringLiteral("INSERT INTO PflichtTabellenEintraege (TabelleName, Kategorie, TeilnehmerAVon, "
                               "TeilnehmerABis, AnzahlPflichtRes) VALUES ('Kantonal', 1, 16, 30, 8)"));
-    Verein v{QStringLiteral("Zug"), QStringLiteral("SG")};
+    VereinZeile v{QStringLiteral("Zug"), QStringLiteral("SG")};
     v.kat300m = 1;
     fuegeVereinEin(db, v);
     for (int i = 1; i <= 31; ++i) {
@@ -222,7 +222,7 @@ void TstVereinsAusgaben::bruchteilLaesstAlteResultate()
 {
     Database& db = m_db.db();
     fuegeStichEin(db, {QStringLiteral("Kunst"), 1});
-    fuegeVereinEin(db, Verein{QStringLiteral("Zug"), QStringLiteral("SG")});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Zug"), QStringLiteral("SG")});
     schuetze(QStringLiteral("1"), QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("Zug"), QStringLiteral("SG"));
     fuegeErgebnisEin(db, {QStringLiteral("1"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("95.5")});
     db.execute(QStringLiteral("INSERT INTO SFVereinsWettkampf (VereinName, VereinOrt, StichName, Teilnehmer) "
@@ -306,7 +306,7 @@ void TstVereinsAusgaben::ranglisteProVerein()
     fuegeStichEin(db, {QStringLiteral("Kunst"), 2});
     setzeParameter(db, QStringLiteral("Stichoptionen ISSF"), issf);
     for (const char* ort : {"Aarau", "Zug"})
-        fuegeVereinEin(db, Verein{QString::fromLatin1(ort), QStringLiteral("SG")});
+        fuegeVereinEin(db, VereinZeile{QString::fromLatin1(ort), QStringLiteral("SG")});
     schuetze(QStringLiteral("1"), QStringLiteral("Amsler"), QStringLiteral("Anna"), QStringLiteral("Aarau"),
              QStringLiteral("SG"));
     fuegeErgebnisEin(db, {QStringLiteral("1"), QStringLiteral("Kunst"), 2, 1, QStringLiteral("91")});
@@ -342,8 +342,8 @@ void TstVereinsAusgaben::presserangliste()
 {
     Database& db = m_db.db();
     fuegeStichEin(db, {QStringLiteral("Kunst"), 2});
-    fuegeVereinEin(db, Verein{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS")});
-    fuegeVereinEin(db, Verein{QStringLiteral("Zürich"), QStringLiteral("Stadtschützen"), QString()});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Thun"), QStringLiteral("Feldschützen"), QStringLiteral("FS")});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Zürich"), QStringLiteral("Stadtschützen"), QString()});
     const std::tuple<const char*, const char*, const char*, const char*, const char*> reihe[] = {
         {"1", "Aebi", "Anna", "Thun", "95.0"},
         {"2", "Bühler", "Beat", "Zürich", "94.6"},
@@ -377,7 +377,7 @@ void TstVereinsAusgaben::opFsExport()
     Database& db = m_db.db();
     fuegeStichEin(db, {QStringLiteral("OP"), 1});
     fuegeStichEin(db, {QStringLiteral("FS"), 2});
-    fuegeVereinEin(db, Verein{QStringLiteral("Thun"), QStringLiteral("SG")});
+    fuegeVereinEin(db, VereinZeile{QStringLiteral("Thun"), QStringLiteral("SG")});
     auto mitDaten = [&](const QString& nr, const QString& name, const QString& matrikel, const QString& einteilung) {
         db.execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, Name, Vorname, VereinOrt, VereinName, LizenzNr, "
                                   "MatrikelNr, Einteilung, Ort, Jahrgang) VALUES (%1, %2, 'Urs', 'Thun', 'SG', %3, "
