@@ -1,21 +1,13 @@
 #include "kern/SchuetzenResultate.h"
 
 #include "db/SqlQuery.h"
+#include "text/DatenbankVergleich.h"
 
 #include <algorithm>
 
 SchuetzenResultate::SchuetzenResultate(Database& datenbank)
     : m_datenbank(datenbank)
 {
-}
-
-QString SchuetzenResultate::schluessel(const QString& stichName)
-{
-    // The database compares names without their trailing blanks; so does the key.
-    QString name = stichName;
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    return name;
 }
 
 QList<ResultatZeile> SchuetzenResultate::doppel(const QString& schuetzeNr, const QString& stichName,
@@ -33,20 +25,20 @@ QList<ResultatZeile> SchuetzenResultate::doppel(const QString& schuetzeNr, const
             ResultatZeile zeile;
             for (int i = 1; i < namen.size(); ++i)
                 zeile.spalten.insert(namen.at(i).toUpper(), query.value(namen.at(i)));
-            stiche[schluessel(query.value(namen.at(0)).toString())].append(zeile);
+            stiche[OhneEndBlanks(query.value(namen.at(0)).toString())].append(zeile);
         }
         m_stiche = std::move(stiche);
         m_schuetzeNr = schuetzeNr;
         m_spalten = spalten;
     }
-    return m_stiche->value(schluessel(stichName));
+    return m_stiche->value(OhneEndBlanks(stichName));
 }
 
 QList<ResultatZeile>* SchuetzenResultate::gelesen(const QString& schuetzeNr, const QString& stichName)
 {
     if (!m_stiche || m_schuetzeNr != schuetzeNr)
         return nullptr;
-    return &(*m_stiche)[schluessel(stichName)];
+    return &(*m_stiche)[OhneEndBlanks(stichName)];
 }
 
 void SchuetzenResultate::geschrieben(const QString& schuetzeNr, const QString& stichName, const ResultatZeile& zeile)

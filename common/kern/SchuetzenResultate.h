@@ -39,7 +39,6 @@ public:
     void vergiss();
 
 private:
-    static QString schluessel(const QString& stichName);
     QList<ResultatZeile>* gelesen(const QString& schuetzeNr, const QString& stichName);
 
     Database& m_datenbank;

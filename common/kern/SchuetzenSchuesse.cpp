@@ -2,6 +2,7 @@
 
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlQuery.h"
+#include "text/DatenbankVergleich.h"
 
 SchuetzenSchuesse::SchuetzenSchuesse(Database& datenbank)
     : m_datenbank(datenbank)
@@ -10,11 +11,7 @@ SchuetzenSchuesse::SchuetzenSchuesse(Database& datenbank)
 
 QString SchuetzenSchuesse::schluessel(const QString& stichName, int doppelNr)
 {
-    // The database compares names without their trailing blanks; so does the key.
-    QString name = stichName;
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    return name + QChar(0) + QString::number(doppelNr);
+    return OhneEndBlanks(stichName) + QChar(0) + QString::number(doppelNr);
 }
 
 QMap<int, QVariant> SchuetzenSchuesse::doppel(const QString& schuetzeNr, const QString& stichName, int doppelNr)

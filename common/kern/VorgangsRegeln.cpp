@@ -1,6 +1,7 @@
 #include "kern/VorgangsRegeln.h"
 
 #include "db/SqlQuery.h"
+#include "text/DatenbankVergleich.h"
 
 VorgangsRegeln::VorgangsRegeln(Database& datenbank)
     : m_datenbank(datenbank)
@@ -14,17 +15,6 @@ const KranzLimitenDerKategorie& VorgangsRegeln::limiten(const QString& alterskat
         tabelle = m_limiten.insert(alterskategorie, LeseKranzLimitenDerKategorie(m_datenbank, alterskategorie));
     return *tabelle;
 }
-
-namespace {
-
-QString ohneEndBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
-} // namespace
 
 Altersrang VorgangsRegeln::altersRang(int jahrgang, int aktuellesJahr)
 {
@@ -43,12 +33,12 @@ std::optional<Verein> VorgangsRegeln::verein(const QString& text)
         while (query.next()) {
             const Verein verein{query.value(0).toString(), query.value(1).toString()};
             // The first of clubs that read alike, as the database's search finds it.
-            const QString text = ohneEndBlanks(verein.ort + QLatin1Char(' ') + verein.name);
+            const QString text = OhneEndBlanks(verein.ort + QLatin1Char(' ') + verein.name);
             if (!m_vereine->contains(text))
                 m_vereine->insert(text, verein);
         }
     }
-    const auto gefunden = m_vereine->constFind(ohneEndBlanks(text));
+    const auto gefunden = m_vereine->constFind(OhneEndBlanks(text));
     if (gefunden == m_vereine->cend())
         return std::nullopt;
     return *gefunden;

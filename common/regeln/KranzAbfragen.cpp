@@ -2,15 +2,11 @@
 
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlQuery.h"
+#include "text/DatenbankVergleich.h"
 
 QString KranzSchluessel(const QString& stichName, const QString& distanz, const QString& waffe)
 {
-    // The database compares texts without their trailing blanks; so does the key.
-    QStringList teile{stichName, distanz, waffe};
-    for (QString& teil : teile)
-        while (teil.endsWith(QLatin1Char(' ')))
-            teil.chop(1);
-    return teile.join(QChar(0));
+    return QStringList{OhneEndBlanks(stichName), OhneEndBlanks(distanz), OhneEndBlanks(waffe)}.join(QChar(0));
 }
 
 KranzLimitenDerKategorie LeseKranzLimitenDerKategorie(Database& datenbank, const QString& alterskategorie)
