@@ -221,7 +221,7 @@ QString ErgebnisFenster::doppelBedingung(const QString& nr) const
         + sqlText(stichName());
 }
 
-void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
+QList<ResultatZeile> ErgebnisFenster::gespeicherteDoppel(const QString& nr) const
 {
     QStringList spalten{QStringLiteral("DoppelNr, AuszeichnungArt, WaffenName, Tiefschuss")};
     spalten << m_zusatzSpalten;
@@ -230,8 +230,12 @@ void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
     dezimal << m_zusatzDezimalSpalten;
     for (const QString& spalte : dezimal)
         spalten << gleitkommaSpalte(spalte);
-    const QList<ResultatZeile> zeilen =
-        m_schuetzen.gespeicherteResultate().doppel(nr, stichName(), spalten.join(QStringLiteral(", ")));
+    return m_schuetzen.gespeicherteResultate().doppel(nr, stichName(), spalten.join(QStringLiteral(", ")));
+}
+
+void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
+{
+    const QList<ResultatZeile> zeilen = gespeicherteDoppel(nr);
     VergissDoppel();
     QTableWidget* liste = pickliste();
     liste->setRowCount(0);

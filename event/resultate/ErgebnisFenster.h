@@ -126,6 +126,9 @@ protected:
     void ZeigeGruppenKnopfFallsGruppen();
 
     // Loading
+    // The shooter's stored doubles of this competition with the pick list's
+    // columns, as the save or recompute running has them. Throws DatabaseError.
+    QList<ResultatZeile> gespeicherteDoppel(const QString& nr) const;
     void ZeigeDoppelPicklisteNeuAn(const QString& nr);
     // The shooter's first double shown; false (window emptied) when he has none.
     bool ZeigeErstesDoppel(const QString& nr);

@@ -7,7 +7,6 @@
 #include "regeln/Kumulierung.h"
 #include "regeln/StichBeitrag.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -91,8 +90,6 @@ private:
     {
         QVariant doppelGeld, munition, wiederholungen, nuller;
         QString distanz;
-        // Every column read, by its name in capitals: a recompute writes only a row that differs.
-        QHash<QString, QVariant> spalten;
         bool ak = false, akGedruckt = false, akSchicken = false, kaSchicken = false, figTreffer = false;
     };
     // The special saves of competitions 2 to 4 that the general parameters
@@ -135,11 +132,11 @@ private:
     // Result and deep shot as typed: numbers the competition stores.
     bool ResultatGetippt();
     void SpeichereDoppel(const QString& code);
-    // The double as the pick list read it holds these values already.
-    bool GespeichertWie(int doppelNr, const QList<std::pair<QString, QVariant>>& zeile) const;
-    // In a recompute, the pick list read in its transaction shows every other
-    // double with the window's distance and this weapon already.
-    bool AndereDoppelMitWaffe(int doppelNr, const QString& gewaehlt) const;
+    // The stored double holds these values already.
+    static bool GespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr,
+                               const QList<std::pair<QString, QVariant>>& zeile);
+    // Every other stored double has the window's distance and this weapon already.
+    bool AndereDoppelMitWaffe(const QList<ResultatZeile>& doppel, int doppelNr, const QString& gewaehlt) const;
     void LetztesDoppelGeloescht() override;
 
     // Operating

@@ -40,7 +40,6 @@ void TSFStich::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
     d.distanz = query.value(QStringLiteral("Distanz")).toString();
-    d.spalten = query.spalten;
     m_doppel.append(d);
 }
 

@@ -256,9 +256,10 @@ void TSFStich::SpeichereDoppel(const QString& code)
         {QStringLiteral("Limite1"), dezimalSql("Kranzlimite", 1)},
     };
     QList<Database::Statement> anweisungen;
-    // A recompute read the pick list in its own transaction: a row as it is
+    // The stored doubles as this save's transaction shows them: a row as it is
     // stored already is not written again, and an unchanged festival is left as it is.
-    if (!m_schuetzen.rechnetAlleNeu() || !GespeichertWie(doppelNr, zeile)) {
+    const QList<ResultatZeile> gespeichert = gespeicherteDoppel(nr);
+    if (!GespeichertWie(gespeichert, doppelNr, zeile)) {
         QStringList spalten;
         QVariantList werte;
         for (const auto& [spalte, wert] : zeile) {
@@ -274,7 +275,7 @@ void TSFStich::SpeichereDoppel(const QString& code)
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.
     const bool waffeFuerAlle = !feld("DoppelNr")->isHidden() && WaffeGewaehlt();
-    if (waffeFuerAlle && !AndereDoppelMitWaffe(doppelNr, gewaehlt))
+    if (waffeFuerAlle && !AndereDoppelMitWaffe(gespeichert, doppelNr, gewaehlt))
         anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
                                            "WHERE SchuetzeNr = ? AND StichName = ? "
                                            "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
@@ -284,18 +285,20 @@ void TSFStich::SpeichereDoppel(const QString& code)
     ResultatZeile geschrieben;
     for (const auto& [spalte, wert] : zeile)
         geschrieben.spalten.insert(spalte.toUpper(), wert);
-    SchuetzenResultate& gespeichert = m_schuetzen.gespeicherteResultate();
-    gespeichert.geschrieben(nr, stichName(), geschrieben);
+    SchuetzenResultate& resultate = m_schuetzen.gespeicherteResultate();
+    resultate.geschrieben(nr, stichName(), geschrieben);
     if (waffeFuerAlle)
-        gespeichert.waffeFuerAlle(nr, stichName(), distanz(), gewaehlt);
+        resultate.waffeFuerAlle(nr, stichName(), distanz(), gewaehlt);
     MerkeGespeichertesDoppel({doppelNr, doppelGeld.toDouble(), munition, distanz(), gewaehlt}, waffeFuerAlle);
 }
 
-bool TSFStich::GespeichertWie(int doppelNr, const QList<std::pair<QString, QVariant>>& zeile) const
+bool TSFStich::GespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr,
+                              const QList<std::pair<QString, QVariant>>& zeile)
 {
-    const auto gespeichert =
-        std::find_if(m_doppel.cbegin(), m_doppel.cend(), [&](const Doppel& d) { return d.nr == doppelNr; });
-    if (gespeichert == m_doppel.cend())
+    const auto gespeichert = std::find_if(doppel.cbegin(), doppel.cend(), [&](const ResultatZeile& d) {
+        return d.value(QStringLiteral("DoppelNr")).toInt() == doppelNr;
+    });
+    if (gespeichert == doppel.cend())
         return false;
     // The key found the row; the other columns are compared.
     const QStringList schluessel{QStringLiteral("SchuetzeNr"), QStringLiteral("StichName"), QStringLiteral("DoppelNr")};
@@ -307,11 +310,13 @@ bool TSFStich::GespeichertWie(int doppelNr, const QList<std::pair<QString, QVari
     });
 }
 
-bool TSFStich::AndereDoppelMitWaffe(int doppelNr, const QString& gewaehlt) const
+bool TSFStich::AndereDoppelMitWaffe(const QList<ResultatZeile>& doppel, int doppelNr, const QString& gewaehlt) const
 {
-    return m_schuetzen.rechnetAlleNeu() && std::all_of(m_doppel.cbegin(), m_doppel.cend(), [&](const Doppel& d) {
-               return d.nr == doppelNr || (d.distanz == distanz() && d.waffe == gewaehlt);
-           });
+    return std::all_of(doppel.cbegin(), doppel.cend(), [&](const ResultatZeile& d) {
+        return d.value(QStringLiteral("DoppelNr")).toInt() == doppelNr
+            || (d.value(QStringLiteral("Distanz")).toString() == distanz()
+                && d.value(QStringLiteral("WaffenName")).toString() == gewaehlt);
+    });
 }
 
 bool TSFStich::Loeschen()

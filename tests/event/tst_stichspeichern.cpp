@@ -503,6 +503,18 @@ void TstStichSpeichern::nacheinanderGespeichert()
                                                       "JOIN Resultate r ON r.SchuetzeNr = s.Nr")),
                  QStringList{QStringLiteral("Gasse %1|%2|%2").arg(QString::number(runde), summe)});
     }
+    // Only the street changed: the stored double is left as it is.
+    feld(f, "SchuetzeStrasse")->setText(QStringLiteral("Gasse 4"));
+    QList<Database::Statement> anweisungen;
+    f->datenbank().setRecording(&anweisungen);
+    speichereSchuetze(f);
+    f->datenbank().setRecording(nullptr);
+    QVERIFY(!anweisungen.isEmpty());
+    for (const Database::Statement& anweisung : std::as_const(anweisungen))
+        QVERIFY2(!anweisung.sql.contains(QLatin1String("Resultate ("))
+                     && !anweisung.sql.startsWith(QLatin1String("UPDATE Resultate")),
+                 qPrintable(anweisung.sql));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT Strasse FROM SFSchuetzen")).toString(), QStringLiteral("Gasse 4"));
 }
 
 // Whichever double the window shows when F5 is pressed, the shooter's total
