@@ -5,7 +5,6 @@
 
 #include "kern/DoppelRechnung.h"
 #include "regeln/Kumulierung.h"
-#include "regeln/StichBeitrag.h"
 
 #include <QList>
 #include <QString>
@@ -89,7 +88,6 @@ private:
     struct Doppel : DoppelKopf
     {
         QVariant doppelGeld, munition, wiederholungen, nuller;
-        QString distanz;
         bool ak = false, akGedruckt = false, akSchicken = false, kaSchicken = false, figTreffer = false;
     };
     // The special saves of competitions 2 to 4 that the general parameters
@@ -123,11 +121,8 @@ private:
     // The result that counts for the shooter's total is his first double's,
     // whichever double the window shows: an F5 gives what a recompute gives.
     void ZaehleErstesDoppel();
-    // Amount and cartridges of all the shooter's stored doubles, from the
-    // pick list as this save left it.
+    // Amount and cartridges of all the shooter's stored doubles, as this save left them.
     void BerechneKosten(Sonderfall fall);
-    // The pick list as the save of a double left the database, where it is not read again.
-    void MerkeGespeichertesDoppel(const DoppelKauf& kauf, bool waffeFuerAlle);
     bool ZahlenDerFelderOk();
     // Result and deep shot as typed: numbers the competition stores.
     bool ResultatGetippt();

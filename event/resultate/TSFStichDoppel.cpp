@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include <algorithm>
-
 namespace {
 
 QString zahlOderNull(const QVariant& wert, int dezimalen)
@@ -39,7 +37,6 @@ void TSFStich::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
     d.nuller = query.value(QStringLiteral("Nuller"));
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
-    d.distanz = query.value(QStringLiteral("Distanz")).toString();
     m_doppel.append(d);
 }
 
@@ -101,25 +98,6 @@ void TSFStich::EroeffneNeuesDoppel()
     } else {
         waffe()->setFocus();
     }
-}
-
-void TSFStich::MerkeGespeichertesDoppel(const DoppelKauf& kauf, bool waffeFuerAlle)
-{
-    auto gespeichert = std::find_if(m_doppel.begin(), m_doppel.end(), [&](const Doppel& d) { return d.nr == kauf.doppelNr; });
-    if (gespeichert == m_doppel.end()) {
-        Doppel neu;
-        neu.nr = kauf.doppelNr;
-        gespeichert = m_doppel.insert(std::upper_bound(m_doppel.begin(), m_doppel.end(), kauf.doppelNr,
-                                                       [](int nr, const Doppel& d) { return nr < d.nr; }),
-                                      neu);
-    }
-    gespeichert->doppelGeld = kauf.doppelGeld;
-    gespeichert->munition = kauf.munition;
-    for (Doppel& d : m_doppel)
-        if (waffeFuerAlle || d.nr == kauf.doppelNr) {
-            d.distanz = kauf.distanz;
-            d.waffe = kauf.waffe;
-        }
 }
 
 Kumulierung TSFStich::KumuliereDoppel(int n, StichwertModus modus)

@@ -7,7 +7,6 @@
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
-#include "regeln/DoppelVerwaltung.h"
 #include "regeln/Kranz.h"
 #include "regeln/StichBeitrag.h"
 #include "regeln/ZahlPruefung.h"
@@ -138,8 +137,10 @@ void TSFStich::BerechneKosten(Sonderfall fall)
         return;
     auto zahl = [this](const char* name) { return StrengeZahl(feld(name)->text()).value_or(0.0); };
     QList<DoppelKauf> gekauft;
-    for (const Doppel& d : std::as_const(m_doppel))
-        gekauft.append({d.nr, d.doppelGeld.toDouble(), d.munition.toInt(), d.distanz, d.waffe});
+    for (const ResultatZeile& d : gespeicherteDoppel(schuetzeNr()))
+        gekauft.append({d.value(QStringLiteral("DoppelNr")).toInt(), d.value(QStringLiteral("DoppelGeld")).toDouble(),
+                        d.value(QStringLiteral("Munition")).toInt(), d.value(QStringLiteral("Distanz")).toString(),
+                        d.value(QStringLiteral("WaffenName")).toString()});
     const StichKosten kosten = KostenAllerDoppel(gekauft, zahl("DoppelOhneMun"), zahl("ReduktionJunioren"),
                                                  m_schuetzen.altersrang(), fall != Sonderfall::Normal);
     m_beitrag.doppelGeld = kosten.doppelGeld;
@@ -289,7 +290,6 @@ void TSFStich::SpeichereDoppel(const QString& code)
     resultate.geschrieben(nr, stichName(), geschrieben);
     if (waffeFuerAlle)
         resultate.waffeFuerAlle(nr, stichName(), distanz(), gewaehlt);
-    MerkeGespeichertesDoppel({doppelNr, doppelGeld.toDouble(), munition, distanz(), gewaehlt}, waffeFuerAlle);
 }
 
 bool TSFStich::GespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr,
