@@ -63,7 +63,14 @@ inline double nackteZeit(Database& datenbank, const QList<Database::Statement>& 
                 query->bindValue(int(i), gebundenerWert(anweisung.values.at(i)));
             if (!query->exec())
                 ++abgelehnt;
-            while (query->isSelect() && query->next()) {
+            // The driver takes a block and a write with RETURNING for selects:
+            // it fails fetching from a block, which has no row, and gives a
+            // write's one row again and again.
+            if (anweisung.sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+                while (query->next()) {
+                }
+            } else if (!anweisung.sql.startsWith(QLatin1String("EXECUTE BLOCK")) && query->isSelect()) {
+                query->next();
             }
             query->finish();
         }

@@ -134,8 +134,9 @@ public:
     QString StandardSicherungsOrdner() const;
     // The status line's word on the backups: the last one, or why none is made.
     void zeigeSicherungsStand(const QString& text);
-    // Remembers the stored version of the shooter in the mask.
-    void MerkeVersion();
+    // Remembers the stored version of the shooter in the mask: the one his
+    // save's write gave, else as stored.
+    void MerkeVersion(const QVariant& geschrieben = {});
     // The double each result window shows, by its number, to put back after
     // an F5 that was undone.
     using GezeigteDoppel = QList<std::pair<ErgebnisFenster*, QString>>;
@@ -248,7 +249,8 @@ private:
     void ButtonSchuetzeLoeschenClick();
     // Each false when a competition refused its entry.
     bool SpeichereWettkaempfe();
-    void SpeichereSummen();
+    // The totals of the competitions saved, shown in the mask; the columns of his row.
+    QList<std::pair<QString, QVariant>> SummenSpalten();
     // ISSF mode: the one window's entry gives the shooter's totals.
     bool SpeichereWettkampf();
     // Whether the shooter has an entry in any competition. Throws DatabaseError.

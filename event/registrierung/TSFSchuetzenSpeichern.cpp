@@ -31,9 +31,11 @@ namespace {
 using SpaltenWerte = QList<std::pair<QString, QVariant>>;
 
 // Only a row that differs is written: an F5 that enters a result leaves the
-// shooter's data as it was, and his totals are then the row's only write in
-// the save (a second write of a row in one transaction costs many times the first).
-void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
+// shooter's data and totals as they were. His data and totals go in one
+// statement, after the competitions: a second write of a row in one
+// transaction costs many times the first. Gives the row's new version, null
+// when nothing differed.
+QVariant aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
 {
     QStringList zuweisungen;
     QStringList unterschiede;
@@ -43,10 +45,13 @@ void aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& we
         unterschiede.append(spalte + QStringLiteral(" IS DISTINCT FROM ?"));
         inhalte.append(wert);
     }
-    datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET ") + zuweisungen.join(QStringLiteral(", "))
-                          + QStringLiteral(" WHERE Nr = ? AND (") + unterschiede.join(QStringLiteral(" OR "))
-                          + QLatin1Char(')'),
-                      inhalte + QVariantList{nr} + inhalte);
+    SqlQuery query(datenbank);
+    query.add(QStringLiteral("UPDATE SFSchuetzen SET ") + zuweisungen.join(QStringLiteral(", "))
+              + QStringLiteral(" WHERE Nr = ? AND (") + unterschiede.join(QStringLiteral(" OR "))
+              + QStringLiteral(") RETURNING RDB$RECORD_VERSION"));
+    query.bind(inhalte + QVariantList{nr} + inhalte);
+    query.open();
+    return query.next() ? query.value(0) : QVariant();
 }
 
 void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
@@ -225,13 +230,9 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
     }
 
     QLineEdit* nummer = feld("SchuetzeNr");
-    if (!nummer->text().isEmpty()) {
-        // A recompute loaded him from the list in this same transaction.
-        if (m_alleNeu || SchuetzeVorhanden(nummer->text()))
-            aktualisiere(m_datenbank, nummer->text(), werte);
-        else
-            nummer->clear();
-    }
+    // A recompute loaded him from the list in this same transaction.
+    if (!nummer->text().isEmpty() && !m_alleNeu && !SchuetzeVorhanden(nummer->text()))
+        nummer->clear();
     if (alles && nummer->text().isEmpty()) {
         const NummernSchema schema = nummernSchema(m_optionen);
         // Another desk may take the same free number at the same moment: its
@@ -249,6 +250,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
             genommen = nummer->text();
             try {
                 fuegeEin(m_datenbank, nummer->text(), werte);
+                werte.clear();
                 break;
             } catch (const DatabaseError& fehler) {
                 if (!fehler.istDoppelterSchluessel() || versuch == versuche)
@@ -260,11 +262,11 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     if (!SpeichereWettkaempfe())
         return false;
-    SpeichereSummen();
+    const QVariant version = aktualisiere(m_datenbank, nummer->text(), werte + SummenSpalten());
     // This desk's own save is no change from elsewhere; a recompute remembers
     // only the last shooter's, the one left in the mask.
     if (!m_alleNeu)
-        MerkeVersion();
+        MerkeVersion(version);
     speicherung.commit();
 
     if (alles) {
@@ -303,23 +305,17 @@ bool TSFSchuetzen::SpeichereWettkaempfe()
     return true;
 }
 
-void TSFSchuetzen::SpeichereSummen()
+QList<std::pair<QString, QVariant>> TSFSchuetzen::SummenSpalten()
 {
     QLineEdit* gesamt = feld("GesamtResultat");
     gesamt->setText(m_summen.resultat != 0.0 ? QString::number(m_summen.resultat, 'f', 1) : QString());
     feld("TotalDoppel")->setText(QString::number(m_summen.doppelGeld, 'f', 2));
     feld("TotalMunition")->setText(QString::number(m_summen.munition));
-
-    // The sums as the statement text held them, so that they round as before;
-    // unchanged sums leave the row alone, as its second write in the save
-    // would cost many times the first.
-    const QVariant resultat = gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1));
-    const QString doppelGeld = sqlNumber(m_summen.doppelGeld, 2);
-    m_datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = ?, TotalDoppel = ?, TotalMunition = ? "
-                                       "WHERE Nr = ? AND (GesamtResultat IS DISTINCT FROM ? "
-                                       "OR TotalDoppel IS DISTINCT FROM ? OR TotalMunition IS DISTINCT FROM ?)"),
-                        {resultat, doppelGeld, m_summen.munition, feld("SchuetzeNr")->text(), resultat, doppelGeld,
-                         m_summen.munition});
+    // The sums as the statement text held them, so that they round as before.
+    return {{QStringLiteral("GesamtResultat"),
+             gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1))},
+            {QStringLiteral("TotalDoppel"), sqlNumber(m_summen.doppelGeld, 2)},
+            {QStringLiteral("TotalMunition"), m_summen.munition}};
 }
 
 void TSFSchuetzen::ButtonSpeichernClick()
@@ -434,9 +430,18 @@ bool TSFSchuetzen::DarfEingabeErsetzen()
     return true;
 }
 
-void TSFSchuetzen::MerkeVersion()
+void TSFSchuetzen::MerkeVersion(const QVariant& geschrieben)
 {
-    m_geladeneNr = feld("SchuetzeNr")->text();
+    const QString nr = feld("SchuetzeNr")->text();
+    // A save that changed nothing of a row its check read leaves the version that check found.
+    const bool unveraendert = nr == m_geladeneNr && nr == m_gefundenImF5 && m_geladeneVersion.isValid();
+    m_geladeneNr = nr;
+    if (!geschrieben.isNull()) {
+        m_geladeneVersion = geschrieben;
+        return;
+    }
+    if (unveraendert)
+        return;
     SqlQuery query(m_datenbank);
     query.add(QStringLiteral("SELECT RDB$RECORD_VERSION FROM SFSchuetzen WHERE Nr = ?"));
     query.bind({m_geladeneNr});

@@ -4,6 +4,7 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
+#include "db/AnweisungsBlock.h"
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -282,7 +283,7 @@ void TSFStich::SpeichereDoppel(const QString& code)
                                            "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
                             {distanz(), gewaehlt, nr, stichName(), distanz(), gewaehlt}});
     anweisungen << SchussAnweisungen(nr, doppelNr);
-    m_schuetzen.datenbank().executeAll(anweisungen);
+    m_schuetzen.datenbank().executeAll(AlsEinBlock(anweisungen));
     ResultatZeile geschrieben;
     for (const auto& [spalte, wert] : zeile)
         geschrieben.spalten.insert(spalte.toUpper(), wert);

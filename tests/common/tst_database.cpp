@@ -2,6 +2,7 @@
 // statement at a time, errors carrying the database's message.
 #include "TestDatenbank.h"
 
+#include "db/AnweisungsBlock.h"
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
@@ -32,6 +33,7 @@ private slots:
     void sperreWartetBegrenzt();
     void eigenesLesenNurLesend();
     void leererPflichtwertAbgelehnt();
+    void anweisungenAlsEinBlock();
     void existenzTest();
     void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
@@ -274,6 +276,54 @@ void TstDatabase::leererPflichtwertAbgelehnt()
     // A null where the column takes one stays a null.
     db.execute(einfuegen, {4, QStringLiteral(""), QVariant()});
     QCOMPARE(zeilen(db, QStringLiteral("Pflicht WHERE C IS NULL AND B = ''")), 1);
+}
+
+void TstDatabase::anweisungenAlsEinBlock()
+{
+    // Writes of every kind of value as one statement: texts of any length
+    // (a question mark inside a literal is no placeholder), decimals given as
+    // text, nulls, whole numbers and dates; a refused null undoes the block whole.
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Block (A INTEGER NOT NULL PRIMARY KEY, B VARCHAR(300) NOT NULL, "
+                              "C DECIMAL(9,2), D DOUBLE PRECISION, E DATE, F VARCHAR(10))"));
+    const QString schreibe = QStringLiteral("UPDATE OR INSERT INTO Block (A, B, C, D, E, F) VALUES (?, ?, ?, ?, ?, '?')");
+    const QString lang(200, QChar(u'ü'));
+    const QList<Database::Statement> anweisungen{
+        {schreibe, {1, QStringLiteral("Zürich"), QStringLiteral("90.55"), 1.5, QDate(2026, 5, 24)}},
+        {schreibe, {2, lang, QVariant(), QVariant(), QVariant()}},
+        {QStringLiteral("UPDATE Block SET C = CAST(? AS VARCHAR(32)) WHERE A = ?"), {QStringLiteral("7.2"), 2}},
+        {QStringLiteral("DELETE FROM Block WHERE A = ?"), {3}}};
+    const QList<Database::Statement> block = AlsEinBlock(anweisungen);
+    QCOMPARE(block.size(), 1);
+    QList<Database::Statement> aufgezeichnet;
+    db.setRecording(&aufgezeichnet);
+    db.executeAll(block);
+    db.setRecording(nullptr);
+    QCOMPARE(aufgezeichnet.size(), 1);
+    {
+        SqlQuery query(db);
+        query.add(QStringLiteral("SELECT A, B, CAST(C AS VARCHAR(20)), D, E, F FROM Block ORDER BY A"));
+        query.open();
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Zürich"));
+        QCOMPARE(query.value(2).toString(), QStringLiteral("90.55"));
+        QCOMPARE(query.value(3).toDouble(), 1.5);
+        QCOMPARE(query.value(4).toDate(), QDate(2026, 5, 24));
+        QCOMPARE(query.value(5).toString(), QStringLiteral("?"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(1).toString(), lang);
+        QCOMPARE(query.value(2).toString(), QStringLiteral("7.20"));
+        QVERIFY(query.value(3).isNull() && query.value(4).isNull());
+        QVERIFY(!query.next());
+    }
+
+    // One statement needs no block; a null for a NOT NULL column is refused
+    // by the engine, and the block's earlier write goes with it.
+    QCOMPARE(AlsEinBlock({anweisungen.first()}).first().sql, schreibe);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             db.executeAll(AlsEinBlock({{QStringLiteral("DELETE FROM Block WHERE A = ?"), {1}},
+                                                        {schreibe, {4, QVariant(), 1, 1.0, QVariant()}}})));
+    QCOMPARE(zeilen(db, QStringLiteral("Block")), 2);
 }
 
 void TstDatabase::gesammelteTransaktionEndetMitFehler()
