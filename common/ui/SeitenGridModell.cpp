@@ -249,6 +249,7 @@ int SeitenGridModell::findeZeile(const QList<QPair<QString, QString>>& anfaenge)
         return 0;
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM ( %1 ) SG_LISTE WHERE %2")
                             .arg(m_auswahl, vorher.join(QStringLiteral(" OR ")));
+    m_datenbank->record(sql, werte);
     const TransaktionsStart::Lesend lesend;
     QSqlQuery zaehlen(m_datenbank->connection());
     zaehlen.setForwardOnly(true);

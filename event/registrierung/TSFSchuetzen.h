@@ -345,6 +345,8 @@ private:
     // saved here: another desk's save in between makes it differ.
     QString m_geladeneNr;
     QVariant m_geladeneVersion;
+    // The club of the shooter in the mask as it was loaded.
+    Verein m_geladenerVerein;
     // The number the F5's check found stored: its save need not look again.
     QString m_gefundenImF5;
     std::array<StichEintrag*, anzahlStichFenster> m_stichFenster{};

@@ -205,7 +205,8 @@ void TSFSchuetzen::LadeZeileInMaske(int zeile)
     feld("TotalDoppel")->setText(QString::number(wert("TotalDoppel").toDouble(), 'f', 2));
     feld("TotalMunition")->setText(QString::number(wert("TotalMunition").toInt()));
     feld("SchuetzeDatum")->setText(DatumAnzeige(wert("SDatum").toString()));
-    WaehleVerein(wert("VereinOrt").toString(), wert("VereinName").toString());
+    m_geladenerVerein = {wert("VereinOrt").toString(), wert("VereinName").toString()};
+    WaehleVerein(m_geladenerVerein.ort, m_geladenerVerein.name);
 
     const QString nr = wert("Nr").toString();
     for (int i = 0; i < anzahlStichFenster; ++i) {

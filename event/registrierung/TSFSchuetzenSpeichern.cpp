@@ -126,6 +126,10 @@ bool TSFSchuetzen::SchuetzenDatenOk()
 
 Verein TSFSchuetzen::BestimmeVerein(const QString& text)
 {
+    // The club he was loaded with needs no look-up in an F5 (the box offers
+    // only clubs of the list); a recompute looks, to name the clubs missing.
+    if (!m_alleNeu && text == m_geladenerVerein.ort + QLatin1Char(' ') + m_geladenerVerein.name)
+        return m_geladenerVerein;
     return regeln().verein(text).value_or(Verein{});
 }
 
@@ -468,6 +472,7 @@ bool TSFSchuetzen::GeaendertSeitLaden()
 void TSFSchuetzen::Leeren()
 {
     m_geladeneNr.clear();
+    m_geladenerVerein = {};
     for (const char* name : {"SchuetzeNr", "SchuetzeDatum", "LizenzNr", "SchuetzeGebDat", "SchuetzeName",
                              "SchuetzeVorname", "SchuetzeJahrgang", "SchuetzeAlterskategorie",
                              "SchuetzeAltersrang", "SchuetzeStrasse", "SchuetzeOrt", "SchuetzePLZ",
