@@ -34,6 +34,7 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 class QTableView;
+class SpaltenBreiten;
 class QTimer;
 class SeitenGridModell;
 class TFSEinstellungen;
@@ -360,6 +361,7 @@ private:
     QScrollArea* m_rollbereich = nullptr;
     QWidget* m_maske = nullptr;
     QTableView* m_grid = nullptr;
+    SpaltenBreiten* m_spaltenBreiten = nullptr;
     SeitenGridModell* m_listenModell = nullptr;
     QMenu* m_suchMenueText = nullptr;
     QMenu* m_suchMenueZahl = nullptr;

@@ -13,6 +13,7 @@
 
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
+#include "ui/SpaltenBreiten.h"
 #include "ui/SeitenGridModell.h"
 
 #include "ui/MaskenBausteine.h"
@@ -115,6 +116,10 @@ void TSFSchuetzen::baueMaske()
     // saved shooter's row without reading the rows before it.
     m_listenModell = new SeitenGridModell(m_grid);
     richteLeseListeEin(m_grid, m_listenModell);
+    // The result, names, year and club are what the operator picks by.
+    m_spaltenBreiten = new SpaltenBreiten(m_grid, 6, {QStringLiteral("Name"), QStringLiteral("Vorname"),
+                                                   QStringLiteral("VereinOrt"), QStringLiteral("VereinName"),
+                                                   QStringLiteral("GruppenNameGS"), QStringLiteral("StichName1")});
     erlaubeSortieren(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
     mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,

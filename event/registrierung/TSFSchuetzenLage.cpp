@@ -30,24 +30,26 @@ constexpr int titelLeiste = 28;
 constexpr int abstand = 4;
 constexpr int gridMindestBreite = 360;
 
-// Calls back whenever the window it watches moves.
+// Calls back whenever the widget it watches moves, or changes its size.
 class FensterBewegung : public QObject
 {
 public:
-    FensterBewegung(QObject* eltern, std::function<void()> rueckruf)
+    FensterBewegung(QObject* eltern, QEvent::Type art, std::function<void()> rueckruf)
         : QObject(eltern)
+        , m_art(art)
         , m_rueckruf(std::move(rueckruf))
     {
     }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() == QEvent::Move)
+        if (ereignis->type() == m_art)
             m_rueckruf();
         return QObject::eventFilter(objekt, ereignis);
     }
 
 private:
+    QEvent::Type m_art;
     std::function<void()> m_rueckruf;
 };
 
@@ -84,13 +86,21 @@ void TSFSchuetzen::OrdneListeNebenStiche()
     if (m_optionen.issfModus && m_wettkampf)
         reiheUnten = qMax(reiheUnten, oben + m_wettkampf->height() + titelLeiste);
     for (QWidget* grid : {control<QWidget>("DBGridSF"), control<QWidget>("DBGridSF2")})
-        grid->setGeometry(gridLinks, oben, rechts - abstand - gridLinks, reiheUnten - oben);
+        grid->setGeometry(gridLinks, oben, std::max(rechts, m_maske->width()) - abstand - gridLinks, reiheUnten - oben);
     // The search hint and the status line below the row and the grid.
     QWidget* suche = control<QWidget>("LabelSuche");
     suche->move(bandLinks, reiheUnten + abstand);
     control<QWidget>("LabelStatus")->move(suche->geometry().right() + 1 + abstand, suche->y());
     m_maske->setMinimumHeight(qMax(m_maske->minimumHeight(), suche->geometry().bottom() + 1 + abstand));
     m_maske->setMinimumWidth(rechts);
+    // A wider window widens the list, which shows more of the names.
+    if (!m_maske->property("listeFolgtBreite").toBool()) {
+        m_maske->setProperty("listeFolgtBreite", true);
+        m_maske->installEventFilter(new FensterBewegung(m_maske, QEvent::Resize, [this] {
+            for (QWidget* grid : {control<QWidget>("DBGridSF"), control<QWidget>("DBGridSF2")})
+                grid->resize(std::max(gridMindestBreite, m_maske->width() - abstand - grid->x()), grid->height());
+        }));
+    }
 }
 
 QSize TSFSchuetzen::maskenBedarf() const
@@ -140,5 +150,5 @@ void TSFSchuetzen::FolgeDemFenster()
     if (!fenster || fenster->property("stichFensterFolgen").toBool())
         return;
     fenster->setProperty("stichFensterFolgen", true);
-    fenster->installEventFilter(new FensterBewegung(fenster, [this] { PlatziereStichFenster(); }));
+    fenster->installEventFilter(new FensterBewegung(fenster, QEvent::Move, [this] { PlatziereStichFenster(); }));
 }

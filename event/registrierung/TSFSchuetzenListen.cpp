@@ -9,6 +9,7 @@
 #include "text/Konverter.h"
 #include "ui/EingabeWaechter.h"
 #include "ui/SeitenGridModell.h"
+#include "ui/SpaltenBreiten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,12 +92,7 @@ void TSFSchuetzen::SetzeGridSpalten()
         if (const int index = spalten.indexOf(QLatin1String(spalte)); index >= 0)
             m_listenModell->setHeaderData(index, Qt::Horizontal, text);
 
-    // The lists and searches open with the total result; a lookup shows the whole row.
-    if (spalten.indexOf(QStringLiteral("GesamtResultat")) != 0)
-        return;
-    const int breiten[] = {30, 70, 50, 30, kriterium() == Auswahl::VereinMitGruppen ? 68 : 100, 70};
-    for (int spalte = 0; spalte < 6 && spalte < spalten.count(); ++spalte)
-        m_grid->setColumnWidth(spalte, breiten[spalte]);
+    m_spaltenBreiten->passeAnNeueSpalten();
 }
 
 void TSFSchuetzen::ButtonSortierenClick()

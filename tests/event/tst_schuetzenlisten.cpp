@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 
+#include <numeric>
+
 namespace {
 
 } // namespace
@@ -149,19 +151,17 @@ void TstSchuetzenListen::spaltenUeberschriften_data()
 {
     QTest::addColumn<int>("kriterium");
     QTest::addColumn<QStringList>("titel");
-    QTest::addColumn<int>("breite5");
-    QTest::newRow("alle") << 0 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Vereinsort", "Verein"} << 100;
-    QTest::newRow("mit Gruppen") << 2 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Gruppe", "Vereinsort"}
-                                 << 68;
+    QTest::newRow("alle") << 0 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Vereinsort", "Verein"};
+    QTest::newRow("mit Gruppen") << 2 << QStringList{"Res.", "Name", "Vorname", "Jahrgang", "Gruppe", "Vereinsort"};
 }
 
 void TstSchuetzenListen::spaltenUeberschriften()
 {
     QFETCH(int, kriterium);
     QFETCH(QStringList, titel);
-    QFETCH(int, breite5);
     m_fenster = starteFenster(m_db);
     auto* f = m_fenster.get();
+    f->show();
     control<QComboBox>(f, "SchuetzeVerein")->setCurrentIndex(0);
     control<QComboBox>(f, "AuswahlKriterium")->setCurrentIndex(kriterium);
     auto* grid = control<QTableView>(f, "DBGridSF");
@@ -169,9 +169,30 @@ void TstSchuetzenListen::spaltenUeberschriften()
     for (int spalte = 0; spalte < 6; ++spalte)
         gelesen << grid->model()->headerData(spalte, Qt::Horizontal).toString();
     QCOMPARE(gelesen, titel);
-    const int breiten[] = {30, 70, 50, 30, breite5, 70};
-    for (int spalte = 0; spalte < 6; ++spalte)
-        QCOMPARE(grid->columnWidth(spalte), breiten[spalte]);
+
+    // A result of four digits and the year show whole, and so do the titles;
+    // the six columns fill the list, and a wider window widens the names alone.
+    const auto breiten = [grid] {
+        QList<int> b;
+        for (int spalte = 0; spalte < 6; ++spalte)
+            b << grid->columnWidth(spalte);
+        return b;
+    };
+    const QFontMetrics schrift = grid->fontMetrics();
+    QVERIFY(grid->columnWidth(0) > schrift.horizontalAdvance(QStringLiteral("1888.8")));
+    QVERIFY(grid->columnWidth(3) > schrift.horizontalAdvance(QStringLiteral("Jahrgang")));
+    const QList<int> vorher = breiten();
+    QCOMPARE(std::accumulate(vorher.cbegin(), vorher.cend(), 0), grid->viewport()->width());
+    f->resize(f->width() + 300, f->height());
+    const auto summe = [&breiten] {
+        const QList<int> b = breiten();
+        return std::accumulate(b.cbegin(), b.cend(), 0);
+    };
+    QTRY_COMPARE(summe(), grid->viewport()->width());
+    const QList<int> nachher = breiten();
+    QCOMPARE(nachher.at(0), vorher.at(0));
+    QCOMPARE(nachher.at(3), vorher.at(3));
+    QVERIFY(nachher.at(1) > vorher.at(1) && nachher.at(5) > vorher.at(5));
 }
 
 void TstSchuetzenListen::spaltenTitelUndSortieren()

@@ -1,0 +1,131 @@
+#include "ui/SpaltenBreiten.h"
+
+#include "ui/SpaltenTitel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace {
+
+// A name column no wider than this before the width left over is shared:
+// one long club name must not push the other columns out of view.
+constexpr int hoechstensZeichen = 22;
+constexpr int zellenRand = 12;
+// A number column holds what rows further down hold: a result of four digits
+// and a decimal, a year.
+const QString breitesteZahl = QStringLiteral("8888.8");
+
+} // namespace
+
+SpaltenBreiten::SpaltenBreiten(QTableView* grid, int sichtbar, QStringList dehnbar)
+    : QObject(grid)
+    , m_grid(grid)
+    , m_sichtbar(sichtbar)
+    , m_dehnbar(std::move(dehnbar))
+{
+    m_grid->viewport()->installEventFilter(this);
+}
+
+int SpaltenBreiten::inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) const
+{
+    const QFontMetrics schrift = m_grid->fontMetrics();
+    const QAbstractItemModel* modell = m_grid->model();
+    // The title with room for the sort arrow beside it.
+    const QHeaderView* kopf = m_grid->horizontalHeader();
+    int breite = kopf->fontMetrics().horizontalAdvance(modell->headerData(spalte, Qt::Horizontal).toString())
+                 + zellenRand + kopf->fontMetrics().height();
+    for (int zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
+        const QModelIndex zelle = modell->index(zeile, spalte);
+        QString text = zelle.data().toString();
+        if (const int typ = zelle.data(Qt::EditRole).typeId();
+            typ == QMetaType::Double || typ == QMetaType::Int || typ == QMetaType::LongLong)
+            text = std::max(text, breitesteZahl, [](const QString& a, const QString& b) { return a.size() < b.size(); });
+        breite = std::max(breite, schrift.horizontalAdvance(text) + zellenRand);
+    }
+    return breite;
+}
+
+void SpaltenBreiten::passeAnNeueSpalten()
+{
+    const QAbstractItemModel* modell = m_grid->model();
+    QStringList namen;
+    for (int spalte = 0; modell && spalte < modell->columnCount(); ++spalte)
+        namen.append(modell->headerData(spalte, Qt::Horizontal, SpaltenNameRolle).toString());
+    if (namen != m_spaltenNamen)
+        passeAn();
+}
+
+void SpaltenBreiten::passeAn()
+{
+    const QAbstractItemModel* modell = m_grid->model();
+    if (!modell)
+        return;
+    const int spalten = modell->columnCount();
+    m_spaltenNamen.clear();
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        m_spaltenNamen.append(modell->headerData(spalte, Qt::Horizontal, SpaltenNameRolle).toString());
+    // The rows a screen of this height shows, from the first on screen.
+    const int zeilenHoehe = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    const int ersteZeile = std::max(0, m_grid->rowAt(0));
+    const int letzteZeile =
+        std::min(modell->rowCount() - 1, ersteZeile + m_grid->viewport()->height() / zeilenHoehe + 1);
+    const int hoechstens = m_grid->fontMetrics().averageCharWidth() * hoechstensZeichen;
+    const int wenigstens = m_grid->fontMetrics().averageCharWidth() * 4 + zellenRand;
+
+    // The columns up to the last name column of the first `sichtbar` share the
+    // view: the others keep what they need, the name columns the rest, each no
+    // more than it needs while another needs more.
+    QList<int> breiten;
+    QList<int> namen;
+    int fest = 0;
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+        // The columns scrolled to keep their width: measuring them would cost
+        // every save that switches lists more than it shows.
+        if (spalte >= m_sichtbar) {
+            breiten.append(m_grid->columnWidth(spalte));
+            continue;
+        }
+        int breite = inhaltsBreite(spalte, ersteZeile, letzteZeile);
+        const bool name = m_dehnbar.contains(m_spaltenNamen.at(spalte), Qt::CaseInsensitive);
+        if (name)
+            breite = std::min(breite, hoechstens);
+        if (name)
+            namen.append(spalte);
+        else
+            fest += breite;
+        breiten.append(breite);
+    }
+    int rest = m_grid->viewport()->width() - fest;
+    QList<int> offen = namen;
+    // Water-filling: a column that needs less than an equal share takes its need.
+    for (bool weiter = true; weiter && !offen.isEmpty();) {
+        weiter = false;
+        const int anteil = rest / int(offen.size());
+        for (qsizetype i = 0; i < offen.size(); ++i)
+            if (breiten.at(offen.at(i)) <= anteil) {
+                rest -= breiten.at(offen.at(i));
+                offen.removeAt(i);
+                weiter = true;
+                break;
+            }
+    }
+    for (qsizetype i = 0; i < offen.size(); ++i)
+        breiten[offen.at(i)] = std::max(wenigstens, rest / int(offen.size()));
+    // What is left when every name shows whole widens them all alike.
+    if (offen.isEmpty() && rest > 0 && !namen.isEmpty())
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            breiten[namen.at(i)] += rest / int(namen.size()) + (i < rest % namen.size() ? 1 : 0);
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        m_grid->setColumnWidth(spalte, breiten.at(spalte));
+    m_gemesseneBreite = m_grid->viewport()->width();
+}
+
+bool SpaltenBreiten::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Resize && m_grid->viewport()->width() != m_gemesseneBreite)
+        passeAn();
+    return QObject::eventFilter(objekt, ereignis);
+}

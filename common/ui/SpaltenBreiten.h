@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QTableView;
+
+// The first columns as wide as their titles and the rows on screen need, so
+// that no result or year shows cut; they share the view's width, the names
+// taking what the numbers leave, so that a wider window shows more of them.
+// Follows the view's size. Only the rows on screen are measured: a list of
+// thousands reads no page for its widths.
+class SpaltenBreiten : public QObject
+{
+public:
+    // `sichtbar`: how many columns share the view; `dehnbar`: the column names
+    // (the model's SpaltenNameRolle) that take the width left over.
+    SpaltenBreiten(QTableView* grid, int sichtbar, QStringList dehnbar);
+
+    void passeAn();
+    // Only for a list of other columns than the last one fitted: the same
+    // list read again (after every save) keeps the widths the operator sees.
+    void passeAnNeueSpalten();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    int inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) const;
+
+    QTableView* m_grid;
+    int m_sichtbar;
+    QStringList m_dehnbar;
+    QStringList m_spaltenNamen;
+    int m_gemesseneBreite = -1;
+};
