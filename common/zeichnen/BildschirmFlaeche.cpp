@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Masseinheiten;
 
 BildschirmFlaeche::BildschirmFlaeche(QPainter& maler, const QRect& sichtbar)
@@ -27,6 +29,19 @@ void BildschirmFlaeche::text(const QRect& kasten, const QString& text, const Sch
         m_schriftGesetzt = true;
     }
     m_maler.setPen(Qt::black);
+    // The screen's font is larger than the paper's for the same box: a text
+    // the paper prints whole is made smaller to fit rather than cut (a payout
+    // of 15.00 must not read ".5.00").
+    const int breite = m_maler.fontMetrics().horizontalAdvance(text);
+    if (art.drehung == 0 && !art.umbruch && breite > pixel.width() && pixel.width() > 0) {
+        QFont kleiner = m_maler.font();
+        kleiner.setPixelSize(std::max(1, kleiner.pixelSize() * pixel.width() / breite));
+        // Hinting keeps widths from shrinking exactly with the size.
+        while (kleiner.pixelSize() > 1 && QFontMetrics(kleiner).horizontalAdvance(text) > pixel.width())
+            kleiner.setPixelSize(kleiner.pixelSize() - 1);
+        m_maler.setFont(kleiner);
+        m_schriftGesetzt = false;
+    }
     MalerHilfen::text(m_maler, pixel, text, art);
 }
 

@@ -8,9 +8,12 @@
 #include "liste/TSFList.h"
 #include "settings/AllgEinstellungen.h"
 #include "zeichnen/AktuelleAngaben.h"
+#include "zeichnen/BildschirmFlaeche.h"
+#include "zeichnen/Masseinheiten.h"
 #include "zeichnen/ZeichenRekorder.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 using namespace ListenTest;
@@ -87,6 +90,7 @@ private slots:
     void unterlistenNurNaheSichtbar_data();
     void unterlistenNurNaheSichtbar();
     void gruppenMitgliederAufPapier();
+    void bildschirmZeigtZahlGanz();
 
 private:
     std::unique_ptr<TSFList> neueListe(TSFList::Variante variante = TSFList::Variante::Vovazidurarad);
@@ -661,6 +665,46 @@ void TstListenZeichnen::gruppenMitgliederAufPapier()
     mitglieder.sort();
     QCOMPARE(mitglieder, (QStringList{"Quote901", "Quote902", "Quote903"}));
     QVERIFY(m_dialoge.fehlerTexte.isEmpty());
+}
+
+namespace {
+
+// The bounding box of the dark pixels of a text drawn on the screen surface
+// into a box of that width (tenths of a millimetre), right-aligned.
+QRect tinte(int breiteZehntel)
+{
+    QImage bild(400, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        BildschirmFlaeche flaeche(maler, bild.rect());
+        TextArt art;
+        art.ausrichtung = Qt::AlignRight;
+        flaeche.text(QRect(1000 - breiteZehntel, 50, breiteZehntel, 80), QStringLiteral("15.00"), Schrift{}, art);
+    }
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+void TstListenZeichnen::bildschirmZeigtZahlGanz()
+{
+    // A box the text does not fit on screen (its font is larger than the
+    // paper's) shows the text smaller, whole: not its right part alone.
+    const QRect ganz = tinte(400);
+    const QRect eng = tinte(60);
+    QVERIFY(!ganz.isEmpty() && !eng.isEmpty());
+    QVERIFY(eng.width() < ganz.width());
+    const double breiten = double(eng.width()) / ganz.width();
+    const double hoehen = double(eng.height()) / ganz.height();
+    QVERIFY2(hoehen < 0.9 && qAbs(breiten - hoehen) < 0.25,
+             qPrintable(QStringLiteral("width ratio %1, height ratio %2").arg(breiten).arg(hoehen)));
+    QVERIFY(Masseinheiten::pixelKasten(QRect(940, 50, 60, 80)).adjusted(-1, -1, 1, 1).contains(eng));
 }
 
 QTEST_MAIN(TstListenZeichnen)
