@@ -32,8 +32,15 @@ void SprachTabelle::LadeSprachTabelle(int sprachCode)
     const QStringList mitgeliefert = geliefert(sprachCode);
     const QStringList fehler = pruefe(pfad, mitgeliefert);
     const QStringList zeilen = fehler.isEmpty() ? AchtBitText::leseZeilen(pfad) : mitgeliefert;
-    for (int i = 0; i < anzahlEintraege; ++i)
-        m_eintraege[i] = i < zeilen.size() ? zeilen[i] : QString();
+    const bool vorhanden = QFileInfo::exists(pfad);
+    for (int i = 0; i < anzahlEintraege; ++i) {
+        if (i < zeilen.size())
+            m_eintraege[i] = zeilen[i];
+        else if (vorhanden && i >= alteEintraege)
+            m_eintraege[i] = mitgeliefert.value(i);
+        else
+            m_eintraege[i].clear();
+    }
     m_meldung.clear();
     if (fehler.isEmpty())
         return;

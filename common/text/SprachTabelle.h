@@ -4,20 +4,24 @@
 #include <QString>
 #include <QStringList>
 
-// The language table: 800 numbered texts that replace the built-in texts of
+// The language table: 1000 numbered texts that replace the built-in texts of
 // both programs. An empty entry means "no translation, keep the built-in text".
 class SprachTabelle
 {
 public:
-    static constexpr int anzahlEintraege = 800;
+    static constexpr int anzahlEintraege = 1000;
+    // Tables made before the range grew end here; the entries after it come
+    // from the delivered table of the language.
+    static constexpr int alteEintraege = 800;
 
     // The language files are looked up in this folder.
     explicit SprachTabelle(const QString& ordner = QDir::currentPath());
 
     // Empties all entries and fills them from the file of the language:
     // 2 SPRACH_TABELLE.FRA, 3 SPRACH_TABELLE.ITA, any other SPRACH_TABELLE.DEU.
-    // Line n is entry n; lines after 800 are ignored. A missing file leaves the
-    // table empty without a message. The code is kept whatever the file held.
+    // Line n is entry n; lines after 1000 are ignored. Entries after 800 that
+    // the file lacks (a table made when there were 800) are the delivered
+    // table's. A missing file leaves the table empty without a message. The code is kept whatever the file held.
     // A damaged file (empty, control characters such as the zero bytes of
     // UTF-16 or lone CRs, its entries shifted by a line missing or inserted)
     // is not used: the delivered table of the language is, and `meldung`
@@ -38,7 +42,7 @@ public:
     // The caption of the language button: the name of the language it switches to.
     QString sprachKnopfText() const;
 
-    // Entries are numbered 1 to 800; other numbers read empty and are not written.
+    // Entries are numbered 1 to 1000; other numbers read empty and are not written.
     QString eintrag(int nr) const;
     void setzeEintrag(int nr, const QString& text);
     // The entry, or the built-in text when the entry is empty.

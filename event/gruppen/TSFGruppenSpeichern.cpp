@@ -188,7 +188,8 @@ void TSFGruppen::ButtonNameAendernClick()
 
 void TSFGruppen::ButtonNeuRechnenClick()
 {
-    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich alle Gruppen neu rechnen ?")))
+    if (!Dialoge::aktuell().frage(
+            m_schuetzen.sprache().text(835, QStringLiteral("Wollen Sie wirklich alle Gruppen neu rechnen ?"))))
         return;
     NeuRechnen();
 }

@@ -135,5 +135,17 @@ void TSFStich::ZeigeFelderInSpracheAn()
 {
     ErgebnisFenster::ZeigeFelderInSpracheAn();
     // Only here does the delete button name what the language table says.
-    wendeSpracheAn(this, m_schuetzen.sprache(), {{331, "ButtonLoeschen"}});
+    wendeSpracheAn(this, m_schuetzen.sprache(),
+                   {{331, "ButtonLoeschen"},
+                    {801, "LabelDoppelGeld"},
+                    {772, "LabelMunition"},
+                    {802, "LabelReduktionJunioren"},
+                    {803, "LabelDoppelOhneMun"},
+                    {804, "LabelEinzelschuesse"},
+                    {837, "BoxFigTreffer"},
+                    {838, "BoxAKGedruckt"},
+                    {839, "BoxAKSchicken"},
+                    {840, "BoxKranzSchicken"},
+                    {841, "LabelNuller"},
+                    {842, "LabelWiederholungen"}});
 }

@@ -41,70 +41,77 @@ void TSFVereine::baueMaske()
 {
     setFixedSize(1000, 700);
     QWidget* w = this;
-    const std::tuple<const char*, const char*, const char*, int, int, int, int> felder[] = {
-        {"LabelVereinName", "Vereinsbezeichnung (z.B. Schützengesellschaft)", "VereinName", 8, 8, 300, 80},
-        {"LabelVereinOrt", "Ort", "VereinOrt", 8, 34, 200, 80},
-        {"LabelKurzform", "Kurzform (z.B. SG)", "Kurzform", 8, 60, 100, 40},
-        {"LabelSSVNr", "SSV-Sektions-Nr.", "SSVNr", 8, 86, 120, 20},
-        {"LabelKanton", "Kanton", "Kanton", 8, 112, 60, 10},
-        {"LabelZuHanden", "Zu Handen", "ZuHanden", 8, 138, 300, 80},
-        {"LabelStrasse", "Strasse", "Strasse", 8, 164, 300, 80},
-        {"LabelPLZ", "PLZ", "PLZ", 8, 190, 60, 10},
-        {"LabelOrt", "Ort (Adresse)", "Ort", 8, 216, 240, 80},
-        {"LabelMail", "Mail", "Mail", 8, 242, 300, 80},
-        {"LabelTelP", "Telefon P", "TelP", 8, 268, 160, 40},
-        {"LabelTelG", "Telefon G", "TelG", 8, 294, 160, 40},
-        {"LabelBemerkungen", "Bemerkungen", "Bemerkungen", 8, 320, 300, 200},
+    // Each caption with the language entry that replaces it.
+    const auto beschriftet = [this](QWidget* widget, int eintrag, const QString& eingebaut) {
+        m_beschriftungen.append({widget, eintrag, eingebaut});
+        return widget;
     };
-    for (const auto& [label, text, name, x, y, breite, laenge] : felder) {
-        mitText<QLabel>(w, label, QString::fromUtf8(text), x, y + 2, 246, 18);
-        platziere<QLineEdit>(w, name, x + 252, y, breite, 22)->setMaxLength(laenge);
+    const std::tuple<const char*, int, const char*, const char*, int, int, int> felder[] = {
+        {"LabelVereinName", 806, "Vereinsbezeichnung (z.B. Schützengesellschaft)", "VereinName", 8, 300, 80},
+        {"LabelVereinOrt", 807, "Ort", "VereinOrt", 34, 200, 80},
+        {"LabelKurzform", 808, "Kurzform (z.B. SG)", "Kurzform", 60, 100, 40},
+        {"LabelSSVNr", 809, "SSV-Sektions-Nr.", "SSVNr", 86, 120, 20},
+        {"LabelKanton", 774, "Kanton", "Kanton", 112, 60, 10},
+        {"LabelZuHanden", 810, "Zu Handen", "ZuHanden", 138, 300, 80},
+        {"LabelStrasse", 356, "Strasse", "Strasse", 164, 300, 80},
+        {"LabelPLZ", 811, "PLZ", "PLZ", 190, 60, 10},
+        {"LabelOrt", 812, "Ort (Adresse)", "Ort", 216, 240, 80},
+        {"LabelMail", 487, "Mail", "Mail", 242, 300, 80},
+        {"LabelTelP", 813, "Telefon P", "TelP", 268, 160, 40},
+        {"LabelTelG", 814, "Telefon G", "TelG", 294, 160, 40},
+        {"LabelBemerkungen", 450, "Bemerkungen", "Bemerkungen", 320, 300, 200},
+    };
+    for (const auto& [label, eintrag, text, name, y, breite, laenge] : felder) {
+        beschriftet(mitText<QLabel>(w, label, QString::fromUtf8(text), 8, y + 2, 246, 18), eintrag,
+                    QString::fromUtf8(text));
+        platziere<QLineEdit>(w, name, 260, y, breite, 22)->setMaxLength(laenge);
     }
-    const std::tuple<const char*, const char*, const char*, int> kategorien[] = {
-        {"LabelKat300m", "Kat. 300m", "Kat300mG", 8},   {"LabelKat50mP", "Kat. 50m P", "Kat50mP", 88},
-        {"LabelKat25mP", "Kat. 25m P", "Kat25mP", 168}, {"LabelKat50mG", "Kat. 50m G", "Kat50mG", 248},
-        {"LabelKat10mG", "Kat. 10m G", "Kat10mG", 328}, {"LabelKat10mP", "Kat. 10m P", "Kat10mP", 408},
+    const std::tuple<const char*, int, const char*, const char*, int> kategorien[] = {
+        {"LabelKat300m", 815, "Kat. 300m", "Kat300mG", 8},   {"LabelKat50mP", 816, "Kat. 50m P", "Kat50mP", 88},
+        {"LabelKat25mP", 817, "Kat. 25m P", "Kat25mP", 168}, {"LabelKat50mG", 818, "Kat. 50m G", "Kat50mG", 248},
+        {"LabelKat10mG", 819, "Kat. 10m G", "Kat10mG", 328}, {"LabelKat10mP", 820, "Kat. 10m P", "Kat10mP", 408},
     };
-    for (const auto& [label, text, name, x] : kategorien) {
-        mitText<QLabel>(w, label, QString::fromUtf8(text), x, 348, 76, 18);
+    for (const auto& [label, eintrag, text, name, x] : kategorien) {
+        beschriftet(mitText<QLabel>(w, label, QString::fromUtf8(text), x, 348, 76, 18), eintrag,
+                    QString::fromUtf8(text));
         platziere<QLineEdit>(w, name, x, 366, 60, 22)->setMaxLength(4);
     }
-    mitText<QCheckBox>(w, "CheckBoxStammsektion", QStringLiteral("Stammsektion"), 488, 366, 140, 22);
+    beschriftet(mitText<QCheckBox>(w, "CheckBoxStammsektion", QStringLiteral("Stammsektion"), 488, 366, 140, 22), 821,
+                QStringLiteral("Stammsektion"));
 
-    mitText<QPushButton>(w, "ButtonSpeichern", QStringLiteral("Speichern  [F5]"), 640, 8, 170, 24);
-    mitText<QPushButton>(w, "ButtonLeeren", QStringLiteral("Clear / Neuer Eintrag  [F11]"), 640, 36, 170, 24);
-    mitText<QPushButton>(w, "ButtonLoeschen", QStringLiteral("Löschen"), 640, 64, 170, 24);
-    mitText<QPushButton>(w, "ButtonEtikette", QStringLiteral("Adressetikette drucken"), 820, 8, 170, 24);
-    mitText<QPushButton>(w, "ButtonAlleEtiketten", QStringLiteral("Etiketten für alle Vereine drucken"), 820, 36, 170,
-                         24);
-    mitText<QPushButton>(w, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 820, 64, 170, 24);
-    mitText<QPushButton>(w, "ButtonAlleVereineAktualisieren",
-                         QStringLiteral("Vorhandene Vereine aus VVA aktualisieren"), 640, 100, 350, 24);
-    mitText<QPushButton>(w, "ButtonAlleNeuRechnen", QStringLiteral("Alle Schützen neu rechnen"), 640, 128, 350, 24);
-
-    mitText<QPushButton>(w, "ButtonVereinsResBerechnen", QStringLiteral("Vereinsresultate berechnen für Stich:"), 480,
-                         164, 250, 24);
-    m_stiche = platziere<QComboBox>(w, "StichName", 740, 164, 250, 24);
-    mitText<QPushButton>(w, "ButtonVereinsRangliste", QStringLiteral("Vereinsrangliste für diesen Stich"), 480, 192,
-                         250, 24);
-    mitText<QPushButton>(w, "ButtonRanglisteProVerein", QStringLiteral("Einzelrangliste pro Verein drucken"), 740, 192,
-                         250, 24);
-    mitText<QPushButton>(w, "ButtonPresserangliste", QStringLiteral("Presserangliste für diesen Stich speichern"), 480,
-                         220, 250, 24);
-    mitText<QPushButton>(w, "ButtonStatistik", QStringLiteral("Statisktik für diesen Stich drucken"), 740, 220, 250,
-                         24);
-    mitText<QPushButton>(w, "ButtonStatistikDatum", QStringLiteral("Statisktik für diesen Stich für Datum:"), 480, 248,
-                         250, 24);
-    platziere<QLineEdit>(w, "StatistikDatum", 740, 248, 100, 24)->setMaxLength(10);
-    mitText<QPushButton>(w, "ButtonGesamtStatistik", QStringLiteral("Gesamt-Statisktik über alle Stiche drucken"), 480,
-                         276, 250, 24);
-    mitText<QPushButton>(w, "ButtonOPCSV", QStringLiteral("CSV-Importdatei für VVA mit OP/FS-Daten erzeugen"), 740, 276,
-                         258, 24);
+    // The buttons in a column right of the fields: none covers a field.
+    constexpr int spalte = 640;
+    constexpr int spaltenBreite = 350;
+    const std::tuple<const char*, int, const char*, int, int, int> knoepfe[] = {
+        {"ButtonSpeichern", 453, "Speichern  [F5]", 8, 0, 170},
+        {"ButtonLeeren", 822, "Clear / Neuer Eintrag  [F11]", 36, 0, 170},
+        {"ButtonLoeschen", 481, "Löschen", 64, 0, 170},
+        {"ButtonEtikette", 823, "Adressetikette drucken", 8, 180, 170},
+        {"ButtonAlleEtiketten", 824, "Etiketten für alle Vereine drucken", 36, 180, 170},
+        {"ButtonSuchen", 471, "Such-Anfrage stellen", 64, 180, 170},
+        {"ButtonAlleVereineAktualisieren", 825, "Vorhandene Vereine aus VVA aktualisieren", 100, 0, spaltenBreite},
+        {"ButtonAlleNeuRechnen", 826, "Alle Schützen neu rechnen", 128, 0, spaltenBreite},
+        {"ButtonVereinsResBerechnen", 827, "Vereinsresultate berechnen für Stich:", 164, 0, 220},
+        {"ButtonVereinsRangliste", 828, "Vereinsrangliste für diesen Stich", 192, 0, spaltenBreite},
+        {"ButtonRanglisteProVerein", 829, "Einzelrangliste pro Verein drucken", 220, 0, spaltenBreite},
+        {"ButtonPresserangliste", 830, "Presserangliste für diesen Stich speichern", 248, 0, spaltenBreite},
+        {"ButtonStatistik", 831, "Statisktik für diesen Stich drucken", 276, 0, spaltenBreite},
+        {"ButtonStatistikDatum", 832, "Statisktik für diesen Stich für Datum:", 304, 0, 240},
+        {"ButtonGesamtStatistik", 833, "Gesamt-Statisktik über alle Stiche drucken", 332, 0, spaltenBreite},
+        {"ButtonOPCSV", 834, "CSV-Importdatei für VVA mit OP/FS-Daten erzeugen", 360, 0, spaltenBreite},
+    };
+    for (const auto& [name, eintrag, text, y, x, breite] : knoepfe)
+        beschriftet(mitText<QPushButton>(w, name, QString::fromUtf8(text), spalte + x, y, breite, 24), eintrag,
+                    QString::fromUtf8(text));
+    m_stiche = platziere<QComboBox>(w, "StichName", spalte + 226, 164, spaltenBreite - 226, 24);
+    platziere<QLineEdit>(w, "StatistikDatum", spalte + 246, 304, spaltenBreite - 246, 24)->setMaxLength(10);
 
     mitText<QLabel>(w, "LabelListe", QStringLiteral("Vereine des Festes"), 8, 404, 160, 18);
-    mitText<QLabel>(w, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 424, 160, 18);
-    mitText<QLabel>(w, "LabelMausklick3", QStringLiteral("Buchst. in Ort eingeben)"), 8, 442, 160, 18);
-    mitText<QLabel>(w, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 462, 160, 18);
+    beschriftet(mitText<QLabel>(w, "LabelMausklick2", QStringLiteral("(Doppelklick oder max. 3"), 8, 424, 170, 18),
+                401, QStringLiteral("(Doppelklick oder max. 3"));
+    beschriftet(mitText<QLabel>(w, "LabelMausklick3", QStringLiteral("Buchst. in Ort eingeben)"), 8, 442, 170, 18),
+                836, QStringLiteral("Buchst. in Ort eingeben)"));
+    mitText<QLabel>(w, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 462, 170, 18);
     mitText<QPushButton>(w, "ButtonListenArt", QStringLiteral("Verein aus VVA laden -->"), 8, 490, 172, 24);
     m_grid = platziere<QTableView>(w, "DBGridSF", 184, 404, 808, 288);
     m_liste = richteLeseListeEin(m_grid);
@@ -186,6 +193,15 @@ void TSFVereine::PositioniereAufOrt(const QString& anfang)
 
 void TSFVereine::ZeigeFelderInSpracheAn()
 {
+    const SprachTabelle& sprache = m_schuetzen.sprache();
+    setWindowTitle(sprache.text(469, QStringLiteral("Vereine")));
+    for (const Beschriftung& b : std::as_const(m_beschriftungen)) {
+        const QString text = sprache.text(b.eintrag, b.eingebaut);
+        if (auto* label = qobject_cast<QLabel*>(b.widget))
+            label->setText(text);
+        else if (auto* knopf = qobject_cast<QAbstractButton*>(b.widget))
+            knopf->setText(text);
+    }
     ZeigeListenModus();
 }
 

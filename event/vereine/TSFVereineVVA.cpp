@@ -220,7 +220,8 @@ void TSFVereine::ButtonAlleVereineAktualisierenClick()
 
 void TSFVereine::ButtonAlleNeuRechnenClick()
 {
-    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich alle Schützen neu rechnen ?")))
+    if (!Dialoge::aktuell().frage(
+            m_schuetzen.sprache().text(805, QStringLiteral("Wollen Sie wirklich alle Schützen neu rechnen ?"))))
         return;
     m_schuetzen.AlleNeuSpeichern();
 }

@@ -52,6 +52,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {800, 800}, {200, 202},
     // pages of the results server
     {796, 799},
+    // result windows' prices, the clubs window
+    {801, 842},
     // loading the postal codes
     {758, 761},
 };
@@ -518,7 +520,7 @@ void TstAuslieferung::sprachDatei_data()
     QTest::newRow("ITA") << 3 << 357 << QByteArray("NPA, Localit\xe0\r\n") << QStringLiteral("NPA, Località");
 }
 
-// Exactly 800 lines, each ended by CR LF, in the 8-bit code page.
+// Exactly 1000 lines, each ended by CR LF, in the 8-bit code page.
 void TstAuslieferung::sprachDatei()
 {
     QFETCH(int, code);
@@ -528,8 +530,8 @@ void TstAuslieferung::sprachDatei()
     QFile file(QDir(datenOrdner()).filePath(SprachTabelle::dateiName(code)));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray inhalt = file.readAll();
-    QCOMPARE(inhalt.count("\r\n"), 800);
-    QCOMPARE(inhalt.count('\n'), 800);
+    QCOMPARE(inhalt.count("\r\n"), SprachTabelle::anzahlEintraege);
+    QCOMPARE(inhalt.count('\n'), SprachTabelle::anzahlEintraege);
     QVERIFY(inhalt.endsWith("\r\n"));
     QCOMPARE(inhalt.split('\n').at(nr - 1) + '\n', zeile);
     SprachTabelle tabelle(datenOrdner());

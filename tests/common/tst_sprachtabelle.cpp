@@ -33,7 +33,8 @@ private slots:
     void naechsterSprachCode();
     void fehlendeDateiGibtLeereTabelle();
     void ladenErsetztAlleEintraege();
-    void zeilenNach800Ignoriert();
+    void zeilenNach1000Ignoriert();
+    void alteTabelleNimmtNeueEintraegeGeliefert();
     void kurzeDateiLaesstRestLeer();
     void leereZeileBehaeltEingebautenText();
     void zeileWirdGanzGenommen();
@@ -115,15 +116,35 @@ void TstSprachTabelle::ladenErsetztAlleEintraege()
     QVERIFY(tabelle.eintrag(461).isEmpty());
 }
 
-void TstSprachTabelle::zeilenNach800Ignoriert()
+void TstSprachTabelle::zeilenNach1000Ignoriert()
 {
     QTemporaryDir ordner;
-    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(900));
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(1100));
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     QCOMPARE(tabelle.eintrag(1), QStringLiteral("Zeile 1"));
+    QCOMPARE(tabelle.eintrag(1000), QStringLiteral("Zeile 1000"));
+    QVERIFY(tabelle.eintrag(1001).isEmpty());
+}
+
+void TstSprachTabelle::alteTabelleNimmtNeueEintraegeGeliefert()
+{
+    // A festival's own table from the time of 800 entries keeps its texts and
+    // shows the newer ones in its language, not in German.
+    QTemporaryDir ordner;
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(800));
+    SprachTabelle tabelle(ordner.path());
+    tabelle.LadeSprachTabelle(2);
+    QCOMPARE(tabelle.meldung(), QString());
     QCOMPARE(tabelle.eintrag(800), QStringLiteral("Zeile 800"));
-    QVERIFY(tabelle.eintrag(801).isEmpty());
+    const QStringList geliefert = SprachTabelle::geliefert(2);
+    QCOMPARE(tabelle.eintrag(801), geliefert.at(800));
+    QCOMPARE(tabelle.text(801, QStringLiteral("Fr. Doppel")), QStringLiteral("Fr. passe"));
+    // A shorter table leaves its own range empty, as before.
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(10));
+    tabelle.LadeSprachTabelle(2);
+    QVERIFY(tabelle.eintrag(11).isEmpty());
+    QCOMPARE(tabelle.eintrag(801), geliefert.at(800));
 }
 
 void TstSprachTabelle::kurzeDateiLaesstRestLeer()
@@ -197,12 +218,12 @@ void TstSprachTabelle::kodierung()
 void TstSprachTabelle::eintragAusserhalbDesBereichs()
 {
     QTemporaryDir ordner;
-    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(800));
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(1000));
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     QVERIFY(tabelle.eintrag(0).isEmpty());
     QVERIFY(tabelle.eintrag(-1).isEmpty());
-    QVERIFY(tabelle.eintrag(801).isEmpty());
+    QVERIFY(tabelle.eintrag(1001).isEmpty());
     QCOMPARE(tabelle.text(0, QStringLiteral("eingebaut")), QStringLiteral("eingebaut"));
 }
 
@@ -212,9 +233,9 @@ void TstSprachTabelle::setzeEintrag()
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     tabelle.setzeEintrag(461, QStringLiteral("Alle Schützen"));
-    tabelle.setzeEintrag(801, QStringLiteral("verworfen"));
+    tabelle.setzeEintrag(1001, QStringLiteral("verworfen"));
     QCOMPARE(tabelle.eintrag(461), QStringLiteral("Alle Schützen"));
-    QVERIFY(tabelle.eintrag(801).isEmpty());
+    QVERIFY(tabelle.eintrag(1001).isEmpty());
 }
 
 void TstSprachTabelle::mitgelieferteTabelleGeladen()

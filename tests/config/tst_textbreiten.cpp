@@ -132,6 +132,8 @@ private slots:
     void vovazidurarad();
     void planwerk_data();
     void planwerk();
+    void stichUndVereinsFensterUebersetzt_data();
+    void stichUndVereinsFensterUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -193,6 +195,59 @@ void TstTextBreiten::planwerk()
     for (const QString& text : zuGross)
         qWarning().noquote() << text;
     QCOMPARE(zuGross.size(), 0);
+}
+
+namespace {
+
+// The captions of the windows whose name begins so, as shown, by window and control.
+QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
+{
+    QHash<QString, QString> texte;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (!fenster->objectName().startsWith(fensterAnfang))
+            continue;
+        fenster->show();
+        for (QWidget* control : fenster->findChildren<QWidget*>())
+            if (control->isVisibleTo(fenster) && bedarf(control))
+                texte.insert(fenster->objectName() + QLatin1Char('/') + control->objectName(),
+                             control->property("text").toString());
+    }
+    return texte;
+}
+
+} // namespace
+
+void TstTextBreiten::stichUndVereinsFensterUebersetzt_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::newRow("Französisch") << 2;
+    QTest::newRow("Italienisch") << 3;
+}
+
+void TstTextBreiten::stichUndVereinsFensterUebersetzt()
+{
+    // Every caption of the result windows and the clubs window follows the
+    // language: none stays as it reads in German, but for names and units.
+    QFETCH(int, sprache);
+    auto fenster = starteFenster(m_db);
+    const QStringList fensterAnfaenge{QStringLiteral("TSFStich"), QStringLiteral("TSFVereine")};
+    QHash<QString, QString> deutsch;
+    for (const QString& anfang : fensterAnfaenge)
+        deutsch.insert(beschriftungen(anfang));
+    QVERIFY(deutsch.size() > 40);
+    fenster->sprache().LadeSprachTabelle(sprache);
+    fenster->WechsleSprache();
+    const QSet<QString> gleichInAllenSprachen{QStringLiteral("Fr."), QStringLiteral("300 m"),
+                                              QStringLiteral("Zinnbecher"), QStringLiteral("Mail")};
+    QStringList deutschGeblieben;
+    for (const QString& anfang : fensterAnfaenge) {
+        const QHash<QString, QString> uebersetzt = beschriftungen(anfang);
+        for (auto it = uebersetzt.cbegin(); it != uebersetzt.cend(); ++it)
+            if (it.value() == deutsch.value(it.key()) && !gleichInAllenSprachen.contains(it.value()))
+                deutschGeblieben << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
+    }
+    deutschGeblieben.sort();
+    QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
 }
 
 QTEST_MAIN(TstTextBreiten)

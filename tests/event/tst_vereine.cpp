@@ -32,6 +32,7 @@ private slots:
     void etiketten();
     void alleNeuRechnen();
     void suchen();
+    void knoepfeNebenDenFeldern();
 
 private:
     TSFVereine* starte();
@@ -399,6 +400,24 @@ void TstVereine::suchen()
     QCOMPARE(suchen->aufruf().stichNr, 4);
     QCOMPARE(suchen->aufruf().stichName, QStringLiteral("Kunst"));
     QVERIFY(suchen->isVisible());
+}
+
+void TstVereine::knoepfeNebenDenFeldern()
+{
+    // No button or choice of the window lies over an input field.
+    TSFVereine* vereine = starte();
+    vereine->show();
+    const QList<QLineEdit*> felder = vereine->findChildren<QLineEdit*>();
+    QStringList ueberdeckt;
+    for (QWidget* knopf : vereine->findChildren<QWidget*>()) {
+        if (!qobject_cast<QPushButton*>(knopf) && !qobject_cast<QComboBox*>(knopf))
+            continue;
+        for (const QLineEdit* feld : felder)
+            if (feld->isVisibleTo(vereine) && knopf->isVisibleTo(vereine) && feld->parentWidget() == vereine
+                && knopf->parentWidget() == vereine && knopf->geometry().intersects(feld->geometry()))
+                ueberdeckt << knopf->objectName() + QStringLiteral(" / ") + feld->objectName();
+    }
+    QCOMPARE(ueberdeckt.join(QStringLiteral(", ")), QString());
 }
 
 QTEST_MAIN(TstVereine)
