@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -68,6 +69,8 @@ private slots:
     void qtDialogeInFestSprache();
     void lagenUeberNeustart();
     void beschaedigteSprachTabelleGemeldet();
+    void vereineInJederSprache_data();
+    void vereineInJederSprache();
 
 private:
     TSFSchuetzen* starte();
@@ -411,6 +414,47 @@ void TstArbeitsplatz::beschaedigteSprachTabelleGemeldet()
                  && text.contains(QStringLiteral("SPRACH_TABELLE.FRA, Zeile")),
              qPrintable(text));
     QCOMPARE(control<QLabel>(f, "LabelName")->text(), QStringLiteral("Nom"));
+}
+
+void TstArbeitsplatz::vereineInJederSprache_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("kuerzel");
+    QTest::newRow("Deutsch") << 1 << QStringLiteral("de");
+    QTest::newRow("Französisch") << 2 << QStringLiteral("fr");
+    QTest::newRow("Italienisch") << 3 << QStringLiteral("it");
+}
+
+void TstArbeitsplatz::vereineInJederSprache()
+{
+    // The main window with all five competitions of a shooter and the clubs
+    // window, in the festival's language, kept as pictures to look at; the
+    // clubs window stands on the screen and has its title in that language.
+    QFETCH(int, sprache);
+    QFETCH(QString, kuerzel);
+    // The delivered tables in the festival's folder, as the first start puts them there.
+    const QDir fest(m_ordner.path());
+    const QString tabelle = fest.filePath(SprachTabelle::dateiName(sprache));
+    QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + SprachTabelle::dateiName(sprache), tabelle));
+    const auto entferne = qScopeGuard([&tabelle] { QFile::remove(tabelle); });
+    schreibeDatei(fest.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
+    TSFSchuetzen* f = starte();
+    tippeSchuetze(f, QStringLiteral("Anna"));
+    for (int nr = 2; nr <= 5; ++nr)
+        tickeStich(f, nr);
+    warteAufFensterManager();
+    bildschirmfoto(QStringLiteral("hauptfenster_fuenf_stiche_%1.png").arg(kuerzel));
+
+    QTest::mouseClick(control<QPushButton>(f, "ButtonVereine"), Qt::LeftButton);
+    auto* vereine = f->findChild<QWidget*>(QStringLiteral("TSFVereine"));
+    QVERIFY(vereine);
+    QTRY_VERIFY(vereine->isVisible());
+    vereine->activateWindow();
+    warteAufFensterManager();
+    bildschirmfoto(QStringLiteral("vereine_%1.png").arg(kuerzel));
+    QCOMPARE(vereine->windowTitle(), SprachTabelle::geliefert(sprache).at(468));
+    QVERIFY(f->screen()->availableGeometry().contains(vereine->frameGeometry()));
+    vereine->close();
 }
 
 int main(int argc, char* argv[])
