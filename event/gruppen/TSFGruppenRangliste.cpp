@@ -123,19 +123,39 @@ void TSFGruppen::WeiseGruppenPreiseZu(const QString& art)
     auto* kategorien = control<QComboBox>("WaffenKategorie");
     for (int k = 0; k < kategorien->count(); ++k) {
         const QString kategorie = kategorien->itemText(k);
-        // The ranking reads no price, so it is read first and the clearing and
-        // the prices are written together, in this order.
         const QList<GruppenSchluessel> rangfolge = RangierteGruppen(art, kategorie);
         const GruppenPreisBaender preise(db, art, kategorie);
-        QList<Database::Statement> anweisungen{
-            {QStringLiteral("UPDATE Gruppen SET PreisG = '' WHERE GruppenArtG = ? AND KategorieG = ?"), {art, kategorie}}};
+        // Each group's price as the ranking gives it (none unranked), written
+        // only where it differs from the stored one: of thousands of groups a
+        // few get a price, and a recompute that changes no rank writes none.
+        QHash<QString, QString> soll;
+        const auto schluessel = [](const QString& ort, const QString& verein, const QString& name) {
+            return QStringList{ort, verein, name}.join(QChar(0));
+        };
         for (int rang = 1; rang <= rangfolge.size(); ++rang) {
             const GruppenSchluessel& gruppe = rangfolge.at(rang - 1);
-            anweisungen.append({QStringLiteral("UPDATE Gruppen SET PreisG = ? WHERE GruppenArtG = ? AND KategorieG = ? "
-                                               "AND VereinOrtG = ? AND VereinNameG = ? AND GruppenNameG = ?"),
-                                {preise.preis(rang), art, kategorie, gruppe.vereinOrt, gruppe.vereinName, gruppe.name}});
+            soll.insert(schluessel(gruppe.vereinOrt, gruppe.vereinName, gruppe.name), preise.preis(rang));
         }
-        db.executeAll(anweisungen);
+        SqlQuery gespeichert(db);
+        gespeichert.add(QStringLiteral("SELECT VereinOrtG, VereinNameG, GruppenNameG, PreisG FROM Gruppen "
+                                       "WHERE GruppenArtG = ? AND KategorieG = ?"));
+        gespeichert.bind({art, kategorie});
+        gespeichert.open();
+        QList<Database::Statement> anweisungen;
+        while (gespeichert.next()) {
+            const QString ort = gespeichert.value(0).toString();
+            const QString verein = gespeichert.value(1).toString();
+            const QString name = gespeichert.value(2).toString();
+            const QVariant preis = gespeichert.value(3);
+            const QString neu = soll.value(schluessel(ort, verein, name));
+            if (preis.isNull() || preis.toString() != neu)
+                anweisungen.append({QStringLiteral("UPDATE Gruppen SET PreisG = ? WHERE GruppenArtG = ? AND "
+                                                   "KategorieG = ? AND VereinOrtG = ? AND VereinNameG = ? AND "
+                                                   "GruppenNameG = ?"),
+                                    {neu, art, kategorie, ort, verein, name}});
+        }
+        if (!anweisungen.isEmpty())
+            db.executeAll(anweisungen);
     }
 }
 

@@ -184,6 +184,24 @@ void TstGruppenRangliste::preise()
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT GruppenNameG, PreisG FROM Gruppen ORDER BY GruppenNameG")),
              (QStringList{"G01|A", "G02|A", "G03|A", "G04|B", "G05|B", "G06|B", "G07|B", "G08|B", "G09|B", "G10|B",
                           "G11|", "G12|", "Leer|"}));
+    // The same ranking again writes no price; a group that falls out of the
+    // prizes loses its price, and only the groups whose price changes are written.
+    const auto preisAnweisungen = [this, g] {
+        QList<Database::Statement> aufgezeichnet;
+        m_fenster->datenbank().setRecording(&aufgezeichnet);
+        rechneNeu(g);
+        m_fenster->datenbank().setRecording(nullptr);
+        return std::count_if(aufgezeichnet.cbegin(), aufgezeichnet.cend(), [](const Database::Statement& a) {
+            return a.sql.contains(QLatin1String("SET PreisG"));
+        });
+    };
+    QCOMPARE(preisAnweisungen(), 0);
+    m_db.db().execute(QStringLiteral("UPDATE Resultate SET Resultat = 70 WHERE SchuetzeNr IN "
+                                     "(SELECT SchuetzeNrGS FROM GruppenSchuetzen WHERE GruppenNameGS = 'G03')"));
+    QCOMPARE(preisAnweisungen(), 3);
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT GruppenNameG, PreisG FROM Gruppen ORDER BY GruppenNameG")),
+             (QStringList{"G01|A", "G02|A", "G03|", "G04|A", "G05|B", "G06|B", "G07|B", "G08|B", "G09|B", "G10|B",
+                          "G11|B", "G12|", "Leer|"}));
 }
 
 // Typed names that look like placeholders or SQL reach the database as
