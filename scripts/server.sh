@@ -28,8 +28,11 @@ if [ -z "${FESTIVAL_PASSWORD:-}" ]; then
 fi
 [ -n "$FESTIVAL_PASSWORD" ] || { echo "Kein Passwort angegeben." >&2; exit 1; }
 
-# Listen on the network, and start with the machine where systemd runs.
+# Listen on the network, and start with the machine where systemd runs. The
+# server's page cache is shared by every desk: 32768 pages (256 MB) hold the
+# indexes and hot pages of a festival of 100,000 shooters.
 $SUDO sed -i 's/^#\?\s*RemoteBindAddress\s*=.*/RemoteBindAddress =/' /etc/firebird/3.0/firebird.conf
+$SUDO sed -i 's/^#\?DefaultDbCachePages\s*=.*/DefaultDbCachePages = 32768/' /etc/firebird/3.0/firebird.conf
 if command -v systemctl >/dev/null && systemctl is-system-running >/dev/null 2>&1; then
   $SUDO systemctl enable --now firebird3.0
 else

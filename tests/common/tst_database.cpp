@@ -7,6 +7,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "db/SeitenPuffer.h"
 #include "db/SqlScript.h"
 #include "db/TransaktionsStart.h"
 
@@ -34,6 +35,7 @@ private slots:
     void eigenesLesenNurLesend();
     void leererPflichtwertAbgelehnt();
     void anweisungenAlsEinBlock();
+    void seitenPufferNachDateiGroesse();
     void existenzTest();
     void fehlerArten();
     void nichtOeffenbarNenntDatenbankUndGrund();
@@ -324,6 +326,28 @@ void TstDatabase::anweisungenAlsEinBlock()
                              db.executeAll(AlsEinBlock({{QStringLiteral("DELETE FROM Block WHERE A = ?"), {1}},
                                                         {schreibe, {4, QVariant(), 1, 1.0, QVariant()}}})));
     QCOMPARE(zeilen(db, QStringLiteral("Block")), 2);
+}
+
+void TstDatabase::seitenPufferNachDateiGroesse()
+{
+    // As many cache pages as the file has, within the bounds; the connection
+    // of a program gets them from the engine.
+    QCOMPARE(SeitenPuffer::fuerDateiGroesse(0), SeitenPuffer::wenigstens);
+    QCOMPARE(SeitenPuffer::fuerDateiGroesse(8192LL * 3000), 3000);
+    QCOMPARE(SeitenPuffer::fuerDateiGroesse(8192LL * 1000000), SeitenPuffer::hoechstens);
+    Database& db = m_test.db();
+    db.execute(QStringLiteral("CREATE TABLE Fuellung (A VARCHAR(8000))"));
+    db.execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+                              "INSERT INTO Fuellung VALUES (LPAD('', 8000, 'x')); I = I + 1; END END"));
+    db.close();
+    const qint64 groesse = QFileInfo(db.databaseName()).size();
+    db.open();
+    SqlQuery query(db);
+    query.add(QStringLiteral("SELECT MON$PAGE_BUFFERS FROM MON$DATABASE"));
+    query.open();
+    QVERIFY(query.next());
+    QVERIFY(SeitenPuffer::fuerDateiGroesse(groesse) > SeitenPuffer::wenigstens);
+    QCOMPARE(query.value(0).toInt(), SeitenPuffer::fuerDateiGroesse(groesse));
 }
 
 void TstDatabase::gesammelteTransaktionEndetMitFehler()
