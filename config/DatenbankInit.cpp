@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/DatabaseCreator.h"
 #include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 
 #include <QRegularExpression>
@@ -32,7 +33,8 @@ const Teil schuetzenUndResultate{
     {QStringLiteral("StechSchuesse"), QStringLiteral("Passen"), QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Resultate"), QStringLiteral("SFSchuetzen")},
     {QStringLiteral("SFSchuetzen"), QStringLiteral("idx_lizenz"), QStringLiteral("idx_vereinid"),
-     QStringLiteral("idx_name"), QStringLiteral("Resultate"), QStringLiteral("idx_idwision"),
+     QStringLiteral("idx_name"), QStringLiteral("idx_name_gross"), QStringLiteral("Resultate"),
+     QStringLiteral("idx_idwision"),
      QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Passen"), QStringLiteral("StechSchuesse")}};
 
@@ -101,6 +103,7 @@ public:
         if (views)
             erzeuge(gruppenViews);
         erzeugeAenderungsTrigger();
+        ergaenzeNamensSuche();
     }
 
 private:
@@ -141,6 +144,17 @@ private:
         for (const QString& anweisung : DatabaseCreator::eventDatabaseScripts().schema)
             if (const auto treffer = trigger.match(anweisung); treffer.hasMatch() && m_datenbank.exists(treffer.captured(1)))
                 m_datenbank.execute(anweisung);
+    }
+
+    // The index that finds a name typed in any case without reading the list
+    // from its start; an older festival lacks it.
+    void ergaenzeNamensSuche()
+    {
+        SqlQuery index(m_datenbank);
+        index.add(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_NAME_GROSS'"));
+        index.open();
+        if (!index.next() && m_datenbank.exists(QStringLiteral("SFSchuetzen")))
+            m_umbau.erzeuge(QStringLiteral("idx_name_gross"));
     }
 
     Database& m_datenbank;

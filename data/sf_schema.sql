@@ -597,6 +597,7 @@ CREATE INDEX idx_vereinid ON SFSchuetzen (VereinOrt, VereinName) ;
 -- The alphabetical list is read in this order after every save; without the
 -- index each save sorts all shooters.
 CREATE INDEX idx_name ON SFSchuetzen (Name, Vorname, Jahrgang) ;
+CREATE INDEX idx_name_gross ON SFSchuetzen COMPUTED BY (UPPER(Name)) ;
 CREATE INDEX idx_idwision ON Resultate (SchuetzeNr, StichNrProgramm, DoppelNr) ;
 
 -- ---------------------------------------------------------------------------

@@ -56,6 +56,7 @@ private slots:
     void zusatzText_data();
     void zusatzText();
     void aenderungsTriggerNachUmbau();
+    void namensSucheMitIndex();
     void hubKnopfInitialisiert();
 
 private:
@@ -204,6 +205,22 @@ void TstDatenbankInit::aenderungsTriggerNachUmbau()
     initialisiere({true, true, true});
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
     QCOMPARE(m_db->wert(anzahl).toInt(), 6);
+}
+
+void TstDatenbankInit::namensSucheMitIndex()
+{
+    // A festival from before the index on the upper-case name gets it with the
+    // initialisation, whatever parts are rebuilt; the list's search by a name
+    // typed in any case then reads through it, not the whole list.
+    const QString anzahl =
+        QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_NAME_GROSS'");
+    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
+    m_db->db().execute(QStringLiteral("DROP INDEX idx_name_gross"));
+    initialisiere({true});
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
+    initialisiere({true, false, true});
+    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
 }
 
 void TstDatenbankInit::ohnePassenEntstehenAlleFuenfTabellen()
