@@ -26,15 +26,18 @@
 namespace {
 
 // A field with its caption above it, as the group window lays them out.
-QLineEdit* feldMitTitel(QWidget* eltern, const char* name, const QString& titel, int x, int y, int breite)
+QLineEdit* feldMitTitel(SprachBeschriftungen& beschriftungen, QWidget* eltern, const char* name, int eintrag,
+                        const QString& titel, int x, int y, int breite)
 {
-    mitText<QLabel>(eltern, (QByteArrayLiteral("Label") + name).constData(), titel, x, y, breite, 16);
+    beschriftungen.merke(mitText<QLabel>(eltern, (QByteArrayLiteral("Label") + name).constData(), titel, x, y, breite, 16),
+                         eintrag, titel);
     return platziere<QLineEdit>(eltern, name, x, y + 16, breite, 22);
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite)
+QPushButton* knopf(SprachBeschriftungen& beschriftungen, QWidget* eltern, const char* name, int eintrag,
+                   const QString& text, int x, int y, int breite)
 {
-    return mitText<QPushButton>(eltern, name, text, x, y, breite, 24);
+    return beschriftungen.merke(mitText<QPushButton>(eltern, name, text, x, y, breite, 24), eintrag, text);
 }
 
 QTableView* grid(QWidget* eltern, const char* name, SqlGridModell* modell, int x, int y, int breite, int hoehe)
@@ -63,41 +66,44 @@ TSFGruppen::TSFGruppen(TSFSchuetzen& schuetzen)
 void TSFGruppen::baueMaske()
 {
     resize(760, 560);
-    auto* verein = new QLabel(QStringLiteral("Verein"), this);
+    auto* verein = m_beschriftungen.merke(new QLabel(QStringLiteral("Verein"), this), 359, QStringLiteral("Verein"));
     verein->setGeometry(8, 4, 200, 16);
     platziere<QLineEdit>(this, "VereinOrt", 8, 20, 160, 22)->setReadOnly(true);
     platziere<QLineEdit>(this, "VereinName", 172, 20, 220, 22)->setReadOnly(true);
 
-    auto* artLabel = new QLabel(QStringLiteral("Gruppen-Art"), this);
+    auto* artLabel =
+        m_beschriftungen.merke(new QLabel(QStringLiteral("Gruppen-Art"), this), 843, QStringLiteral("Gruppen-Art"));
     artLabel->setObjectName(QStringLiteral("LabelGruppenArt"));
     artLabel->setGeometry(8, 46, 160, 16);
     platziere<QComboBox>(this, "GruppenArt", 8, 62, 160, 22);
-    auto* katLabel = new QLabel(QStringLiteral("Kategorie"), this);
+    auto* katLabel =
+        m_beschriftungen.merke(new QLabel(QStringLiteral("Kategorie"), this), 844, QStringLiteral("Kategorie"));
     katLabel->setObjectName(QStringLiteral("LabelWaffenKategorie"));
     katLabel->setGeometry(172, 46, 160, 16);
     platziere<QComboBox>(this, "WaffenKategorie", 172, 62, 160, 22);
 
-    feldMitTitel(this, "GruppeName", QStringLiteral("Gruppen-Name"), 8, 88, 200);
-    feldMitTitel(this, "MaxSchuetzen", QStringLiteral("Max."), 212, 88, 40)->setReadOnly(true);
-    feldMitTitel(this, "AnzahlSchuetzen", QStringLiteral("Anzahl"), 256, 88, 50)->setReadOnly(true);
-    feldMitTitel(this, "Resultat", QStringLiteral("Resultat"), 310, 88, 70)->setReadOnly(true);
-    feldMitTitel(this, "Tiefschuesse", QStringLiteral("Tiefsch."), 384, 88, 50)->setReadOnly(true);
-    feldMitTitel(this, "Rangfolge", QStringLiteral("Rangfolge"), 8, 130, 70);
-    feldMitTitel(this, "Preis", QStringLiteral("Preis"), 82, 130, 120);
-    feldMitTitel(this, "Bemerkungen", QStringLiteral("Bemerkungen"), 206, 130, 228);
+    feldMitTitel(m_beschriftungen, this, "GruppeName", 845, QStringLiteral("Gruppen-Name"), 8, 88, 200);
+    feldMitTitel(m_beschriftungen, this, "MaxSchuetzen", 846, QStringLiteral("Max."), 212, 88, 40)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, this, "AnzahlSchuetzen", 847, QStringLiteral("Anzahl"), 256, 88, 50)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, this, "Resultat", 386, QStringLiteral("Resultat"), 310, 88, 70)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, this, "Tiefschuesse", 848, QStringLiteral("Tiefsch."), 384, 88, 50)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, this, "Rangfolge", 849, QStringLiteral("Rangfolge"), 8, 130, 70);
+    feldMitTitel(m_beschriftungen, this, "Preis", 850, QStringLiteral("Preis"), 82, 130, 120);
+    feldMitTitel(m_beschriftungen, this, "Bemerkungen", 450, QStringLiteral("Bemerkungen"), 206, 130, 228);
     for (const char* name : {"Einzelresultate", "Streichresultate", "GruppenChefNr"})
         platziere<QLineEdit>(this, name, 0, 0, 10, 10)->hide();
 
-    auto* chef = new QGroupBox(QStringLiteral("Gruppenchef"), this);
+    auto* chef = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppenchef"), this), 851,
+                                        QStringLiteral("Gruppenchef"));
     chef->setObjectName(QStringLiteral("BoxGruppenChef"));
     chef->setGeometry(440, 4, 312, 200);
-    feldMitTitel(chef, "ChefName", QStringLiteral("Name"), 6, 18, 145)->setReadOnly(true);
-    feldMitTitel(chef, "ChefVorname", QStringLiteral("Vorname"), 155, 18, 100)->setReadOnly(true);
-    feldMitTitel(chef, "ChefJahrgang", QStringLiteral("Jg."), 259, 18, 47)->setReadOnly(true);
-    feldMitTitel(chef, "ChefStrasse", QStringLiteral("Strasse"), 6, 60, 300);
-    feldMitTitel(chef, "ChefPLZ", QStringLiteral("PLZ"), 6, 102, 60);
-    feldMitTitel(chef, "ChefOrt", QStringLiteral("Ort"), 70, 102, 236);
-    feldMitTitel(chef, "ChefMail", QStringLiteral("Mail"), 6, 144, 300);
+    feldMitTitel(m_beschriftungen, chef, "ChefName", 354, QStringLiteral("Name"), 6, 18, 145)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, chef, "ChefVorname", 355, QStringLiteral("Vorname"), 155, 18, 100)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, chef, "ChefJahrgang", 852, QStringLiteral("Jg."), 259, 18, 47)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, chef, "ChefStrasse", 356, QStringLiteral("Strasse"), 6, 60, 300);
+    feldMitTitel(m_beschriftungen, chef, "ChefPLZ", 811, QStringLiteral("PLZ"), 6, 102, 60);
+    feldMitTitel(m_beschriftungen, chef, "ChefOrt", 807, QStringLiteral("Ort"), 70, 102, 236);
+    feldMitTitel(m_beschriftungen, chef, "ChefMail", 487, QStringLiteral("Mail"), 6, 144, 300);
 
     m_gruppenModell = new SqlGridModell(this);
     m_gruppenGrid = grid(this, "DBGridGruppen", m_gruppenModell, 8, 176, 426, 150);
@@ -106,38 +112,42 @@ void TSFGruppen::baueMaske()
     m_mitgliederModell = new SqlGridModell(this);
     m_mitgliederGrid = grid(this, "DBGridMitglieder", m_mitgliederModell, 8, 348, 426, 130);
 
-    knopf(this, "ButtonSpeichern", QStringLiteral("Gruppe Speichern"), 8, 484, 140);
-    knopf(this, "ButtonClear", QStringLiteral("Clear / Neuer Eintrag"), 152, 484, 140);
-    knopf(this, "ButtonLoeschen", QStringLiteral("Gruppe Löschen"), 296, 484, 138);
-    knopf(this, "ButtonNameAendern", QStringLiteral("Name ändern (neuer Name in Bemerkungen)"), 8, 512, 284);
-    knopf(this, "ButtonNeuRechnen", QStringLiteral("Alle Gruppen neu rechnen"), 296, 512, 138);
+    knopf(m_beschriftungen, this, "ButtonSpeichern", 853, QStringLiteral("Gruppe Speichern"), 8, 484, 140);
+    knopf(m_beschriftungen, this, "ButtonClear", 854, QStringLiteral("Clear / Neuer Eintrag"), 152, 484, 140);
+    knopf(m_beschriftungen, this, "ButtonLoeschen", 855, QStringLiteral("Gruppe Löschen"), 296, 484, 138);
+    knopf(m_beschriftungen, this, "ButtonNameAendern", 856, QStringLiteral("Name ändern (neuer Name in Bemerkungen)"), 8, 512, 284);
+    knopf(m_beschriftungen, this, "ButtonNeuRechnen", 857, QStringLiteral("Alle Gruppen neu rechnen"), 296, 512, 138);
 
-    auto* art = new QGroupBox(QStringLiteral("Liste"), this);
+    auto* art = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Liste"), this), 858, QStringLiteral("Liste"));
     art->setObjectName(QStringLiteral("BoxListenArt"));
     art->setGeometry(440, 210, 312, 44);
-    platziere<QRadioButton>(art, "RadioKurzeListe", 6, 18, 140, 20)->setText(QStringLiteral("Kurze Liste"));
-    auto* detail = platziere<QRadioButton>(art, "RadioDetaillierteListe", 150, 18, 156, 20);
-    detail->setText(QStringLiteral("Detaillierte Liste"));
+    const auto auswahlKnopf = [this](QWidget* eltern, const char* name, int eintrag, const QString& text, QRect ort) {
+        auto* radio = platziere<QRadioButton>(eltern, name, ort.x(), ort.y(), ort.width(), ort.height());
+        radio->setText(text);
+        return m_beschriftungen.merke(radio, eintrag, text);
+    };
+    auswahlKnopf(art, "RadioKurzeListe", 859, QStringLiteral("Kurze Liste"), QRect(6, 18, 140, 20));
+    auto* detail =
+        auswahlKnopf(art, "RadioDetaillierteListe", 860, QStringLiteral("Detaillierte Liste"), QRect(150, 18, 156, 20));
     detail->setChecked(true);
-    auto* auswahl = new QGroupBox(QStringLiteral("Gruppen"), this);
+    auto* auswahl =
+        m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppen"), this), 479, QStringLiteral("Gruppen"));
     auswahl->setObjectName(QStringLiteral("BoxGruppenAuswahl"));
     auswahl->setGeometry(440, 258, 312, 90);
-    auto* alle = platziere<QRadioButton>(auswahl, "RadioAlleGruppen", 6, 18, 300, 16);
-    alle->setText(QStringLiteral("Alle Gruppen"));
-    platziere<QRadioButton>(auswahl, "RadioMitResultaten", 6, 36, 300, 16)
-        ->setText(QStringLiteral("Alle Gruppen mit Resultaten"));
-    auto* rangiert = platziere<QRadioButton>(auswahl, "RadioNurRangierte", 6, 54, 300, 16);
-    rangiert->setText(QStringLiteral("Nur rangierte Gruppen"));
+    auswahlKnopf(auswahl, "RadioAlleGruppen", 861, QStringLiteral("Alle Gruppen"), QRect(6, 18, 300, 16));
+    auswahlKnopf(auswahl, "RadioMitResultaten", 862, QStringLiteral("Alle Gruppen mit Resultaten"),
+                 QRect(6, 36, 300, 16));
+    auto* rangiert =
+        auswahlKnopf(auswahl, "RadioNurRangierte", 863, QStringLiteral("Nur rangierte Gruppen"), QRect(6, 54, 300, 16));
     rangiert->setChecked(true);
-    platziere<QRadioButton>(auswahl, "RadioNurVerein", 6, 72, 300, 16)
-        ->setText(QStringLiteral("Nur aktueller Verein"));
+    auswahlKnopf(auswahl, "RadioNurVerein", 864, QStringLiteral("Nur aktueller Verein"), QRect(6, 72, 300, 16));
 
-    knopf(this, "ButtonRangliste", QStringLiteral("Gruppen-Rangliste der Kategorie"), 440, 352, 312);
-    knopf(this, "ButtonStandblatt", QStringLiteral("Alle Standblätter drucken"), 440, 380, 154);
-    knopf(this, "ButtonNur1Standblatt", QStringLiteral("Markiertes Standblatt drucken"), 598, 380, 154);
-    knopf(this, "ButtonEtikette", QStringLiteral("Adressetikette drucken"), 440, 408, 154);
-    knopf(this, "ButtonSuchen", QStringLiteral("Such-Anfrage stellen"), 598, 408, 154);
-    knopf(this, "ButtonAlleEtiketten", QStringLiteral("Etiketten für alle Gruppen drucken"), 440, 436, 312);
+    knopf(m_beschriftungen, this, "ButtonRangliste", 865, QStringLiteral("Gruppen-Rangliste der Kategorie"), 440, 352, 312);
+    knopf(m_beschriftungen, this, "ButtonStandblatt", 866, QStringLiteral("Alle Standblätter drucken"), 440, 380, 154);
+    knopf(m_beschriftungen, this, "ButtonNur1Standblatt", 867, QStringLiteral("Markiertes Standblatt drucken"), 598, 380, 154);
+    knopf(m_beschriftungen, this, "ButtonEtikette", 823, QStringLiteral("Adressetikette drucken"), 440, 408, 154);
+    knopf(m_beschriftungen, this, "ButtonSuchen", 471, QStringLiteral("Such-Anfrage stellen"), 598, 408, 154);
+    knopf(m_beschriftungen, this, "ButtonAlleEtiketten", 868, QStringLiteral("Etiketten für alle Gruppen drucken"), 440, 436, 312);
 }
 
 void TSFGruppen::verbinde()
@@ -242,8 +252,15 @@ void TSFGruppen::OeffneFuerStich(const QString& stichName, int stichNr, const QS
     feld("GruppeName")->setFocus();
 }
 
+void TSFGruppen::ZeigeFelderInSpracheAn()
+{
+    setWindowTitle(m_schuetzen.sprache().text(479, QStringLiteral("Gruppen")));
+    m_beschriftungen.wendeAn(m_schuetzen.sprache());
+}
+
 void TSFGruppen::showEvent(QShowEvent* event)
 {
+    ZeigeFelderInSpracheAn();
     QWidget::showEvent(event);
     feld("GruppeName")->setFocus();
 }

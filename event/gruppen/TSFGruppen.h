@@ -4,6 +4,8 @@
 
 #include "regeln/GruppenAbfragen.h"
 
+#include "ui/SprachBeschriftungen.h"
+
 #include <QSet>
 #include <QWidget>
 
@@ -66,6 +68,9 @@ public:
 
     QString stichName() const { return m_stichName; }
     int stichNr() const { return m_stichNr; }
+
+    // The captions in the festival's language, at every change of it.
+    void ZeigeFelderInSpracheAn();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -140,6 +145,7 @@ private:
     QList<Database::Statement>* m_gesammelt = nullptr;
     QSet<QLineEdit*> m_chefGeaendert;
 
+    SprachBeschriftungen m_beschriftungen;
     QTableView* m_gruppenGrid = nullptr;
     SqlGridModell* m_gruppenModell = nullptr;
     QTableView* m_mitgliederGrid = nullptr;

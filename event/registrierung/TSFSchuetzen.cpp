@@ -4,6 +4,7 @@
 #include "start/TFSEinstellungen.h"
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
+#include "gruppen/TSFGruppen.h"
 #include "vereine/TSFVereine.h"
 
 #include "db/DatabaseError.h"
@@ -174,6 +175,8 @@ void TSFSchuetzen::WechsleSprache()
         m_wettkampf->ZeigeFelderInSpracheAn();
     if (auto* vereine = findChild<TSFVereine*>())
         vereine->ZeigeFelderInSpracheAn();
+    if (auto* gruppen = findChild<TSFGruppen*>())
+        gruppen->ZeigeFelderInSpracheAn();
     // The selection box starts again on its first item; the grid follows it,
     // and its captions and column titles come in the new language.
     LadeAktuelleListe();

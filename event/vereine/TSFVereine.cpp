@@ -43,8 +43,7 @@ void TSFVereine::baueMaske()
     QWidget* w = this;
     // Each caption with the language entry that replaces it.
     const auto beschriftet = [this](QWidget* widget, int eintrag, const QString& eingebaut) {
-        m_beschriftungen.append({widget, eintrag, eingebaut});
-        return widget;
+        return m_beschriftungen.merke(widget, eintrag, eingebaut);
     };
     const std::tuple<const char*, int, const char*, const char*, int, int, int> felder[] = {
         {"LabelVereinName", 806, "Vereinsbezeichnung (z.B. Schützengesellschaft)", "VereinName", 8, 300, 80},
@@ -195,13 +194,7 @@ void TSFVereine::ZeigeFelderInSpracheAn()
 {
     const SprachTabelle& sprache = m_schuetzen.sprache();
     setWindowTitle(sprache.text(469, QStringLiteral("Vereine")));
-    for (const Beschriftung& b : std::as_const(m_beschriftungen)) {
-        const QString text = sprache.text(b.eintrag, b.eingebaut);
-        if (auto* label = qobject_cast<QLabel*>(b.widget))
-            label->setText(text);
-        else if (auto* knopf = qobject_cast<QAbstractButton*>(b.widget))
-            knopf->setText(text);
-    }
+    m_beschriftungen.wendeAn(sprache);
     ZeigeListenModus();
 }
 

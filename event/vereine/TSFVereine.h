@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SprachBeschriftungen.h"
+
 #include <QVariantMap>
 #include <QWidget>
 
@@ -109,14 +111,7 @@ private:
     void DruckeStatistik(const QString& datumSortierbar, const QString& titel);
 
     TSFSchuetzen& m_schuetzen;
-    // A caption, its language entry and the text built in.
-    struct Beschriftung
-    {
-        QWidget* widget;
-        int eintrag;
-        QString eingebaut;
-    };
-    QList<Beschriftung> m_beschriftungen;
+    SprachBeschriftungen m_beschriftungen;
     QTableView* m_grid = nullptr;
     SqlGridModell* m_liste = nullptr;
     QComboBox* m_stiche = nullptr;

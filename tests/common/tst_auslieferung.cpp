@@ -52,8 +52,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {800, 800}, {200, 202},
     // pages of the results server
     {796, 799},
-    // result windows' prices, the clubs window
-    {801, 842},
+    // result windows' prices, the clubs and groups windows
+    {801, 868},
     // loading the postal codes
     {758, 761},
 };

@@ -132,8 +132,8 @@ private slots:
     void vovazidurarad();
     void planwerk_data();
     void planwerk();
-    void stichUndVereinsFensterUebersetzt_data();
-    void stichUndVereinsFensterUebersetzt();
+    void ergebnisVereinsUndGruppenFensterUebersetzt_data();
+    void ergebnisVereinsUndGruppenFensterUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -217,20 +217,21 @@ QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
 
 } // namespace
 
-void TstTextBreiten::stichUndVereinsFensterUebersetzt_data()
+void TstTextBreiten::ergebnisVereinsUndGruppenFensterUebersetzt_data()
 {
     QTest::addColumn<int>("sprache");
     QTest::newRow("Französisch") << 2;
     QTest::newRow("Italienisch") << 3;
 }
 
-void TstTextBreiten::stichUndVereinsFensterUebersetzt()
+void TstTextBreiten::ergebnisVereinsUndGruppenFensterUebersetzt()
 {
-    // Every caption of the result windows and the clubs window follows the
+    // Every caption of the result windows, the clubs and the groups window follows the
     // language: none stays as it reads in German, but for names and units.
     QFETCH(int, sprache);
     auto fenster = starteFenster(m_db);
-    const QStringList fensterAnfaenge{QStringLiteral("TSFStich"), QStringLiteral("TSFVereine")};
+    const QStringList fensterAnfaenge{QStringLiteral("TSFStich"), QStringLiteral("TSFVereine"),
+                                      QStringLiteral("TSFGruppen")};
     QHash<QString, QString> deutsch;
     for (const QString& anfang : fensterAnfaenge)
         deutsch.insert(beschriftungen(anfang));
@@ -238,7 +239,8 @@ void TstTextBreiten::stichUndVereinsFensterUebersetzt()
     fenster->sprache().LadeSprachTabelle(sprache);
     fenster->WechsleSprache();
     const QSet<QString> gleichInAllenSprachen{QStringLiteral("Fr."), QStringLiteral("300 m"),
-                                              QStringLiteral("Zinnbecher"), QStringLiteral("Mail")};
+                                              QStringLiteral("Zinnbecher"), QStringLiteral("Mail"),
+                                              QStringLiteral("Max.")};
     QStringList deutschGeblieben;
     for (const QString& anfang : fensterAnfaenge) {
         const QHash<QString, QString> uebersetzt = beschriftungen(anfang);

@@ -564,7 +564,7 @@ void TstEingabesicherheit::nameAusserhalbLatin1_data()
         << "Le champ Prénom contient des caractères qui ne peuvent pas être enregistrés : 😀";
     QTest::newRow("Vereinsort, italienisch")
         << "Vereine" << "VereinOrt" << QStringLiteral("Łódź") << "Łź" << 3
-        << "Il campo Ort contiene caratteri che non possono essere salvati: Łź";
+        << "Il campo Località contiene caratteri che non possono essere salvati: Łź";
     QTest::newRow("Vereinsname")
         << "Vereine" << "VereinName" << QStringLiteral("Sokół €") << "ł€" << 1
         << "Das Feld Vereinsbezeichnung (z.B. Schützengesellschaft) enthält Zeichen, die nicht gespeichert werden "
