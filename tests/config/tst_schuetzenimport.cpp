@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -66,6 +67,7 @@ private slots:
     void opImport();
     void opFalscheZeile_data();
     void opFalscheZeile();
+    void opPrueftGegenDasFest();
     void opNeinLiestNichts();
     void opZeilenweiseKodierungUndLeereLetzteZeile();
     void opOhneDatensaetze_data();
@@ -111,8 +113,10 @@ void TstSchuetzenImport::cleanup()
 
 void TstSchuetzenImport::schreibeOp(const QStringList& zeilen)
 {
-    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"),
-                  (QStringList{"Nr\tLizenz\tName"} + zeilen).join("\r\n").toLatin1() + "\r\n");
+    // 8-bit as the earlier version wrote it; UTF-8 for a text 8 bits cannot hold.
+    const QString text = (QStringList{"Nr\tLizenz\tName"} + zeilen).join("\r\n") + "\r\n";
+    const bool achtBit = QString::fromLatin1(text.toLatin1()) == text;
+    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), achtBit ? text.toLatin1() : text.toUtf8());
 }
 
 void TstSchuetzenImport::opImport_data()
@@ -168,7 +172,15 @@ void TstSchuetzenImport::opFalscheZeile_data()
     QTest::newRow("Semikolon statt Tabulator") << QString(gut).replace('\t', ';') << "1 gefunden";
     QTest::newRow("leere Zeile") << "" << "leere Zeile";
     QTest::newRow("Nummer fehlt") << opZeile({{1, ""}}) << "Feld 1 ist leer";
-    QTest::newRow("Nummer doppelt") << opZeile({}) << "";
+    QTest::newRow("Nummer doppelt") << opZeile({}) << "Feld 1: die Nummer 1001 steht schon in Zeile 2";
+    QTest::newRow("Name mit 41 Zeichen") << opZeile({{1, "2002"}, {3, QString(41, 'N')}})
+                                         << "Feld 3 länger als 40 Zeichen";
+    QTest::newRow("Name ausserhalb Latin-1") << opZeile({{1, "2002"}, {3, "Łukasz"}}) << "Feld 3 \"Łukasz\" enthält";
+    QTest::newRow("NUL im Ort") << opZeile({{1, "2002"}, {22, QStringLiteral("Be") + QChar(0) + "rn"}})
+                                << "Feld 22 enthält ein Steuerzeichen";
+    QTest::newRow("Jahrgang 19999") << opZeile({{1, "2002"}, {5, "19999"}}) << "Feld 5 \"19999\" ist kein Jahrgang";
+    QTest::newRow("Verein mit 81 Zeichen") << opZeile({{1, "2002"}, {24, QString(81, 'V')}})
+                                           << "Feld 24 länger als 80 Zeichen";
     QTest::newRow("256 Zeichen") << opZeile({{1, "2002"}, {14, QString(80, 'N')}, {18, QString(67, 'N')}})
                                  << "Zeile länger als 255 Zeichen";
     QTest::newRow("Feld mit 81 Zeichen") << opZeile({{1, "2002"}, {14, QString(81, 'N')}})
@@ -193,6 +205,36 @@ void TstSchuetzenImport::opFalscheZeile()
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM Resultate").toInt(), 0);
+}
+
+void TstSchuetzenImport::opPrueftGegenDasFest()
+{
+    // A number a shooter of the festival has, and a result above what the
+    // festival's competition allows, are refused by line and field; nothing is written.
+    m_db->db().execute(QStringLiteral("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild, "
+                                      "MaxAnzahlDoppel, AnzahlSchuesse, AnzahlProbe, DoppelGeld) "
+                                      "VALUES ('Obligatorisch', 1, '300 m', 'A', 1, 20, 0, 0)"));
+    const auto ohneStich = qScopeGuard(
+        [this] { m_db->db().execute(QStringLiteral("DELETE FROM StichDefinitionen WHERE StichName = 'Obligatorisch'")); });
+    m_db->db().execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, VereinOrt, VereinName) "
+                                      "VALUES ('5005', 'L5', 'Da', 'Schon', 'Bern', 'SG Bern')"));
+    const auto liesEin = [this](const QString& zeile) {
+        m_dialoge->fehlerTexte.clear();
+        schreibeOp({opZeile({}), zeile});
+        m_dialoge->antworten.enqueue(true);
+        m_fenster->ButtonOPSchuetzenImportierenClick();
+        return m_dialoge->fehlerTexte.value(0);
+    };
+    QVERIFY2(liesEin(opZeile({{1, "5005"}})).startsWith("Datei op.txt, Zeile 3: Feld 1: die Nummer 5005 hat schon"),
+             qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QVERIFY2(liesEin(opZeile({{1, "2002"}, {6, "201"}})).contains("Zeile 3: Feld 6: Resultat 201 über dem "
+                                                                    "Höchstresultat 200"),
+             qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 1);
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM Resultate").toInt(), 0);
+    // The highest result itself is a result.
+    QCOMPARE(liesEin(opZeile({{1, "2002"}, {6, "200"}})), QString());
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM Resultate WHERE Resultat = 200").toInt(), 1);
 }
 
 void TstSchuetzenImport::opNeinLiestNichts()
