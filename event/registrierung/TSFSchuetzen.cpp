@@ -5,6 +5,7 @@
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
 #include "gruppen/TSFGruppen.h"
+#include "suche/TSFSuchen.h"
 #include "vereine/TSFVereine.h"
 
 #include "db/DatabaseError.h"
@@ -177,6 +178,8 @@ void TSFSchuetzen::WechsleSprache()
         vereine->ZeigeFelderInSpracheAn();
     if (auto* gruppen = findChild<TSFGruppen*>())
         gruppen->ZeigeFelderInSpracheAn();
+    if (auto* suchen = findChild<TSFSuchen*>())
+        suchen->ZeigeFelderInSpracheAn();
     // The selection box starts again on its first item; the grid follows it,
     // and its captions and column titles come in the new language.
     LadeAktuelleListe();

@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/SqlGridModell.h"
 
@@ -65,9 +66,11 @@ SuchAufruf SuchAufruf::vereine(int stichNr, const QString& stichName)
             stichNr > 0 ? stichNr : 1, stichName};
 }
 
-TSFSuchen::TSFSuchen(Database& datenbank, TSFList& liste, TSFPrint& print, QWidget* hauptfenster)
+TSFSuchen::TSFSuchen(Database& datenbank, const SprachTabelle& sprache, TSFList& liste, TSFPrint& print,
+                     QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
     , m_datenbank(datenbank)
+    , m_sprache(sprache)
     , m_liste(liste)
     , m_print(print)
     , m_aufruf(SuchAufruf::schuetzen())
@@ -88,7 +91,7 @@ void TSFSuchen::baueMaske()
 
     m_labelFeld = beschriftung(this, "LabelFeldName", QString());
     m_labelKrit = beschriftung(this, "LabelSuchKrit", QString());
-    m_labelWert = beschriftung(this, "LabelSuchWert", QStringLiteral("Suchwert"));
+    m_labelWert = m_beschriftungen.merke(beschriftung(this, "LabelSuchWert", QStringLiteral("Suchwert")), 870, QStringLiteral("Suchwert"));
     m_feldName = neu<QComboBox>(this, "FeldName");
     m_suchKrit = neu<QComboBox>(this, "SuchKrit");
     m_suchWert = neu<QLineEdit>(this, "SuchWert");
@@ -102,9 +105,9 @@ void TSFSuchen::baueMaske()
 
     m_einfuegen = knopf(this, "ButtonEinfuegen", QString());
     maske->addWidget(m_einfuegen, 2, 0);
-    maske->addWidget(knopf(this, "ButtonUnd", QStringLiteral("Suchkriterien sind UND-verknüpft")), 2, 1);
-    maske->addWidget(knopf(this, "ButtonOder", QStringLiteral("Suchkriterien sind ODER-verknüpft")), 2, 2);
-    m_sortierKrit = knopf(this, "ButtonSortierKrit", QStringLiteral("Sortierkriterien anfügen"));
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonUnd", QStringLiteral("Suchkriterien sind UND-verknüpft")), 871, QStringLiteral("Suchkriterien sind UND-verknüpft")), 2, 1);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonOder", QStringLiteral("Suchkriterien sind ODER-verknüpft")), 872, QStringLiteral("Suchkriterien sind ODER-verknüpft")), 2, 2);
+    m_sortierKrit = m_beschriftungen.merke(knopf(this, "ButtonSortierKrit", QStringLiteral("Sortierkriterien anfügen")), 873, QStringLiteral("Sortierkriterien anfügen"));
     maske->addWidget(m_sortierKrit, 3, 0);
 
     m_grid = neu<QTableWidget>(this, "Suchkriterien");
@@ -120,23 +123,21 @@ void TSFSuchen::baueMaske()
     m_grid->setMinimumSize(620, 16 * 20 + 30);
     maske->addWidget(m_grid, 4, 0, 1, 3);
 
-    maske->addWidget(knopf(this, "ButtonStarten",
-                           QStringLiteral("Suche starten und mit nachstehendem Listenformat anzeigen")), 5, 0, 1, 2);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonStarten", QStringLiteral("Suche starten und mit nachstehendem Listenformat anzeigen")), 874, QStringLiteral("Suche starten und mit nachstehendem Listenformat anzeigen")), 5, 0, 1, 2);
     m_listenFormat = neu<QComboBox>(this, "ListenFormat");
     maske->addWidget(m_listenFormat, 5, 2);
-    maske->addWidget(beschriftung(this, "LabelZusatzText", QStringLiteral("Zusatztext im Kopf der Liste")), 6, 0);
+    maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelZusatzText", QStringLiteral("Zusatztext im Kopf der Liste")), 875, QStringLiteral("Zusatztext im Kopf der Liste")), 6, 0);
     m_zusatzText = neu<QLineEdit>(this, "ListenZusatzText");
     m_zusatzText->setMaxLength(200);
     maske->addWidget(m_zusatzText, 6, 1, 1, 2);
-    maske->addWidget(knopf(this, "ButtonDrucken",
-                           QStringLiteral("Suche starten und alle Einträge als Etiketten drucken")), 7, 0, 1, 2);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonDrucken", QStringLiteral("Suche starten und alle Einträge als Etiketten drucken")), 876, QStringLiteral("Suche starten und alle Einträge als Etiketten drucken")), 7, 0, 1, 2);
 
-    maske->addWidget(knopf(this, "ButtonSpeichern", QStringLiteral("Suchabfrage speichern unter der Bezeichnung:")),
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonSpeichern", QStringLiteral("Suchabfrage speichern unter der Bezeichnung:")), 877, QStringLiteral("Suchabfrage speichern unter der Bezeichnung:")),
                      8, 0, 1, 2);
     m_abfrageName = neu<QLineEdit>(this, "AbfrageName");
     m_abfrageName->setMaxLength(80);
     maske->addWidget(m_abfrageName, 8, 2);
-    maske->addWidget(beschriftung(this, "LabelAbfragen", QStringLiteral("Gespeicherte Abfragen")), 9, 0);
+    maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelAbfragen", QStringLiteral("Gespeicherte Abfragen")), 878, QStringLiteral("Gespeicherte Abfragen")), 9, 0);
     m_abfragen = neu<QTableView>(this, "DBGridAbfragen");
     m_abfragen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_abfragen->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -146,9 +147,9 @@ void TSFSuchen::baueMaske()
     m_abfragenModell = new SqlGridModell(m_abfragen);
     m_abfragen->setModel(m_abfragenModell);
     maske->addWidget(m_abfragen, 10, 0, 1, 3);
-    maske->addWidget(beschriftung(this, "LabelDoppelklick", QStringLiteral("^  Doppelklick  ^")), 11, 0);
-    maske->addWidget(knopf(this, "BUttonLoeschen", QStringLiteral("Gespeicherte Abfrage löschen")), 11, 1);
-    maske->addWidget(knopf(this, "ButtonLeeren", QStringLiteral("Clear / Neue Abfrage  F11")), 11, 2);
+    maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelDoppelklick", QStringLiteral("^  Doppelklick  ^")), 879, QStringLiteral("^  Doppelklick  ^")), 11, 0);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "BUttonLoeschen", QStringLiteral("Gespeicherte Abfrage löschen")), 880, QStringLiteral("Gespeicherte Abfrage löschen")), 11, 1);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Clear / Neue Abfrage  F11")), 881, QStringLiteral("Clear / Neue Abfrage  F11")), 11, 2);
 }
 
 void TSFSuchen::verbinde()
@@ -182,8 +183,16 @@ void TSFSuchen::Oeffnen(const SuchAufruf& aufruf, const QWidget* oeffner, int ab
     activateWindow();
 }
 
+void TSFSuchen::ZeigeFelderInSpracheAn()
+{
+    setWindowTitle(m_sprache.text(869, QStringLiteral("Suchabfrage")));
+    m_beschriftungen.wendeAn(m_sprache);
+    SetzeSuchModusTexte();
+}
+
 void TSFSuchen::showEvent(QShowEvent* event)
 {
+    ZeigeFelderInSpracheAn();
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
@@ -215,8 +224,10 @@ void TSFSuchen::FormShow()
 
 void TSFSuchen::LeereGrid()
 {
-    m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("Verknüpf."), QStringLiteral("Datenfeld"), QStringLiteral("Krit."), QStringLiteral("Suchwert")});
+    m_grid->setHorizontalHeaderLabels({m_sprache.text(888, QStringLiteral("Verknüpf.")),
+                                       m_sprache.text(885, QStringLiteral("Datenfeld")),
+                                       m_sprache.text(889, QStringLiteral("Krit.")),
+                                       m_sprache.text(870, QStringLiteral("Suchwert"))});
     for (int i = 0; i < maxZeilen; ++i)
         setzeZeile(i, {});
     m_anzahlZeilen = 0;
@@ -226,15 +237,23 @@ void TSFSuchen::LeereGrid()
 void TSFSuchen::SetzeSuchModus(bool sortieren)
 {
     m_sortierModus = sortieren;
-    m_einfuegen->setText(sortieren ? QStringLiteral("Sortierkriterium anfügen")
-                                   : QStringLiteral("Suchkriterium einfügen in Suchabfrage"));
-    m_labelFeld->setText(sortieren ? QStringLiteral("Sortiere nach Feld") : QStringLiteral("Datenfeld"));
-    m_labelKrit->setText(sortieren ? QStringLiteral("Auf-/Absteigend") : QStringLiteral("Suchkriterium"));
+    SetzeSuchModusTexte();
     m_labelWert->setVisible(!sortieren);
     m_suchWert->setVisible(!sortieren);
     m_suchKrit->clear();
     m_suchKrit->addItems(sortieren ? sortierRichtungen() : suchOperatoren());
     m_suchKrit->setCurrentIndex(0);
+}
+
+void TSFSuchen::SetzeSuchModusTexte()
+{
+    const bool sortieren = m_sortierModus;
+    m_einfuegen->setText(sortieren ? m_sprache.text(882, QStringLiteral("Sortierkriterium anfügen"))
+                                   : m_sprache.text(883, QStringLiteral("Suchkriterium einfügen in Suchabfrage")));
+    m_labelFeld->setText(sortieren ? m_sprache.text(884, QStringLiteral("Sortiere nach Feld"))
+                                   : m_sprache.text(885, QStringLiteral("Datenfeld")));
+    m_labelKrit->setText(sortieren ? m_sprache.text(886, QStringLiteral("Auf-/Absteigend"))
+                                   : m_sprache.text(887, QStringLiteral("Suchkriterium")));
 }
 
 void TSFSuchen::FuelleFelder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "suche/SuchAbfrage.h"
+#include "ui/SprachBeschriftungen.h"
 
 #include <QHash>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class Database;
+class SprachTabelle;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,7 +50,10 @@ class TSFSuchen : public QWidget
 public:
     static constexpr int maxZeilen = 16;
 
-    TSFSuchen(Database& datenbank, TSFList& liste, TSFPrint& print, QWidget* hauptfenster);
+    TSFSuchen(Database& datenbank, const SprachTabelle& sprache, TSFList& liste, TSFPrint& print,
+              QWidget* hauptfenster);
+    // The captions in the festival's language, at every change of it.
+    void ZeigeFelderInSpracheAn();
 
     // Sets the opener's values and shows the window at the opener's left
     // edge, abstandOben pixels below its top.
@@ -85,6 +90,8 @@ private:
     void verbinde();
     void LeereGrid();
     void SetzeSuchModus(bool sortieren);
+    // The captions that change between search and sort mode.
+    void SetzeSuchModusTexte();
     void FuelleFelder();
     void FuelleListenFormate();
     void LadeGespeicherteAbfragen(const QString& positioniereAuf = {});
@@ -95,6 +102,8 @@ private:
     bool fuehreAus(const std::function<void()>& operation);
 
     Database& m_datenbank;
+    const SprachTabelle& m_sprache;
+    SprachBeschriftungen m_beschriftungen;
     TSFList& m_liste;
     TSFPrint& m_print;
     SuchAufruf m_aufruf;

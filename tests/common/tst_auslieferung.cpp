@@ -52,8 +52,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {800, 800}, {200, 202},
     // pages of the results server
     {796, 799},
-    // result windows' prices, the clubs and groups windows
-    {801, 868},
+    // result windows' prices, the clubs, groups and query windows
+    {801, 889},
     // loading the postal codes
     {758, 761},
 };

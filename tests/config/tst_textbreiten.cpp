@@ -132,8 +132,8 @@ private slots:
     void vovazidurarad();
     void planwerk_data();
     void planwerk();
-    void ergebnisVereinsUndGruppenFensterUebersetzt_data();
-    void ergebnisVereinsUndGruppenFensterUebersetzt();
+    void fensterDerDeskUebersetzt_data();
+    void fensterDerDeskUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -217,21 +217,21 @@ QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
 
 } // namespace
 
-void TstTextBreiten::ergebnisVereinsUndGruppenFensterUebersetzt_data()
+void TstTextBreiten::fensterDerDeskUebersetzt_data()
 {
     QTest::addColumn<int>("sprache");
     QTest::newRow("Französisch") << 2;
     QTest::newRow("Italienisch") << 3;
 }
 
-void TstTextBreiten::ergebnisVereinsUndGruppenFensterUebersetzt()
+void TstTextBreiten::fensterDerDeskUebersetzt()
 {
-    // Every caption of the result windows, the clubs and the groups window follows the
+    // Every caption of the result windows, the clubs, groups and query windows follows the
     // language: none stays as it reads in German, but for names and units.
     QFETCH(int, sprache);
     auto fenster = starteFenster(m_db);
     const QStringList fensterAnfaenge{QStringLiteral("TSFStich"), QStringLiteral("TSFVereine"),
-                                      QStringLiteral("TSFGruppen")};
+                                      QStringLiteral("TSFGruppen"), QStringLiteral("TSFSuchen")};
     QHash<QString, QString> deutsch;
     for (const QString& anfang : fensterAnfaenge)
         deutsch.insert(beschriftungen(anfang));
@@ -240,7 +240,7 @@ void TstTextBreiten::ergebnisVereinsUndGruppenFensterUebersetzt()
     fenster->WechsleSprache();
     const QSet<QString> gleichInAllenSprachen{QStringLiteral("Fr."), QStringLiteral("300 m"),
                                               QStringLiteral("Zinnbecher"), QStringLiteral("Mail"),
-                                              QStringLiteral("Max.")};
+                                              QStringLiteral("Max."), QStringLiteral("Crit.")};
     QStringList deutschGeblieben;
     for (const QString& anfang : fensterAnfaenge) {
         const QHash<QString, QString> uebersetzt = beschriftungen(anfang);
