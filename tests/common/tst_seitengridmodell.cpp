@@ -27,6 +27,7 @@ private slots:
     void leereWerteUndAbsteigend();
     void sortiertNachSpalte();
     void jedeSpalteDerSchalterTabellen();
+    void vereinsUndGruppenSpaltenInDerFestSprache();
 
 private:
     TestDatenbank m_test;
@@ -203,6 +204,21 @@ void TstSeitenGridModell::jedeSpalteDerSchalterTabellen()
     }
     vergissSpaltenSprache(&sprache);
     QVERIFY2(ohneTitel.isEmpty(), qPrintable(ohneTitel.join(QStringLiteral(", "))));
+}
+
+void TstSeitenGridModell::vereinsUndGruppenSpaltenInDerFestSprache()
+{
+    // The clubs' and groups' columns are titled in the festival's language, as their windows are.
+    SprachTabelle sprache(QDir::tempPath());
+    const QStringList franzoesisch = SprachTabelle::geliefert(2);
+    for (int nr = 1; nr <= franzoesisch.size(); ++nr)
+        sprache.setzeEintrag(nr, franzoesisch.at(nr - 1));
+    setzeSpaltenSprache(&sprache);
+    const QStringList titel{SpaltenTitel(QStringLiteral("ZUHANDEN")), SpaltenTitel(QStringLiteral("TELG")),
+                            SpaltenTitel(QStringLiteral("KAT50MG")), SpaltenTitel(QStringLiteral("PREISG"))};
+    vergissSpaltenSprache(&sprache);
+    QCOMPARE(titel, (QStringList{QStringLiteral("À l'attention de"), QStringLiteral("Téléphone B"),
+                                 QStringLiteral("Cat. 50m F"), QStringLiteral("Prix")}));
 }
 
 QTEST_MAIN(TstSeitenGridModell)
