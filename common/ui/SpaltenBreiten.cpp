@@ -48,13 +48,18 @@ int SpaltenBreiten::inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) c
     return breite;
 }
 
-void SpaltenBreiten::passeAnNeueSpalten()
+QStringList SpaltenBreiten::spaltenNamen() const
 {
     const QAbstractItemModel* modell = m_grid->model();
     QStringList namen;
     for (int spalte = 0; modell && spalte < modell->columnCount(); ++spalte)
         namen.append(modell->headerData(spalte, Qt::Horizontal, SpaltenNameRolle).toString());
-    if (namen != m_spaltenNamen)
+    return namen;
+}
+
+void SpaltenBreiten::passeAnNeueSpalten()
+{
+    if (spaltenNamen() != m_spaltenNamen)
         passeAn();
 }
 
@@ -64,9 +69,7 @@ void SpaltenBreiten::passeAn()
     if (!modell)
         return;
     const int spalten = modell->columnCount();
-    m_spaltenNamen.clear();
-    for (int spalte = 0; spalte < spalten; ++spalte)
-        m_spaltenNamen.append(modell->headerData(spalte, Qt::Horizontal, SpaltenNameRolle).toString());
+    m_spaltenNamen = spaltenNamen();
     // The rows a screen of this height shows, from the first on screen.
     const int zeilenHoehe = std::max(1, m_grid->verticalHeader()->defaultSectionSize());
     const int ersteZeile = std::max(0, m_grid->rowAt(0));

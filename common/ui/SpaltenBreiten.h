@@ -27,6 +27,7 @@ protected:
 
 private:
     int inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) const;
+    QStringList spaltenNamen() const;
 
     QTableView* m_grid;
     int m_sichtbar;

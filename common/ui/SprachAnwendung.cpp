@@ -14,12 +14,16 @@ void wendeSpracheAn(QWidget* fenster, const SprachTabelle& sprache,
         const QString text = sprache.eintrag(nummer);
         if (text.isEmpty())
             continue;
-        QWidget* control = fenster->findChild<QWidget*>(QLatin1String(name));
-        if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(text);
-        else if (auto* box = qobject_cast<QGroupBox*>(control))
-            box->setTitle(text);
+        setzeBeschriftung(fenster->findChild<QWidget*>(QLatin1String(name)), text);
     }
+}
+
+void setzeBeschriftung(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(control))
+        box->setTitle(text);
 }
