@@ -3,12 +3,11 @@
 // the function keys, the field search and deleting a double.
 #include "resultate/ErgebnisFenster.h"
 
-#include "resultate/EinzelschussAnweisungen.h"
 #include "gruppen/GruppenAnbindung.h"
 #include "resultate/StichSuche.h"
 #include "registrierung/TSFSchuetzen.h"
 
-#include "db/GleitkommaSpalte.h"
+#include "kern/DoppelSpeicher.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/DoppelVerwaltung.h"
@@ -223,14 +222,8 @@ QString ErgebnisFenster::doppelBedingung(const QString& nr) const
 
 QList<ResultatZeile> ErgebnisFenster::gespeicherteDoppel(const QString& nr) const
 {
-    QStringList spalten{QStringLiteral("DoppelNr, AuszeichnungArt, WaffenName, Tiefschuss")};
-    spalten << m_zusatzSpalten;
-    QStringList dezimal{QStringLiteral("Resultat"), QStringLiteral("Auszahlung"), QStringLiteral("AuszeichnungStufe"),
-                        QStringLiteral("Limite1")};
-    dezimal << m_zusatzDezimalSpalten;
-    for (const QString& spalte : dezimal)
-        spalten << gleitkommaSpalte(spalte);
-    return m_schuetzen.gespeicherteResultate().doppel(nr, stichName(), spalten.join(QStringLiteral(", ")));
+    return m_schuetzen.gespeicherteResultate().doppel(nr, stichName(),
+                                                      DoppelSpalten(m_zusatzSpalten, m_zusatzDezimalSpalten));
 }
 
 void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
@@ -569,31 +562,31 @@ void ErgebnisFenster::ZeigeKranz(const KranzErgebnis& kranz, const QString& gewa
 
 std::pair<QString, QString> ErgebnisFenster::ResultatSql(int stellen) const
 {
-    const QString resultatText = feld("Resultat")->text();
-    if (resultatText.isEmpty())
-        return {QStringLiteral("NULL"), QStringLiteral("NULL")};
-    const double wert = DezimalAusText(resultatText, m_schuetzen.format());
-    return {stellen == 0 ? sqlNumber(GerundetesResultat(wert)) : sqlNumber(wert, stellen),
-            sqlNumber(ZahlAusText(feld("Tiefschuss")->text()))};
+    return ResultatTexte(feld("Resultat")->text(), feld("Tiefschuss")->text(), stellen, m_schuetzen.format());
 }
 
 QString ErgebnisFenster::dezimalSql(const char* name, int stellen) const
 {
-    return sqlNumber(DezimalAusText(feld(name)->text(), m_schuetzen.format()), stellen);
+    return DezimalText(feld(name)->text(), stellen, m_schuetzen.format());
+}
+
+std::optional<QStringList> ErgebnisFenster::SchussZellen() const
+{
+    const QTableWidget* grid = einzelschuesse();
+    if (grid->isHidden() || feld("DoppelNr")->text().isEmpty())
+        return std::nullopt;
+    QStringList zellen;
+    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+        zellen << grid->item(zeile, 1)->text();
+    return zellen;
 }
 
 QList<Database::Statement> ErgebnisFenster::SchussAnweisungen(const QString& nr, int doppelNr)
 {
-    const QTableWidget* grid = einzelschuesse();
-    if (grid->isHidden() || feld("DoppelNr")->text().isEmpty())
+    const std::optional<QStringList> zellen = SchussZellen();
+    if (!zellen)
         return {};
-    QStringList zellen;
-    for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        zellen << grid->item(zeile, 1)->text();
-    SchuetzenSchuesse& schuesse = m_schuetzen.gespeicherteSchuesse();
-    const QMap<int, QVariant> gespeichert = schuesse.doppel(nr, stichName(), doppelNr);
-    schuesse.geschrieben(nr, stichName(), doppelNr, EinzelschuesseNachAnweisungen(gespeichert, zellen));
-    return EinzelschussAnweisungen(gespeichert, nr, stichName(), doppelNr, zellen);
+    return ::SchussAnweisungen(m_schuetzen.gespeicherteSchuesse(), nr, stichName(), doppelNr, *zellen);
 }
 
 bool ErgebnisFenster::nurDiesesDoppelGespeichert(int doppelNr) const

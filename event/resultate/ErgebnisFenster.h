@@ -173,6 +173,8 @@ protected:
     // The statements that store the single shots of the double shown; none
     // while the grid is hidden or no double is numbered.
     QList<Database::Statement> SchussAnweisungen(const QString& nr, int doppelNr);
+    // The cells of the single-shot grid, none while it is hidden or no double is numbered.
+    std::optional<QStringList> SchussZellen() const;
     // In a recompute, the pick list loaded in the same transaction holds only
     // this double: nothing else of the competition is stored.
     bool nurDiesesDoppelGespeichert(int doppelNr) const;

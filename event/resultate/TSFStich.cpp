@@ -6,6 +6,7 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
+#include "kern/DoppelSpeicher.h"
 #include "ui/MaskenBausteine.h"
 
 #include <QCheckBox>
@@ -23,10 +24,8 @@
 TSFStich::TSFStich(TSFSchuetzen& schuetzen)
     : ErgebnisFenster(schuetzen, "TSFStich")
 {
-    m_zusatzSpalten = {
-        QStringLiteral("AK, AKGedruckt, AKSchicken, KASchicken, FS18FigTreffer, Wiederholungen, Nuller, Munition, "
-                       "Distanz, StichNr, StichNrProgramm, SchuesseSortiert")};
-    m_zusatzDezimalSpalten = {QStringLiteral("DoppelGeld")};
+    m_zusatzSpalten = StichZusatzSpalten();
+    m_zusatzDezimalSpalten = StichZusatzDezimalSpalten();
     baueMaske();
     baueSuchMenue();
     verbindeSteuerelemente();

@@ -127,11 +127,6 @@ private:
     // Result and deep shot as typed: numbers the competition stores.
     bool ResultatGetippt();
     void SpeichereDoppel(const QString& code);
-    // The stored double holds these values already.
-    static bool GespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr,
-                               const QList<std::pair<QString, QVariant>>& zeile);
-    // Every other stored double has the window's distance and this weapon already.
-    bool AndereDoppelMitWaffe(const QList<ResultatZeile>& doppel, int doppelNr, const QString& gewaehlt) const;
     void LetztesDoppelGeloescht() override;
 
     // Operating

@@ -3,7 +3,6 @@
 // reading the doubles of a competition that another competition accumulates.
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
-#include "resultate/EinzelschussAnweisungen.h"
 
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"

@@ -4,7 +4,7 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
-#include "db/AnweisungsBlock.h"
+#include "kern/DoppelSpeicher.h"
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -24,33 +24,6 @@
 namespace {
 
 const QString saustichTotal = QStringLiteral("Saustich Total");
-
-int janein(const QCheckBox* box)
-{
-    return box->isChecked() ? 1 : 0;
-}
-
-// A value to be written as the database holds it already: a number written
-// as text (in no more decimals than its column keeps) equals the number
-// read; null equals only null.
-bool gleicherWert(const QVariant& geschrieben, const QVariant& gespeichert)
-{
-    if (geschrieben.isNull() || gespeichert.isNull())
-        return geschrieben.isNull() && gespeichert.isNull();
-    if (geschrieben.typeId() == QMetaType::QString && gespeichert.typeId() == QMetaType::QString)
-        return geschrieben.toString() == gespeichert.toString();
-    bool zahl = false;
-    bool gespeicherteZahl = false;
-    const double a = geschrieben.toDouble(&zahl);
-    const double b = gespeichert.toDouble(&gespeicherteZahl);
-    return zahl && gespeicherteZahl && a == b;
-}
-
-// A number as the statement would have held it, bound; "NULL" binds null.
-QVariant gebunden(const QString& zahl)
-{
-    return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
-}
 
 } // namespace
 
@@ -224,100 +197,32 @@ void TSFStich::ZaehleErstesDoppel()
 
 void TSFStich::SpeichereDoppel(const QString& code)
 {
-    const QString nr = schuetzeNr();
-    const int doppelNr = feld("DoppelNr")->text().toInt();
-    const auto [resultat, tiefschuss] = ResultatSql(dezimalen());
-    auto ganz = [this](const char* name) { return StrengeGanzzahl(feld(name)->text()).value_or(0); };
-    const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
-    const QString doppelGeld = sqlNumber(StrengeZahl(feld("DoppelGeld")->text()).value_or(0.0), 2);
-    const int munition = ganz("Munition");
-
-    const QList<std::pair<QString, QVariant>> zeile{
-        {QStringLiteral("SchuetzeNr"), nr},
-        {QStringLiteral("StichName"), stichName()},
-        {QStringLiteral("DoppelNr"), doppelNr},
-        {QStringLiteral("Distanz"), distanz()},
-        {QStringLiteral("WaffenName"), gewaehlt},
-        {QStringLiteral("StichNr"), m_stichNr},
-        {QStringLiteral("StichNrProgramm"), 0},
-        {QStringLiteral("Resultat"), gebunden(resultat)},
-        {QStringLiteral("Tiefschuss"), gebunden(tiefschuss)},
-        {QStringLiteral("SchuesseSortiert"), feld("SchuesseSortiert")->text()},
-        {QStringLiteral("AK"), janein(control<QCheckBox>("BoxKarte"))},
-        {QStringLiteral("AKGedruckt"), janein(control<QCheckBox>("BoxAKGedruckt"))},
-        {QStringLiteral("AKSchicken"), janein(control<QCheckBox>("BoxAKSchicken"))},
-        {QStringLiteral("KASchicken"), janein(control<QCheckBox>("BoxKranzSchicken"))},
-        {QStringLiteral("FS18FigTreffer"), janein(control<QCheckBox>("BoxFigTreffer"))},
-        {QStringLiteral("Wiederholungen"), ganz("Wiederholungen")},
-        {QStringLiteral("Nuller"), ganz("AnzahlNuller")},
-        {QStringLiteral("Auszahlung"), dezimalSql("Auszahlung", 2)},
-        {QStringLiteral("AuszeichnungStufe"), dezimalSql("KKWert", 2)},
-        {QStringLiteral("AuszeichnungArt"), code},
-        {QStringLiteral("DoppelGeld"), doppelGeld},
-        {QStringLiteral("Munition"), munition},
-        {QStringLiteral("Limite1"), dezimalSql("Kranzlimite", 1)},
-    };
-    QList<Database::Statement> anweisungen;
-    // The stored doubles as this save's transaction shows them: a row as it is
-    // stored already is not written again, and an unchanged festival is left as it is.
-    const QList<ResultatZeile> gespeichert = gespeicherteDoppel(nr);
-    if (!GespeichertWie(gespeichert, doppelNr, zeile)) {
-        QStringList spalten;
-        QVariantList werte;
-        for (const auto& [spalte, wert] : zeile) {
-            spalten << spalte;
-            werte << wert;
-        }
-        // The same statement for every double: bound values let the database prepare it once.
-        anweisungen.append({QStringLiteral("UPDATE OR INSERT INTO Resultate (%1) VALUES (%2)")
-                                .arg(spalten.join(QStringLiteral(", ")),
-                                     QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                            werte});
-    }
-    // Only the other doubles that differ: writing a row twice in one
-    // transaction costs the database many times a single write.
+    DoppelWerte werte;
+    werte.schuetzeNr = schuetzeNr();
+    werte.stichName = stichName();
+    werte.stichNr = m_stichNr;
+    werte.doppelNr = feld("DoppelNr")->text().toInt();
+    werte.distanz = distanz();
+    werte.waffe = WaffeGewaehlt() ? waffe()->currentText() : QString();
+    werte.resultat = feld("Resultat")->text();
+    werte.tiefschuss = feld("Tiefschuss")->text();
+    werte.sortiert = feld("SchuesseSortiert")->text();
+    werte.karte = control<QCheckBox>("BoxKarte")->isChecked();
+    werte.karteGedruckt = control<QCheckBox>("BoxAKGedruckt")->isChecked();
+    werte.karteSchicken = control<QCheckBox>("BoxAKSchicken")->isChecked();
+    werte.kranzSchicken = control<QCheckBox>("BoxKranzSchicken")->isChecked();
+    werte.figTreffer = control<QCheckBox>("BoxFigTreffer")->isChecked();
+    werte.wiederholungen = feld("Wiederholungen")->text();
+    werte.nuller = feld("AnzahlNuller")->text();
+    werte.auszahlung = feld("Auszahlung")->text();
+    werte.stufenWert = feld("KKWert")->text();
+    werte.code = code;
+    werte.doppelGeld = feld("DoppelGeld")->text();
+    werte.munition = feld("Munition")->text();
+    werte.limite = feld("Kranzlimite")->text();
     const bool waffeFuerAlle = !feld("DoppelNr")->isHidden() && WaffeGewaehlt();
-    if (waffeFuerAlle && !AndereDoppelMitWaffe(gespeichert, doppelNr, gewaehlt))
-        anweisungen.append({QStringLiteral("UPDATE Resultate SET Distanz = ?, WaffenName = ? "
-                                           "WHERE SchuetzeNr = ? AND StichName = ? "
-                                           "AND (Distanz IS DISTINCT FROM ? OR WaffenName IS DISTINCT FROM ?)"),
-                            {distanz(), gewaehlt, nr, stichName(), distanz(), gewaehlt}});
-    anweisungen << SchussAnweisungen(nr, doppelNr);
-    m_schuetzen.datenbank().executeAll(AlsEinBlock(anweisungen));
-    ResultatZeile geschrieben;
-    for (const auto& [spalte, wert] : zeile)
-        geschrieben.spalten.insert(spalte.toUpper(), wert);
-    SchuetzenResultate& resultate = m_schuetzen.gespeicherteResultate();
-    resultate.geschrieben(nr, stichName(), geschrieben);
-    if (waffeFuerAlle)
-        resultate.waffeFuerAlle(nr, stichName(), distanz(), gewaehlt);
-}
-
-bool TSFStich::GespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr,
-                              const QList<std::pair<QString, QVariant>>& zeile)
-{
-    const auto gespeichert = std::find_if(doppel.cbegin(), doppel.cend(), [&](const ResultatZeile& d) {
-        return d.value(QStringLiteral("DoppelNr")).toInt() == doppelNr;
-    });
-    if (gespeichert == doppel.cend())
-        return false;
-    // The key found the row; the other columns are compared.
-    const QStringList schluessel{QStringLiteral("SchuetzeNr"), QStringLiteral("StichName"), QStringLiteral("DoppelNr")};
-    return std::all_of(zeile.cbegin(), zeile.cend(), [&](const auto& spalte) {
-        if (schluessel.contains(spalte.first))
-            return true;
-        const auto wert = gespeichert->spalten.constFind(spalte.first.toUpper());
-        return wert != gespeichert->spalten.cend() && gleicherWert(spalte.second, *wert);
-    });
-}
-
-bool TSFStich::AndereDoppelMitWaffe(const QList<ResultatZeile>& doppel, int doppelNr, const QString& gewaehlt) const
-{
-    return std::all_of(doppel.cbegin(), doppel.cend(), [&](const ResultatZeile& d) {
-        return d.value(QStringLiteral("DoppelNr")).toInt() == doppelNr
-            || (d.value(QStringLiteral("Distanz")).toString() == distanz()
-                && d.value(QStringLiteral("WaffenName")).toString() == gewaehlt);
-    });
+    ::SpeichereDoppel(m_schuetzen.datenbank(), m_schuetzen.gespeicherteResultate(), m_schuetzen.gespeicherteSchuesse(),
+                      werte, dezimalen(), m_schuetzen.format(), waffeFuerAlle, SchussZellen());
 }
 
 bool TSFStich::Loeschen()

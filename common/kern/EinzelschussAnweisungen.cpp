@@ -1,4 +1,4 @@
-#include "resultate/EinzelschussAnweisungen.h"
+#include "kern/EinzelschussAnweisungen.h"
 
 #include "db/SqlLiteral.h"
 #include "regeln/ZahlPruefung.h"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+class SchuetzenResultate;
+class SchuetzenSchuesse;
+struct FormatEinstellungen;
+struct ResultatZeile;
+
+// One double of a competition as it is saved: numbers as the result window
+// shows them, boxes as ticked. The window and the recompute fill it alike,
+// so both store the same row.
+struct DoppelWerte
+{
+    QString schuetzeNr;
+    QString stichName;
+    int stichNr = 0;
+    int doppelNr = 1;
+    QString distanz;
+    QString waffe; // empty while none is chosen
+    QString resultat;   // empty for none; the deep shot is then stored empty too
+    QString tiefschuss;
+    QString sortiert;
+    bool karte = false;
+    bool karteGedruckt = false;
+    bool karteSchicken = false;
+    bool kranzSchicken = false;
+    bool figTreffer = false;
+    QString wiederholungen;
+    QString nuller;
+    QString auszahlung; // empty where the competition pays none
+    QString stufenWert;
+    QString code; // Resultate.AuszeichnungArt
+    QString doppelGeld;
+    QString munition;
+    QString limite;
+};
+
+// The select list of a result window's stored doubles: what every window
+// reads, its own columns and its own decimal columns.
+QString DoppelSpalten(const QStringList& zusatz, const QStringList& zusatzDezimal);
+// A competition's own columns and decimal columns.
+QStringList StichZusatzSpalten();
+QStringList StichZusatzDezimalSpalten();
+
+// Result and deep shot as the statement holds them ("NULL" for none): the
+// result in `stellen` decimals, rounded where it has none.
+std::pair<QString, QString> ResultatTexte(const QString& resultat, const QString& tiefschuss, int stellen,
+                                          const FormatEinstellungen& format);
+// A shown amount or limit as its column stores it.
+QString DezimalText(const QString& text, int stellen, const FormatEinstellungen& format);
+
+// The Resultate row of the double, column by column, as bound values; the
+// result in the competition's `dezimalen`.
+QList<std::pair<QString, QVariant>> ResultatSpalten(const DoppelWerte& werte, int dezimalen,
+                                                    const FormatEinstellungen& format);
+
+// The statements that bring the stored shots of one double in line with the
+// grid's cells; the stored state follows them.
+QList<Database::Statement> SchussAnweisungen(SchuetzenSchuesse& schuesse, const QString& schuetzeNr,
+                                             const QString& stichName, int doppelNr, const QStringList& zellen);
+
+// Writes the double in one block of statements: its row where it differs
+// from the stored one, the weapon on every other double of the competition
+// where `waffeFuerAlle` and one differs, its changed single shots where
+// `schussZellen` are given (the grid's cells). The stored state follows
+// what was written. Throws DatabaseError; nothing of the block is written then.
+void SpeichereDoppel(Database& datenbank, SchuetzenResultate& resultate, SchuetzenSchuesse& schuesse,
+                     const DoppelWerte& werte, int dezimalen, const FormatEinstellungen& format, bool waffeFuerAlle,
+                     const std::optional<QStringList>& schussZellen);
