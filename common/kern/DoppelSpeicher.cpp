@@ -68,6 +68,16 @@ bool andereDoppelMitWaffe(const QList<ResultatZeile>& doppel, int doppelNr, cons
 
 } // namespace
 
+QString ZahlOderLeer(const QVariant& wert, int dezimalen)
+{
+    return wert.isNull() ? QString() : ZahlOderNull(wert, dezimalen);
+}
+
+QString ZahlOderNull(const QVariant& wert, int dezimalen)
+{
+    return QString::number(wert.toDouble(), 'f', dezimalen);
+}
+
 QString DoppelSpalten(const QStringList& zusatz, const QStringList& zusatzDezimal)
 {
     QStringList spalten{QStringLiteral("DoppelNr, AuszeichnungArt, WaffenName, Tiefschuss")};

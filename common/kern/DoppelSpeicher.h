@@ -44,6 +44,11 @@ struct DoppelWerte
     QString limite;
 };
 
+// A stored number as the result window shows it, in `dezimalen` decimals;
+// a null shows empty or as 0.
+QString ZahlOderLeer(const QVariant& wert, int dezimalen);
+QString ZahlOderNull(const QVariant& wert, int dezimalen);
+
 // The select list of a result window's stored doubles: what every window
 // reads, its own columns and its own decimal columns.
 QString DoppelSpalten(const QStringList& zusatz, const QStringList& zusatzDezimal);

@@ -9,6 +9,7 @@
 #include "regeln/Kranz.h"
 #include "kern/SchuetzenResultate.h"
 #include "kern/SchuetzenSchuesse.h"
+#include "kern/SchuetzenZeile.h"
 #include "kern/VorgangsRegeln.h"
 #include "settings/AllgEinstellungen.h"
 #include "settings/FConfig.h"
@@ -251,7 +252,7 @@ private:
     // Each false when a competition refused its entry.
     bool SpeichereWettkaempfe();
     // The totals of the competitions saved, shown in the mask; the columns of his row.
-    QList<std::pair<QString, QVariant>> SummenSpalten();
+    SchuetzenSpaltenWerte ZeigeSummen();
     // ISSF mode: the one window's entry gives the shooter's totals.
     bool SpeichereWettkampf();
     // Whether the shooter has an entry in any competition. Throws DatabaseError.
@@ -274,6 +275,17 @@ private:
     void SchuetzeVereinChange();
     void WaehleVerein(const QString& ort, const QString& name);
     void LadeZeileInMaske(int zeile);
+    // Shooters in batches of one transaction each: far fewer commits to wait
+    // for, while the desks' own saves are held up by a batch at most.
+    static constexpr int neuRechnungsStapel = 50;
+    struct StapelArbeit
+    {
+        int anzahl = 0;
+        std::function<void(int anfang)> stapelBeginn; // inside the batch's transaction
+        std::function<void(int index)> schuetze;
+        std::function<QString()> wer; // the shooter an error names
+    };
+    void RechneInStapeln(const StapelArbeit& arbeit);
     int aktuelleZeile() const;
     void GeheZuZeile(int zeile);
     int findeZeile(const QString& name, const QString& vorname) const;

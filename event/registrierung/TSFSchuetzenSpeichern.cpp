@@ -5,7 +5,7 @@
 #include "resultate/TSFWettkampf.h"
 
 #include "db/DatabaseError.h"
-#include "db/SqlLiteral.h"
+#include "kern/SchuetzenZeile.h"
 #include "db/SqlQuery.h"
 #include "regeln/Altersrang.h"
 #include "regeln/DatumEingabe.h"
@@ -24,51 +24,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
-
-namespace {
-
-// Column and value of the shooter row, in the order of the statements.
-using SpaltenWerte = QList<std::pair<QString, QVariant>>;
-
-// Only a row that differs is written: an F5 that enters a result leaves the
-// shooter's data and totals as they were. His data and totals go in one
-// statement, after the competitions: a second write of a row in one
-// transaction costs many times the first. Gives the row's new version, null
-// when nothing differed.
-QVariant aktualisiere(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
-{
-    QStringList zuweisungen;
-    QStringList unterschiede;
-    QVariantList inhalte;
-    for (const auto& [spalte, wert] : werte) {
-        zuweisungen.append(spalte + QStringLiteral(" = ?"));
-        unterschiede.append(spalte + QStringLiteral(" IS DISTINCT FROM ?"));
-        inhalte.append(wert);
-    }
-    SqlQuery query(datenbank);
-    query.add(QStringLiteral("UPDATE SFSchuetzen SET ") + zuweisungen.join(QStringLiteral(", "))
-              + QStringLiteral(" WHERE Nr = ? AND (") + unterschiede.join(QStringLiteral(" OR "))
-              + QStringLiteral(") RETURNING RDB$RECORD_VERSION"));
-    query.bind(inhalte + QVariantList{nr} + inhalte);
-    query.open();
-    return query.next() ? query.value(0) : QVariant();
-}
-
-void fuegeEin(Database& datenbank, const QString& nr, const SpaltenWerte& werte)
-{
-    QStringList spalten{QStringLiteral("Nr")};
-    QVariantList inhalte{nr};
-    for (const auto& [spalte, wert] : werte) {
-        spalten.append(spalte);
-        inhalte.append(wert);
-    }
-    datenbank.execute(QStringLiteral("INSERT INTO SFSchuetzen ( ") + spalten.join(QStringLiteral(", "))
-                          + QStringLiteral(" ) VALUES ( ") + QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                          + QStringLiteral(" )"),
-                      inhalte);
-}
-
-} // namespace
 
 bool TSFSchuetzen::fuehreAus(const std::function<void()>& operation)
 {
@@ -201,37 +156,13 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     const Verein verein = BestimmeVerein(control<QComboBox>("SchuetzeVerein")->currentText());
     auto text = [this](const char* name) { return feld(name)->text(); };
-    SpaltenWerte werte = {
-        {QStringLiteral("Name"), text("SchuetzeName")},
-        {QStringLiteral("Vorname"), text("SchuetzeVorname")},
-        {QStringLiteral("VereinOrt"), verein.ort},
-        {QStringLiteral("VereinName"), verein.name},
-        {QStringLiteral("LizenzNr"), text("LizenzNr")},
-        {QStringLiteral("Jahrgang"), jahrgang},
-        {QStringLiteral("GebDat"), text("SchuetzeGebDat")},
-        {QStringLiteral("Alterskat"), alter.kategorie},
-        {QStringLiteral("Altersrang"), alter.rang},
-        {QStringLiteral("Strasse"), text("SchuetzeStrasse")},
-        {QStringLiteral("PLZ"), text("SchuetzePLZ")},
-        {QStringLiteral("Ort"), text("SchuetzeOrt")},
-        {QStringLiteral("Bemerkungen"), text("Bemerkungen")},
-        {QStringLiteral("Tel"), text("Tel")},
-        {QStringLiteral("Mail"), text("Mail")},
-        {QStringLiteral("MatrikelNr"), text("MatrikelNr")},
-        {QStringLiteral("Grad"), text("Grad")},
-        {QStringLiteral("Einteilung"), text("Einteilung")},
-        {QStringLiteral("SDatum"), DatumSortierbar(datum->text())},
-        {QStringLiteral("Dame"), dame ? 1 : 0},
-    };
-
-    // A club missing from the club list (an imported shooter, a club deleted
-    // since) must not be replaced by an empty one: the stored club stays.
-    if (verein.ort.isEmpty() && verein.name.isEmpty()) {
-        werte.removeIf([](const auto& spalte) {
-            return spalte.first == QLatin1String("VereinOrt") || spalte.first == QLatin1String("VereinName");
-        });
+    const SchuetzenEingabe eingabe{text("SchuetzeName"), text("SchuetzeVorname"), text("LizenzNr"),
+                                   text("SchuetzeGebDat"), text("SchuetzeStrasse"), text("SchuetzePLZ"),
+                                   text("SchuetzeOrt"), text("Bemerkungen"), text("Tel"), text("Mail"),
+                                   text("MatrikelNr"), text("Grad"), text("Einteilung"), datum->text(), dame};
+    SchuetzenSpaltenWerte werte = SchuetzenSpalten(eingabe, jahrgang, alter, verein);
+    if (verein.ort.isEmpty() && verein.name.isEmpty())
         m_unbekannteVereine.append(feld("SchuetzeNr")->text());
-    }
 
     QLineEdit* nummer = feld("SchuetzeNr");
     // A recompute loaded him from the list in this same transaction.
@@ -253,7 +184,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
                 FreieSchuetzenNummer(m_datenbank, schema, genommen, feld("LizenzNr")->text(), anzahl, alter.alter));
             genommen = nummer->text();
             try {
-                fuegeEin(m_datenbank, nummer->text(), werte);
+                FuegeSchuetzeEin(m_datenbank, nummer->text(), werte);
                 werte.clear();
                 break;
             } catch (const DatabaseError& fehler) {
@@ -266,7 +197,7 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
 
     if (!SpeichereWettkaempfe())
         return false;
-    const QVariant version = aktualisiere(m_datenbank, nummer->text(), werte + SummenSpalten());
+    const QVariant version = AktualisiereSchuetze(m_datenbank, nummer->text(), werte + ZeigeSummen());
     // This desk's own save is no change from elsewhere; a recompute remembers
     // only the last shooter's, the one left in the mask.
     if (!m_alleNeu)
@@ -309,17 +240,12 @@ bool TSFSchuetzen::SpeichereWettkaempfe()
     return true;
 }
 
-QList<std::pair<QString, QVariant>> TSFSchuetzen::SummenSpalten()
+SchuetzenSpaltenWerte TSFSchuetzen::ZeigeSummen()
 {
-    QLineEdit* gesamt = feld("GesamtResultat");
-    gesamt->setText(m_summen.resultat != 0.0 ? QString::number(m_summen.resultat, 'f', 1) : QString());
+    feld("GesamtResultat")->setText(m_summen.resultat != 0.0 ? QString::number(m_summen.resultat, 'f', 1) : QString());
     feld("TotalDoppel")->setText(QString::number(m_summen.doppelGeld, 'f', 2));
     feld("TotalMunition")->setText(QString::number(m_summen.munition));
-    // The sums as the statement text held them, so that they round as before.
-    return {{QStringLiteral("GesamtResultat"),
-             gesamt->text().isEmpty() ? QVariant() : QVariant(sqlNumber(m_summen.resultat, 1))},
-            {QStringLiteral("TotalDoppel"), sqlNumber(m_summen.doppelGeld, 2)},
-            {QStringLiteral("TotalMunition"), m_summen.munition}};
+    return SummenSpalten(m_summen);
 }
 
 void TSFSchuetzen::ButtonSpeichernClick()

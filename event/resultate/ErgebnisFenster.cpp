@@ -40,11 +40,6 @@ const char* const auszeichnungsWahl[] = {"RadioKK", "RadioKranz", "RadioNatural"
 
 } // namespace
 
-QString ErgebnisFenster::zahlOderLeer(const QVariant& wert, int dezimalen)
-{
-    return wert.isNull() ? QString() : QString::number(wert.toDouble(), 'f', dezimalen);
-}
-
 ErgebnisFenster::ErgebnisFenster(TSFSchuetzen& schuetzen, const char* name)
     : QWidget(&schuetzen, Qt::Tool)
     , m_schuetzen(schuetzen)
@@ -247,7 +242,7 @@ void ErgebnisFenster::ZeigeDoppelPicklisteNeuAn(const QString& nr)
         const int zeile = liste->rowCount();
         liste->insertRow(zeile);
         liste->setItem(zeile, 0, new QTableWidgetItem(QString::number(d.nr)));
-        liste->setItem(zeile, 1, new QTableWidgetItem(zahlOderLeer(d.resultat, dezimalen())));
+        liste->setItem(zeile, 1, new QTableWidgetItem(ZahlOderLeer(d.resultat, dezimalen())));
     }
 }
 

@@ -190,8 +190,6 @@ protected:
     virtual void ButtonLoeschenClick() = 0;
     virtual void ButtonEinzelRanglisteClick() = 0;
 
-    // A stored number as the window shows it; empty for none.
-    static QString zahlOderLeer(const QVariant& wert, int dezimalen);
     QString schuetzeNr() const;
     QString doppelBedingung(const QString& nr) const;
     template<class W>

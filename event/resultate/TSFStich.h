@@ -4,6 +4,7 @@
 #include "resultate/StichEintrag.h"
 
 #include "kern/DoppelRechnung.h"
+#include "kern/StichNeuRechnung.h"
 #include "regeln/Kumulierung.h"
 
 #include <QList>
@@ -90,9 +91,6 @@ private:
         QVariant doppelGeld, munition, wiederholungen, nuller;
         bool ak = false, akGedruckt = false, akSchicken = false, kaSchicken = false, figTreffer = false;
     };
-    // The special saves of competitions 2 to 4 that the general parameters
-    // make totals, accumulations or copies.
-    enum class Sonderfall { Normal, Gesamt, KumuliertNaechster, KumuliertBester, KopieResultat, KopieTiefschuss };
 
     void baueMaske();
     void baueSuchMenue();

@@ -4,6 +4,7 @@
 #include "resultate/TSFStich.h"
 #include "registrierung/TSFSchuetzen.h"
 
+#include "kern/DoppelSpeicher.h"
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -13,15 +14,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
-
-namespace {
-
-QString zahlOderNull(const QVariant& wert, int dezimalen)
-{
-    return QString::number(wert.toDouble(), 'f', dezimalen);
-}
-
-} // namespace
 
 void TSFStich::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
 {
@@ -49,15 +41,15 @@ void TSFStich::LadeDoppel(const Doppel& d)
 {
     waehleWaffe(d.waffe);
     const int stellen = dezimalen();
-    feld("Resultat")->setText(zahlOderLeer(d.resultat, stellen));
-    feld("Tiefschuss")->setText(zahlOderLeer(d.tiefschuss, 0));
-    feld("Auszahlung")->setText(zahlOderNull(d.auszahlung, 2));
-    feld("KKWert")->setText(zahlOderNull(d.stufe, 2));
-    feld("Kranzlimite")->setText(zahlOderNull(d.limite, stellen));
-    feld("DoppelGeld")->setText(zahlOderNull(d.doppelGeld, 2));
-    feld("Munition")->setText(zahlOderNull(d.munition, 0));
-    feld("Wiederholungen")->setText(zahlOderNull(d.wiederholungen, 0));
-    feld("AnzahlNuller")->setText(zahlOderNull(d.nuller, 0));
+    feld("Resultat")->setText(ZahlOderLeer(d.resultat, stellen));
+    feld("Tiefschuss")->setText(ZahlOderLeer(d.tiefschuss, 0));
+    feld("Auszahlung")->setText(ZahlOderNull(d.auszahlung, 2));
+    feld("KKWert")->setText(ZahlOderNull(d.stufe, 2));
+    feld("Kranzlimite")->setText(ZahlOderNull(d.limite, stellen));
+    feld("DoppelGeld")->setText(ZahlOderNull(d.doppelGeld, 2));
+    feld("Munition")->setText(ZahlOderNull(d.munition, 0));
+    feld("Wiederholungen")->setText(ZahlOderNull(d.wiederholungen, 0));
+    feld("AnzahlNuller")->setText(ZahlOderNull(d.nuller, 0));
     feld("DoppelNr")->setText(QString::number(d.nr));
     control<QCheckBox>("BoxKarte")->setChecked(d.ak);
     control<QCheckBox>("BoxAKGedruckt")->setChecked(d.akGedruckt);
@@ -78,7 +70,7 @@ void TSFStich::LadeEinzelschuesse(const QString& nr, int doppelNr)
         return;
     const QMap<int, QVariant> werte = m_schuetzen.gespeicherteSchuesse().doppel(nr, stichName(), doppelNr);
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        grid->item(zeile, 1)->setText(zahlOderLeer(werte.value(zeile + 1), dezimalen()));
+        grid->item(zeile, 1)->setText(ZahlOderLeer(werte.value(zeile + 1), dezimalen()));
 }
 
 bool TSFStich::HoleResultat(const QString& nr)

@@ -5,6 +5,7 @@
 #include "registrierung/TSFSchuetzen.h"
 
 #include "kern/DoppelSpeicher.h"
+#include "kern/StichNeuRechnung.h"
 #include "db/Database.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -27,40 +28,15 @@ const QString saustichTotal = QStringLiteral("Saustich Total");
 
 } // namespace
 
-TSFStich::Sonderfall TSFStich::BestimmeSonderfall() const
+Sonderfall TSFStich::BestimmeSonderfall() const
 {
-    if (!WaffeGewaehlt())
-        return Sonderfall::Normal;
-    const AllgEinstellungen& o = m_schuetzen.optionen();
-    const bool kumulieren = o.anzahlKumulierteDoppel > 0;
-    const std::pair<bool, Sonderfall> faelle[] = {
-        {m_stichNr == 4 && o.stich4Gesamtresultat, Sonderfall::Gesamt},
-        {m_stichNr == 3 && o.stich3Gesamtresultat, Sonderfall::Gesamt},
-        {m_stichNr == 3 && o.stich3KumuliertStich2 && kumulieren, Sonderfall::KumuliertNaechster},
-        {m_stichNr == 2 && o.stich2KumuliertStich1 && kumulieren, Sonderfall::KumuliertBester},
-        {m_stichNr == 2 && o.stich2KopiertStich1Variante1, Sonderfall::KopieResultat},
-        {m_stichNr == 2 && o.stich2KopiertStich1Variante2, Sonderfall::KopieTiefschuss},
-        {m_stichNr == 3 && o.stich3KopiertStich1, Sonderfall::KopieTiefschuss},
-        {m_stichNr == 4 && o.stich4KopiertStich1, Sonderfall::KopieTiefschuss},
-    };
-    // A case that reads another competition applies only when that one exists.
-    for (const auto& [gilt, fall] : faelle)
-        if (gilt && (fall == Sonderfall::Gesamt || QuellFenster(fall)))
-            return fall;
-    return Sonderfall::Normal;
+    return ::BestimmeSonderfall(m_stichNr, m_schuetzen.optionen(), WaffeGewaehlt(),
+                                [this](int nr) { return m_schuetzen.stichFenster(nr) != nullptr; });
 }
 
 TSFStich* TSFStich::QuellFenster(Sonderfall fall) const
 {
-    switch (fall) {
-    case Sonderfall::KumuliertNaechster: return m_schuetzen.stichFenster(2);
-    case Sonderfall::KumuliertBester:
-    case Sonderfall::KopieResultat:
-    case Sonderfall::KopieTiefschuss: return m_schuetzen.stichFenster(1);
-    case Sonderfall::Normal:
-    case Sonderfall::Gesamt: break;
-    }
-    return nullptr;
+    return m_schuetzen.stichFenster(QuellStichNr(fall));
 }
 
 bool TSFStich::SetzeSonderfall(Sonderfall fall, bool& auszahlungErlaubt)

@@ -4,6 +4,7 @@
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFWettkampf.h"
 
+#include "kern/DoppelSpeicher.h"
 #include "db/GleitkommaSpalte.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -40,18 +41,18 @@ void TSFWettkampf::LadeDoppel(const Doppel& d)
 {
     waehleWaffe(d.waffe);
     const int stellen = dezimalen();
-    feld("Resultat")->setText(zahlOderLeer(d.resultat, stellen));
-    feld("Tiefschuss")->setText(zahlOderLeer(d.tiefschuss, 0));
+    feld("Resultat")->setText(ZahlOderLeer(d.resultat, stellen));
+    feld("Tiefschuss")->setText(ZahlOderLeer(d.tiefschuss, 0));
     feld("Auszahlung")->setText(QString::number(d.auszahlung.toDouble(), 'f', 2));
     feld("KKWert")->setText(QString::number(d.stufe.toDouble(), 'f', 2));
     feld("Kranzlimite")->setText(QString::number(d.limite.toDouble(), 'f', 0));
-    feld("InnenZehner")->setText(zahlOderLeer(d.innenZehner, 0));
+    feld("InnenZehner")->setText(ZahlOderLeer(d.innenZehner, 0));
     feld("Zusatztext")->setText(d.zusatzText);
     feld("DoppelNr")->setText(QString::number(d.nr));
     ZeigeAuszeichnung(AuszeichnungAusCode(d.art));
     QTableWidget* grid = passen();
     for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
-        grid->item(zeile, 1)->setText(zeile < maxAnzahlPassen ? zahlOderLeer(d.passen.at(zeile), stellen) : QString());
+        grid->item(zeile, 1)->setText(zeile < maxAnzahlPassen ? ZahlOderLeer(d.passen.at(zeile), stellen) : QString());
 }
 
 void TSFWettkampf::LadeSchuesse(const QString& nr, int doppelNr)
@@ -76,9 +77,9 @@ void TSFWettkampf::LadeSchuesse(const QString& nr, int doppelNr)
     while (query.next()) {
         const int schuss = query.value(0).toInt();
         if (QTableWidgetItem* wert = zelle(schuss, 1))
-            wert->setText(zahlOderLeer(query.value(1), stellen));
+            wert->setText(ZahlOderLeer(query.value(1), stellen));
         if (QTableWidgetItem* total = zelle(schuss, 2); total && m_final)
-            total->setText(zahlOderLeer(query.value(2), stellen));
+            total->setText(ZahlOderLeer(query.value(2), stellen));
     }
     if (!m_final)
         return;
@@ -98,7 +99,7 @@ void TSFWettkampf::LadeSchuesse(const QString& nr, int doppelNr)
         if (anzahl > maxStechSchuesse)
             continue;
         if (QTableWidgetItem* wert = zelle(schuss, 2 + anzahl))
-            wert->setText(zahlOderLeer(stechen.value(1), stellen));
+            wert->setText(ZahlOderLeer(stechen.value(1), stellen));
     }
 }
 
