@@ -52,6 +52,11 @@ private:
                           const QString& tiefschuss = QStringLiteral("0"));
     // Competition 1 "Kunst" with its single shots typed at the desk.
     void fuegeKunstMitSchuessenEin(int schuesse, int maxDoppel = 1);
+    // "Alle neu speichern" gives back every table as the F5 stored it, from
+    // the computed values wiped: the totals, prices and awards, and the result
+    // of the competition the rules compute. Of the other competitions the F5
+    // saved the double shown, the recompute saves every one.
+    void rechneNeuWieGespeichert(TSFSchuetzen* f, int regelStich);
 
     TestDatenbank m_db;
     std::unique_ptr<SkriptDialoge> m_dialoge;
@@ -106,6 +111,22 @@ void TstStichSpeichern::fuegeResultatEin(const QString& nr, const QString& stich
                           .arg(resultat, tiefschuss));
 }
 
+void TstStichSpeichern::rechneNeuWieGespeichert(TSFSchuetzen* f, int regelStich)
+{
+    const QMap<QString, QString> ungezeigt{
+        {QStringLiteral("RESULTATE"), QStringLiteral("StichNr <> %1 AND DoppelNr > 1").arg(regelStich)}};
+    const QMap<QString, QByteArray> gespeichert = tabellenAbzug(m_db.db(), ungezeigt);
+    m_db.db().execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = 0, TotalDoppel = 0, TotalMunition = 0, "
+                                     "Alterskat = ''"));
+    m_db.db().execute(QStringLiteral("UPDATE Resultate SET Auszahlung = 0, AuszeichnungStufe = 0"));
+    m_db.db().execute(QStringLiteral("UPDATE Resultate SET Resultat = NULL, SchuesseSortiert = '' WHERE StichNr = ?"),
+                      {regelStich});
+    QVERIFY(tabellenAbzug(m_db.db(), ungezeigt) != gespeichert);
+    f->AlleNeuSpeichern();
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QVERIFY(tabellenAbzug(m_db.db(), ungezeigt) == gespeichert);
+}
+
 void TstStichSpeichern::gesamtresultat_data()
 {
     QTest::addColumn<int>("box");
@@ -151,6 +172,7 @@ void TstStichSpeichern::gesamtresultat()
     QCOMPARE(f->summen().resultat, 175.0);
     QCOMPARE(f->summen().doppelGeld, 15.0 * gesamtStich);
     QCOMPARE(f->summen().munition, 12 * (gesamtStich - 1));
+    rechneNeuWieGespeichert(f, gesamtStich);
 }
 
 void TstStichSpeichern::kumuliert_data()
@@ -200,6 +222,7 @@ void TstStichSpeichern::kumuliert()
     // sum and no price (the stored doubles carry none).
     QCOMPARE(f->summen().resultat, ersterStich + summeDoppel * 0.5);
     QCOMPARE(f->summen().doppelGeld, 0.0);
+    rechneNeuWieGespeichert(f, 2);
 }
 
 void TstStichSpeichern::saustichTotal()
@@ -223,6 +246,7 @@ void TstStichSpeichern::saustichTotal()
                                                   "WHERE StichNr = 3")),
              QStringList{"186|88|70"});
     QCOMPARE(stichFeld(f, 3, "Kranzlimite")->text(), QStringLiteral("70"));
+    rechneNeuWieGespeichert(f, 3);
 }
 
 void TstStichSpeichern::kopiert_data()
@@ -262,6 +286,7 @@ void TstStichSpeichern::kopiert()
     QCOMPARE(f->summen().resultat, 90.0);
     QCOMPARE(f->summen().doppelGeld, 30.0);
     QCOMPARE(f->summen().munition, 12);
+    rechneNeuWieGespeichert(f, stichNr);
 }
 
 void TstStichSpeichern::beitraege_data()
