@@ -1,28 +1,21 @@
 // The competitions of the registration desk: the list of competitions with
 // one result window each, ticking and unticking, the weapon shortcuts, buying
-// for the groups window, recomputing every shooter, and what the result
-// windows read of the mask.
+// for the groups window, and what the result windows read of the mask.
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/StichFensterLage.h"
 #include "resultate/TSFStich.h"
 #include "resultate/TSFWettkampf.h"
 
-#include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/Waffen.h"
 #include "ui/EingabeWaechter.h"
-#include "ui/AufgeschobeneMeldungen.h"
-#include "ui/Dialoge.h"
 #include "ui/SeitenGridModell.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
-#include <QScopeGuard>
-#include <QThread>
 
 #include <algorithm>
 
