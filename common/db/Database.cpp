@@ -349,10 +349,16 @@ SavepointScope::SavepointScope(Database& database)
     ++m_database.m_abgesichert;
 }
 
+void SavepointScope::rollback()
+{
+    m_database.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+    m_zurueckgerollt = true;
+}
+
 SavepointScope::~SavepointScope()
 {
     --m_database.m_abgesichert;
-    const bool fehler = std::uncaught_exceptions() > m_exceptions;
+    const bool fehler = std::uncaught_exceptions() > m_exceptions && !m_zurueckgerollt;
     try {
         m_database.execute((fehler ? QStringLiteral("ROLLBACK TO SAVEPOINT ") : QStringLiteral("RELEASE SAVEPOINT "))
                            + m_name);

@@ -150,8 +150,13 @@ public:
     SavepointScope(const SavepointScope&) = delete;
     SavepointScope& operator=(const SavepointScope&) = delete;
 
+    // Undoes what the part wrote: a part refused halfway leaves nothing.
+    // Throws DatabaseError.
+    void rollback();
+
 private:
     Database& m_database;
     QString m_name;
     int m_exceptions;
+    bool m_zurueckgerollt = false;
 };

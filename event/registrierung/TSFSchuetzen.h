@@ -282,7 +282,7 @@ private:
     {
         int anzahl = 0;
         std::function<void(int anfang)> stapelBeginn; // inside the batch's transaction
-        std::function<void(int index)> schuetze;
+        std::function<bool(int index)> schuetze; // false: refused, to be left as he was
         std::function<QString()> wer; // the shooter an error names
     };
     void RechneInStapeln(const StapelArbeit& arbeit);

@@ -35,7 +35,7 @@ void TSFSchuetzen::AlleNeuSpeichern()
                              [this](int) { m_listenModell->vergissSeiten(); },
                              [this](int zeile) {
                                  LadeZeileInMaske(zeile);
-                                 SchuetzeSpeichern(false);
+                                 return SchuetzeSpeichern(false);
                              },
                              [this] {
                                  return QStringList{schuetzeNr(), feld("SchuetzeName")->text(),
@@ -59,14 +59,16 @@ void TSFSchuetzen::AlleNeuSpeichern()
                              const auto gefunden = stapel.constFind(nummern.at(index));
                              // A shooter deleted at another desk since the list was read.
                              if (gefunden == stapel.cend())
-                                 return;
+                                 return true;
                              jetzt = &*gefunden;
                              const SchuetzenNeuRechnungsErgebnis ergebnis = neu.rechne(
                                  *gefunden, regeln(), gespeicherteResultate(), gespeicherteSchuesse());
                              if (ergebnis.vereinFehlt)
                                  m_unbekannteVereine.append(gefunden->nr);
-                             if (ergebnis.ablehnung)
-                                 Dialoge::aktuell().fehler(*ergebnis.ablehnung);
+                             if (!ergebnis.ablehnung)
+                                 return true;
+                             Dialoge::aktuell().fehler(*ergebnis.ablehnung);
+                             return false;
                          },
                          [&] {
                              return jetzt ? QStringList{jetzt->nr, jetzt->eingabe.name, jetzt->eingabe.vorname}.join(
@@ -117,9 +119,15 @@ void TSFSchuetzen::RechneInStapeln(const StapelArbeit& arbeit)
         try {
             arbeit.stapelBeginn(anfang);
             for (; zeile < std::min(arbeit.anzahl, anfang + neuRechnungsStapel); ++zeile) {
-                // A shooter the database refuses is left as he was; those before him stay saved.
+                // A shooter whose save is refused, by a rule or by the
+                // database, is left as he was; those before him stay saved.
                 SavepointScope schuetze(m_datenbank);
-                arbeit.schuetze(zeile);
+                if (!arbeit.schuetze(zeile)) {
+                    schuetze.rollback();
+                    // What was read of him before is no longer stored.
+                    m_resultateDesVorgangs->vergiss();
+                    m_schuesseDesVorgangs->vergiss();
+                }
             }
         } catch (const DatabaseError& fehler) {
             transaktion.commit();

@@ -43,6 +43,7 @@ private slots:
     void ganzeRegistrierung();
     void alleNeuSpeichern();
     void alleNeuSpeichernNebenAnderemArbeitsplatz();
+    void alleNeuSpeichernVerweigert();
 
 private:
     TSFSchuetzen* starte();
@@ -836,6 +837,40 @@ void TstStichSpeichern::alleNeuSpeichernNebenAnderemArbeitsplatz()
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
     QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT Nr, Strasse, GesamtResultat FROM SFSchuetzen ORDER BY Nr")),
              (QStringList{"11||80", "12|Neue Gasse 1|80", "13||80"}));
+}
+
+// A double the rules refuse in a recompute (a stored result above the
+// highest possible) leaves its shooter whole as he was, his competitions
+// before it too; the next shooter is recomputed and the message names the
+// competition.
+void TstStichSpeichern::alleNeuSpeichernVerweigert()
+{
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("88"));
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("999"));
+    fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("90"));
+    const QString schuetzen = QStringLiteral("SELECT Nr, Alterskat, GesamtResultat, TotalDoppel FROM SFSchuetzen "
+                                             "ORDER BY Nr");
+    const QStringList vorher = zeilenText(m_db.db(), schuetzen);
+    auto* f = starte();
+
+    f->AlleNeuSpeichern();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith(QStringLiteral("Sektion: "))
+                 && m_dialoge->fehlerTexte.first().contains(QStringLiteral("999")),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchuetzeNr, StichName, DoppelNr, Resultat, AuszeichnungArt "
+                                                  "FROM Resultate ORDER BY SchuetzeNr, StichName, DoppelNr")),
+             (QStringList{"11|Kunst|1|70|NULL", "11|Kunst|2|88|NULL", "11|Sektion|1|999|NULL", "12|Sektion|1|90|"}));
+    const QStringList nachher = zeilenText(m_db.db(), schuetzen);
+    QCOMPARE(nachher.first(), vorher.first());
+    QCOMPARE(nachher.last(), QStringLiteral("12|S|90|0"));
 }
 
 #include "tst_stichspeichern.moc"
