@@ -53,6 +53,9 @@ private:
                           const QString& tiefschuss = QStringLiteral("0"));
     // Competition 1 "Kunst" with its single shots typed at the desk.
     void fuegeKunstMitSchuessenEin(int schuesse, int maxDoppel = 1);
+    // Kunst (three doubles) and Sektion; Aebi with two Kunst doubles, the
+    // worse one first, and Brand.
+    void fuegeZweiSchuetzenEin();
     // "Alle neu speichern" gives back every table as the F5 stored it, from
     // the computed values wiped: the totals, prices and awards, and the result
     // of the competition the rules compute. Of the other competitions the F5
@@ -110,6 +113,18 @@ void TstStichSpeichern::fuegeResultatEin(const QString& nr, const QString& stich
                           .arg(stichNr)
                           .arg(doppelNr)
                           .arg(resultat, tiefschuss));
+}
+
+void TstStichSpeichern::fuegeZweiSchuetzenEin()
+{
+    StichZeile kunst{QStringLiteral("Kunst"), 1};
+    kunst.maxDoppel = 3;
+    fuegeStichEin(m_db.db(), kunst);
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
+    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("88"));
 }
 
 void TstStichSpeichern::rechneNeuWieGespeichert(TSFSchuetzen* f, int regelStich)
@@ -768,14 +783,7 @@ QTEST_MAIN(TstStichSpeichern)
 // his windows and remembers his stored version for the next F5.
 void TstStichSpeichern::alleNeuSpeichern()
 {
-    StichZeile kunst{QStringLiteral("Kunst"), 1};
-    kunst.maxDoppel = 3;
-    fuegeStichEin(m_db.db(), kunst);
-    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
-    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
-    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
-    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
-    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("88"));
+    fuegeZweiSchuetzenEin();
     fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("90"));
     auto* f = starte();
 
@@ -845,14 +853,7 @@ void TstStichSpeichern::alleNeuSpeichernNebenAnderemArbeitsplatz()
 // competition.
 void TstStichSpeichern::alleNeuSpeichernVerweigert()
 {
-    StichZeile kunst{QStringLiteral("Kunst"), 1};
-    kunst.maxDoppel = 3;
-    fuegeStichEin(m_db.db(), kunst);
-    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Sektion"), 2});
-    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("11"), QStringLiteral("Aebi"), QStringLiteral("Urs")});
-    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("12"), QStringLiteral("Brand"), QStringLiteral("Eva")});
-    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 1, QStringLiteral("70"));
-    fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Kunst"), 1, 2, QStringLiteral("88"));
+    fuegeZweiSchuetzenEin();
     fuegeResultatEin(QStringLiteral("11"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("999"));
     fuegeResultatEin(QStringLiteral("12"), QStringLiteral("Sektion"), 2, 1, QStringLiteral("90"));
     const QString schuetzen = QStringLiteral("SELECT Nr, Alterskat, GesamtResultat, TotalDoppel FROM SFSchuetzen "
