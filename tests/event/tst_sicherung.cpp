@@ -19,7 +19,11 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace DruckTest;
 
@@ -65,6 +69,7 @@ private slots:
     void literal_data();
     void literal();
     void rundreiseStelltJedeZeileWiederHer();
+    void sicherungNebenSpeicherndenArbeitsplaetzen();
     void timerZaehltVonNeunAufEins();
     void fehlenderOrdnerOeffnetEinstellungen();
     void neueInstallationSichertNebenDatenbank();
@@ -211,6 +216,66 @@ void TstSicherung::rundreiseStelltJedeZeileWiederHer()
         QVERIFY(veraendert != geschrieben);
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  SicherungsDatei::anweisungen(veraendert, QStringLiteral("SFSchuetzen.BK")));
+    }
+}
+
+// Two desks save their shooter in a loop, each save a result and the total
+// that sums it in one transaction, while backups are written: every set
+// restores to one moment, where each shooter's total is his result.
+void TstSicherung::sicherungNebenSpeicherndenArbeitsplaetzen()
+{
+    TestDatenbank voll;
+    fuelleFest(voll.db());
+    Database& db = voll.db();
+    db.execute(QStringLiteral("UPDATE Resultate SET Resultat = 50 WHERE DoppelNr = 1"));
+    resultat(db, "2", "Sektion", 1, 1, 50.0, {});
+    db.execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = 50"));
+
+    std::atomic<bool> ende = false;
+    std::atomic<int> speicherungen = 0;
+    const auto arbeitsplatz = [&](const QString& nr) {
+        Database desk(db.databaseName());
+        desk.open();
+        while (!ende) {
+            TransactionScope f5(desk);
+            desk.execute(QStringLiteral("UPDATE Resultate SET Resultat = MOD(Resultat + 1, 100) "
+                                        "WHERE SchuetzeNr = ? AND DoppelNr = 1"),
+                         {nr});
+            desk.execute(QStringLiteral("UPDATE SFSchuetzen SET GesamtResultat = (SELECT Resultat FROM Resultate "
+                                        "WHERE SchuetzeNr = ? AND DoppelNr = 1) WHERE Nr = ?"),
+                         {nr, nr});
+            f5.commit();
+            ++speicherungen;
+        }
+    };
+    std::thread erster(arbeitsplatz, QStringLiteral("A-1"));
+    std::thread zweiter(arbeitsplatz, QStringLiteral("2"));
+    QTemporaryDir ordner;
+    constexpr int saetze = 4;
+    for (int nummer = 1; nummer <= saetze; ++nummer) {
+        const int vorher = speicherungen;
+        while (speicherungen < vorher + 20)
+            QThread::msleep(5);
+        Sicherung::schreibe(db, ordner.path(), nummer);
+    }
+    ende = true;
+    erster.join();
+    zweiter.join();
+
+    for (int nummer = 1; nummer <= saetze; ++nummer) {
+        TestDatenbank leer;
+        for (const QString& tabelle : {"SFVereine", "SFSchuetzen", "Resultate"})
+            for (const QString& anweisung :
+                 SqlScript::statements(SqlScript::load(Sicherung::dateiName(ordner.path(), tabelle, nummer))))
+                leer.db().execute(anweisung);
+        QSqlQuery abweichend(leer.db().connection());
+        QVERIFY(abweichend.exec(QStringLiteral(
+            "SELECT s.Nr, s.GesamtResultat, r.Resultat FROM SFSchuetzen s JOIN Resultate r ON r.SchuetzeNr = s.Nr "
+            "AND r.DoppelNr = 1 WHERE s.GesamtResultat IS DISTINCT FROM r.Resultat")));
+        QVERIFY2(!abweichend.next(), qPrintable(QStringLiteral("Satz %1: %2 hat %3, sein Resultat %4")
+                                                    .arg(nummer)
+                                                    .arg(abweichend.value(0).toString(), abweichend.value(1).toString(),
+                                                         abweichend.value(2).toString())));
     }
 }
 
