@@ -149,6 +149,32 @@ QList<std::pair<QString, QVariant>> ResultatSpalten(const DoppelWerte& w, int de
     };
 }
 
+QList<Database::Statement> ResultatAnweisung(const QList<ResultatZeile>& gespeichert, int doppelNr,
+                                             const QList<std::pair<QString, QVariant>>& zeile)
+{
+    if (gespeichertWie(gespeichert, doppelNr, zeile))
+        return {};
+    QStringList spalten;
+    QVariantList inhalte;
+    for (const auto& [spalte, wert] : zeile) {
+        spalten << spalte;
+        inhalte << wert;
+    }
+    // The same statement for every double: bound values let the database prepare it once.
+    return {{QStringLiteral("UPDATE OR INSERT INTO Resultate (%1) VALUES (%2)")
+                 .arg(spalten.join(QStringLiteral(", ")),
+                      QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+             inhalte}};
+}
+
+ResultatZeile GeschriebeneZeile(const QList<std::pair<QString, QVariant>>& zeile)
+{
+    ResultatZeile geschrieben;
+    for (const auto& [spalte, wert] : zeile)
+        geschrieben.spalten.insert(spalte.toUpper(), wert);
+    return geschrieben;
+}
+
 QList<Database::Statement> SchussAnweisungen(SchuetzenSchuesse& schuesse, const QString& schuetzeNr,
                                              const QString& stichName, int doppelNr, const QStringList& zellen)
 {
@@ -162,24 +188,11 @@ void SpeichereDoppel(Database& datenbank, SchuetzenResultate& resultate, Schuetz
                      const std::optional<QStringList>& schussZellen)
 {
     const QList<std::pair<QString, QVariant>> zeile = ResultatSpalten(werte, dezimalen, format);
-    QList<Database::Statement> anweisungen;
     // The stored doubles as this save's transaction shows them: a row as it is
     // stored already is not written again, and an unchanged festival is left as it is.
     const QList<ResultatZeile> gespeichert = resultate.doppel(
         werte.schuetzeNr, werte.stichName, DoppelSpalten(StichZusatzSpalten(), StichZusatzDezimalSpalten()));
-    if (!gespeichertWie(gespeichert, werte.doppelNr, zeile)) {
-        QStringList spalten;
-        QVariantList inhalte;
-        for (const auto& [spalte, wert] : zeile) {
-            spalten << spalte;
-            inhalte << wert;
-        }
-        // The same statement for every double: bound values let the database prepare it once.
-        anweisungen.append({QStringLiteral("UPDATE OR INSERT INTO Resultate (%1) VALUES (%2)")
-                                .arg(spalten.join(QStringLiteral(", ")),
-                                     QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                            inhalte});
-    }
+    QList<Database::Statement> anweisungen = ResultatAnweisung(gespeichert, werte.doppelNr, zeile);
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.
     if (waffeFuerAlle && !andereDoppelMitWaffe(gespeichert, werte.doppelNr, werte.distanz, werte.waffe))
@@ -190,10 +203,7 @@ void SpeichereDoppel(Database& datenbank, SchuetzenResultate& resultate, Schuetz
     if (schussZellen)
         anweisungen << SchussAnweisungen(schuesse, werte.schuetzeNr, werte.stichName, werte.doppelNr, *schussZellen);
     datenbank.executeAll(AlsEinBlock(anweisungen));
-    ResultatZeile geschrieben;
-    for (const auto& [spalte, wert] : zeile)
-        geschrieben.spalten.insert(spalte.toUpper(), wert);
-    resultate.geschrieben(werte.schuetzeNr, werte.stichName, geschrieben);
+    resultate.geschrieben(werte.schuetzeNr, werte.stichName, GeschriebeneZeile(zeile));
     if (waffeFuerAlle)
         resultate.waffeFuerAlle(werte.schuetzeNr, werte.stichName, werte.distanz, werte.waffe);
 }

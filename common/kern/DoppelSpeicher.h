@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Database.h"
+#include "kern/SchuetzenResultate.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +14,6 @@
 class SchuetzenResultate;
 class SchuetzenSchuesse;
 struct FormatEinstellungen;
-struct ResultatZeile;
 
 // One double of a competition as it is saved: numbers as the result window
 // shows them, boxes as ticked. The window and the recompute fill it alike,
@@ -67,6 +67,13 @@ QString DezimalText(const QString& text, int stellen, const FormatEinstellungen&
 // result in the competition's `dezimalen`.
 QList<std::pair<QString, QVariant>> ResultatSpalten(const DoppelWerte& werte, int dezimalen,
                                                     const FormatEinstellungen& format);
+
+// The statement that writes a double's row of Resultate (columns and bound
+// values), none where the stored doubles hold it already.
+QList<Database::Statement> ResultatAnweisung(const QList<ResultatZeile>& gespeichert, int doppelNr,
+                                             const QList<std::pair<QString, QVariant>>& zeile);
+// The row as the stored state keeps what was written.
+ResultatZeile GeschriebeneZeile(const QList<std::pair<QString, QVariant>>& zeile);
 
 // The statements that bring the stored shots of one double in line with the
 // grid's cells; the stored state follows them.

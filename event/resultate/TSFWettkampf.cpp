@@ -21,7 +21,7 @@ TSFWettkampf::TSFWettkampf(TSFSchuetzen& schuetzen)
     : ErgebnisFenster(schuetzen, "TSFWettkampf")
 {
     setWindowTitle(QStringLiteral("Wettkampf"));
-    m_zusatzSpalten = {QStringLiteral("AnzahlInnenzehner, ZusatzText")};
+    m_zusatzSpalten = {QStringLiteral("AnzahlInnenzehner, ZusatzText, Distanz, StichNr, StichNrProgramm")};
     for (int passe = 1; passe <= maxAnzahlPassen; ++passe)
         m_zusatzDezimalSpalten << passenSpalte(passe);
     baueMaske();

@@ -92,7 +92,7 @@ private:
     // Saving
     bool ZahlenDerFelderOk();
     void SpeichereDoppel(const QString& code);
-    QStringList PassenWerte() const;
+    QVariantList PassenWerte() const;
 
     // Operating
     // The cells being edited in the shot and pass grids count as typed.

@@ -3,7 +3,9 @@
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFWettkampf.h"
 
+#include "db/AnweisungsBlock.h"
 #include "db/Database.h"
+#include "kern/DoppelSpeicher.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "regeln/ZahlPruefung.h"
@@ -69,13 +71,14 @@ bool TSFWettkampf::Speichern()
     return true;
 }
 
-QStringList TSFWettkampf::PassenWerte() const
+QVariantList TSFWettkampf::PassenWerte() const
 {
-    QStringList werte;
+    // A pass total as the column keeps it, bound as text so that it rounds as a literal would.
+    QVariantList werte;
     const QTableWidget* grid = passen();
     for (int zeile = 0; zeile < std::min(grid->rowCount(), maxAnzahlPassen); ++zeile) {
         const std::optional<double> zahl = StrengeZahl(grid->item(zeile, 1)->text());
-        werte << (zahl ? sqlNumber(*zahl, 1) : QStringLiteral("NULL"));
+        werte << (zahl ? QVariant(sqlNumber(*zahl, 1)) : QVariant());
     }
     return werte;
 }
@@ -84,61 +87,37 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
 {
     const QString nr = schuetzeNr();
     const int doppelNr = feld("DoppelNr")->text().toInt();
+    const FormatEinstellungen& format = m_schuetzen.format();
     const auto [resultat, tiefschuss] = ResultatSql(1);
-    const QString innenZehner = sqlNumber(StrengeGanzzahl(feld("InnenZehner")->text()).value_or(0));
-    const QString gewaehlt = WaffeGewaehlt() ? waffe()->currentText() : QString();
-    const QString schluessel = QStringLiteral("WHERE SchuetzeNr = ") + sqlText(nr) + QStringLiteral(" AND StichName = ")
-        + sqlText(stichName()) + QStringLiteral(" AND DoppelNr = ") + sqlNumber(doppelNr) + QStringLiteral(" ;");
-    const QStringList passenWerte = PassenWerte();
+    const auto gebunden = [](const QString& zahl) {
+        return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
+    };
+    QList<std::pair<QString, QVariant>> zeile{
+        {QStringLiteral("SchuetzeNr"), nr},
+        {QStringLiteral("StichName"), stichName()},
+        {QStringLiteral("DoppelNr"), doppelNr},
+        {QStringLiteral("Distanz"), distanz()},
+        {QStringLiteral("WaffenName"), WaffeGewaehlt() ? waffe()->currentText() : QString()},
+        {QStringLiteral("StichNr"), 1},
+        {QStringLiteral("StichNrProgramm"), 0},
+        {QStringLiteral("Resultat"), gebunden(resultat)},
+        {QStringLiteral("Tiefschuss"), gebunden(tiefschuss)},
+        {QStringLiteral("AnzahlInnenzehner"), StrengeGanzzahl(feld("InnenZehner")->text()).value_or(0)},
+        {QStringLiteral("ZusatzText"), feld("Zusatztext")->text()},
+        {QStringLiteral("Auszahlung"), DezimalText(feld("Auszahlung")->text(), 2, format)},
+        {QStringLiteral("AuszeichnungStufe"), DezimalText(feld("KKWert")->text(), 2, format)},
+        {QStringLiteral("AuszeichnungArt"), code},
+        {QStringLiteral("Limite1"), DezimalText(feld("Kranzlimite")->text(), 1, format)},
+    };
+    // The passes the window shows; those after them keep what they hold.
+    const QVariantList passenWerte = PassenWerte();
+    for (int passe = 1; passe <= passenWerte.size(); ++passe)
+        zeile.append({passenSpalte(passe), passenWerte.at(passe - 1)});
 
-    SqlQuery vorhanden(m_schuetzen.datenbank());
-    vorhanden.add(QStringLiteral("SELECT DoppelNr FROM Resultate ") + schluessel);
-    vorhanden.open();
-
-    QList<Database::Statement> anweisungen;
-    if (!vorhanden.next()) {
-        QStringList spalten, werte;
-        for (int passe = 1; passe <= maxAnzahlPassen; ++passe) {
-            spalten << passenSpalte(passe);
-            werte << passenWerte.value(passe - 1, QStringLiteral("NULL"));
-        }
-        anweisungen << Database::Statement{QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, DoppelNr, Distanz, WaffenName, "
-                                      "StichNr, StichNrProgramm, Resultat, Tiefschuss, AnzahlInnenzehner, ZusatzText, ")
-                + spalten.join(QStringLiteral(", "))
-                + QStringLiteral(", Auszahlung, AuszeichnungStufe, AuszeichnungArt, Limite1) VALUES (")
-                + QStringList{sqlText(nr), sqlText(stichName()), sqlNumber(doppelNr), sqlText(distanz()),
-                              sqlText(gewaehlt), QStringLiteral("1"), QStringLiteral("0"), resultat, tiefschuss,
-                              innenZehner, sqlText(feld("Zusatztext")->text())}
-                      .join(QStringLiteral(", "))
-                + QStringLiteral(", ") + werte.join(QStringLiteral(", ")) + QStringLiteral(", ")
-                + QStringList{dezimalSql("Auszahlung", 2), dezimalSql("KKWert", 2), sqlText(code),
-                              dezimalSql("Kranzlimite", 1)}
-                      .join(QStringLiteral(", "))
-                + QStringLiteral(") ;"),
-            {}};
-    } else {
-        QStringList zuweisungen{QStringLiteral("Distanz = ") + sqlText(distanz()),
-                                QStringLiteral("WaffenName = ") + sqlText(gewaehlt),
-                                QStringLiteral("StichNr = 1"),
-                                QStringLiteral("StichNrProgramm = 0"),
-                                QStringLiteral("Resultat = ") + resultat,
-                                QStringLiteral("Tiefschuss = ") + tiefschuss,
-                                QStringLiteral("AnzahlInnenzehner = ") + innenZehner,
-                                QStringLiteral("ZusatzText = ") + sqlText(feld("Zusatztext")->text()),
-                                QStringLiteral("Auszahlung = ") + dezimalSql("Auszahlung", 2)};
-        for (int passe = 1; passe <= passenWerte.size(); ++passe)
-            zuweisungen << passenSpalte(passe) + QStringLiteral(" = ") + passenWerte.at(passe - 1);
-        zuweisungen << QStringLiteral("AuszeichnungStufe = ") + dezimalSql("KKWert", 2)
-                    << QStringLiteral("AuszeichnungArt = ") + sqlText(code)
-                    << QStringLiteral("Limite1 = ") + dezimalSql("Kranzlimite", 1);
-        anweisungen << Database::Statement{
-            QStringLiteral("UPDATE Resultate SET ") + zuweisungen.join(QStringLiteral(", ")) + QLatin1Char(' ')
-                + schluessel,
-            {}};
-    }
+    QList<Database::Statement> anweisungen = ResultatAnweisung(gespeicherteDoppel(nr), doppelNr, zeile);
     anweisungen << SchussAnweisungen(nr, doppelNr);
-    m_schuetzen.datenbank().executeAll(anweisungen);
-    m_schuetzen.gespeicherteResultate().vergiss();
+    m_schuetzen.datenbank().executeAll(AlsEinBlock(anweisungen));
+    m_schuetzen.gespeicherteResultate().geschrieben(nr, stichName(), GeschriebeneZeile(zeile));
 }
 
 bool TSFWettkampf::Loeschen()

@@ -21,6 +21,7 @@ private slots:
     void druck_data() { m_demo.formatZeilen(true); }
     void druck() { m_demo.druckGezeichnet(); }
     void alleNeuWieEinzeln() { DemoFestTest::alleNeuWieEinzeln(m_demo); }
+    void alleNeuOhneAenderungOhneSchreiben() { DemoFestTest::alleNeuOhneAenderungOhneSchreiben(m_demo); }
 
 private:
     DemoFestTest::Demo m_demo{DemoFest::Art::Issf};
