@@ -89,6 +89,7 @@ private:
     struct Doppel : DoppelKopf
     {
         QVariant doppelGeld, munition, wiederholungen, nuller;
+        QString sortiert;
         bool ak = false, akGedruckt = false, akSchicken = false, kaSchicken = false, figTreffer = false;
     };
 

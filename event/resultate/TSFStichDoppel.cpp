@@ -28,6 +28,7 @@ void TSFStich::NimmDoppel(const ResultatZeile& query, const DoppelKopf& kopf)
     d.nuller = query.value(QStringLiteral("Nuller"));
     d.doppelGeld = query.value(QStringLiteral("DoppelGeld"));
     d.munition = query.value(QStringLiteral("Munition"));
+    d.sortiert = query.value(QStringLiteral("SchuesseSortiert")).toString();
     m_doppel.append(d);
 }
 
@@ -51,6 +52,8 @@ void TSFStich::LadeDoppel(const Doppel& d)
     feld("Wiederholungen")->setText(ZahlOderNull(d.wiederholungen, 0));
     feld("AnzahlNuller")->setText(ZahlOderNull(d.nuller, 0));
     feld("DoppelNr")->setText(QString::number(d.nr));
+    // An accumulating competition keeps the sorted shots its double holds.
+    feld("SchuesseSortiert")->setText(d.sortiert);
     control<QCheckBox>("BoxKarte")->setChecked(d.ak);
     control<QCheckBox>("BoxAKGedruckt")->setChecked(d.akGedruckt);
     control<QCheckBox>("BoxAKSchicken")->setChecked(d.akSchicken);

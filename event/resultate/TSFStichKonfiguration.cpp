@@ -118,7 +118,7 @@ void TSFStich::WaehleVorgabeWaffe()
 
 void TSFStich::LeereDoppelFelder()
 {
-    for (const char* name : {"Resultat", "Tiefschuss", "Auszahlung"})
+    for (const char* name : {"Resultat", "Tiefschuss", "Auszahlung", "SchuesseSortiert"})
         feld(name)->clear();
     for (const char* name : {"Kranzlimite", "AnzahlNuller", "Wiederholungen"})
         feld(name)->setText(QStringLiteral("0"));

@@ -21,6 +21,7 @@ private slots:
     void gesamtresultat();
     void kumuliert_data();
     void kumuliert();
+    void kumulierendOhneWaffeBehaeltEigeneSchuesse();
     void saustichTotal();
     void kopiert_data();
     void kopiert();
@@ -239,6 +240,37 @@ void TstStichSpeichern::kumuliert()
     QCOMPARE(f->summen().resultat, ersterStich + summeDoppel * 0.5);
     QCOMPARE(f->summen().doppelGeld, 0.0);
     rechneNeuWieGespeichert(f, 2);
+}
+
+// The sorted shots of an accumulating competition are the shooter's own: a
+// shooter whose entry there has no weapon yet (bought, not shot) does not
+// take over those of the shooter saved before him in the same window.
+void TstStichSpeichern::kumulierendOhneWaffeBehaeltEigeneSchuesse()
+{
+    setzeParameter(m_db.db(), QStringLiteral("Stichoptionen Stiche addieren"), 0, 0, 1, 0, 2);
+    StichZeile serie{QStringLiteral("Serie"), 1};
+    serie.maxDoppel = 5;
+    fuegeStichEin(m_db.db(), serie);
+    fuegeStichEin(m_db.db(), StichZeile{QStringLiteral("Summe"), 2});
+    auto* f = starte();
+    for (const auto& [doppelNr, resultat] : {std::pair{1, "95"}, {2, "88"}})
+        fuegeResultatEin(QStringLiteral("5"), QStringLiteral("Serie"), 1, doppelNr, QLatin1String(resultat));
+    ladeSchuetze(QStringLiteral("5"));
+    tickeStich(f, 2);
+    waehleWaffe(f, 2, QStringLiteral("Stgw-90"));
+    speichereSchuetze(f);
+    fuegeSchuetzeEin(m_db.db(), {QStringLiteral("6"), QStringLiteral("Zürcher"), QStringLiteral("Eva")});
+    m_db.db().execute(QStringLiteral("INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, "
+                                     "DoppelNr, WaffenName, Distanz, SchuesseSortiert) VALUES ('6', 'Summe', 2, 0, "
+                                     "1, '', '300 m', '')"));
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("6"));
+    f->SucheSchuetzeMitNr();
+    speichereSchuetze(f);
+
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
+    QCOMPARE(zeilenText(m_db.db(), QStringLiteral("SELECT SchuetzeNr, SchuesseSortiert FROM Resultate "
+                                                  "WHERE StichNr = 2 ORDER BY SchuetzeNr")),
+             (QStringList{"5| 95  88 ", "6|"}));
 }
 
 void TstStichSpeichern::saustichTotal()
