@@ -5,6 +5,7 @@
 // list window stays on top), Qt's own dialogs speak the festival's language,
 // and the places of the windows survive a restart. Screenshots of the desk
 // are kept in the build folder's artefakte/.
+#include "Bildschirmfoto.h"
 #include "DialogPruefer.h"
 #include "EigenerBildschirm.h"
 #include "SchuetzenTestHilfen.h"
@@ -136,13 +137,8 @@ TListDisplay* TstArbeitsplatz::zeigeRangliste()
 
 void TstArbeitsplatz::bildschirmfoto(const QString& name)
 {
-    QDir ordner(QStringLiteral(ARTEFAKT_ORDNER));
-    QVERIFY(ordner.mkpath(QStringLiteral(".")));
-    const QString pfad = ordner.filePath(name);
-    const QPixmap bild = QGuiApplication::primaryScreen()->grabWindow(0);
-    QCOMPARE(bild.size(), laptop);
-    QVERIFY(bild.save(pfad));
-    qInfo("screenshot: %s", qPrintable(pfad));
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), laptop);
+    QVERIFY(!Bildschirmfoto::speichere(QStringLiteral(ARTEFAKT_ORDNER), name).isEmpty());
 }
 
 void TstArbeitsplatz::hauptfensterInPassenderGroesse()
