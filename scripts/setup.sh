@@ -16,6 +16,7 @@ PACKAGES=(
   qt6-translations-l10n  # Qt's own dialogs in German, French and Italian
   xvfb openbox x11-utils  # the desk tests' own X server, window manager and xprop
   pandoc  # the handbook from Markdown to HTML (chromium prints it to PDF)
+  dpkg-dev desktop-file-utils  # the Debian package: its library dependencies, its menu entries checked
 )
 
 missing=()
