@@ -7,6 +7,7 @@
 #include "Bildschirmfoto.h"
 #include "EigenerBildschirm.h"
 #include "PlanwerkHauptfenster.h"
+#include "PlanwerkTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
@@ -129,7 +130,9 @@ void TstHandbuchBilder::init()
     QVERIFY(QFile::copy(QDir(m_vorlage.path()).filePath(datenbank), fest.filePath(datenbank)));
     QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + SprachTabelle::dateiName(sprache),
                         fest.filePath(SprachTabelle::dateiName(sprache))));
-    schreibeDatei(fest.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
+    // The backup on a stick, as the handbook advises; nothing is backed up while the pictures are taken.
+    schreibeDatei(fest.filePath(QStringLiteral("FCONFIG.DAT")),
+                  QByteArray::number(sprache) + "\r\n/media/usb-stick/Sicherung\r\n");
 }
 
 void TstHandbuchBilder::cleanup()
@@ -267,8 +270,8 @@ void TstHandbuchBilder::gruppenVereineEinstellungen()
     einstellungen->close();
 }
 
-// Chapter "Das Fest vorbereiten": Planwerk, its definitions and the
-// competitions of the demo.
+// Chapter "Das Fest vorbereiten": Planwerk, its definitions, and the
+// Gruppenstich of the demo in the competitions' and the limits' editors.
 void TstHandbuchBilder::planwerk()
 {
     m_planwerk = std::make_unique<PlanwerkHauptfenster>(festOrdner());
@@ -288,6 +291,8 @@ void TstHandbuchBilder::planwerk()
         QTest::mouseClick(control<QPushButton>(definitionen, knopf), Qt::LeftButton);
         auto* editor = m_planwerk->findChild<QWidget*>(QLatin1String(fenster), Qt::FindDirectChildrenOnly);
         QVERIFY2(editor && editor->isVisible(), fenster);
+        // The Gruppenstich's row in the mask, as the organiser looks at it.
+        QVERIFY2(doppelklickeZeile(editor, QStringLiteral("Gruppenstich")), fenster);
         zeige(editor);
         bild(QLatin1String(name), editor);
         editor->close();
