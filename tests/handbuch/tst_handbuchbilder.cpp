@@ -24,13 +24,7 @@
 
 namespace {
 
-const QSize laptop(1366, 768);
-
-// The window manager places and raises a window first.
-void warteAufFensterManager()
-{
-    QTest::qWait(400);
-}
+constexpr QSize laptop = EigenerBildschirm::laptop;
 
 // Brings a window of the program to the front and waits until it is there.
 void zeige(QWidget* fenster)
@@ -39,7 +33,7 @@ void zeige(QWidget* fenster)
     fenster->raise();
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fenster));
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
 }
 
 // The shooter of that number typed into the mask and looked up with Enter.
@@ -159,7 +153,7 @@ TSFSchuetzen* TstHandbuchBilder::starteDesk()
     m_desk->activateWindow();
     if (!QTest::qWaitForWindowActive(m_desk.get()))
         qFatal("the desk's window is not active");
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     return m_desk.get();
 }
 
@@ -189,11 +183,11 @@ void TstHandbuchBilder::schuetzeEinschreiben()
     tickeStich(f, 2);
     waehleWaffe(f, 1, QStringLiteral("Stgw-90"));
     waehleWaffe(f, 2, QStringLiteral("Stgw-90"));
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     bild(QStringLiteral("einschreiben.png"), f);
 
     QTest::keyClick(feld(f, "SchuetzeName"), Qt::Key_F5);
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     const QString nr = feld(f, "SchuetzeNr")->text();
     QVERIFY2(!nr.isEmpty(), "the saved shooter shows no number");
     Database db(QDir(festOrdner()).filePath(QStringLiteral("sf.fdb")));
@@ -215,14 +209,14 @@ void TstHandbuchBilder::resultatErfassen()
     QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Liechti"));
     TSFStich* gruppenstich = stich(f, 1);
     QTRY_VERIFY(gruppenstich->isVisible());
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     bild(QStringLiteral("resultat_geladen.png"), f);
 
     QLineEdit* resultat = feld(gruppenstich, "Resultat");
     resultat->setFocus();
     QTest::keyClicks(resultat, QStringLiteral("88"));
     QTest::keyClick(resultat, Qt::Key_F5);
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     Database db(QDir(festOrdner()).filePath(QStringLiteral("sf.fdb")));
     db.open();
     // 88 points reach the limit of her age category: the wreath card.
