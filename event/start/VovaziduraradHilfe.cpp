@@ -12,7 +12,7 @@ void richteHilfeEin(TSFSchuetzen& hauptfenster)
         {QStringLiteral("TSFVereine"), QStringLiteral("gruppen-vereine")},
         {QStringLiteral("TListDisplay"), QStringLiteral("ranglisten-listen")},
         {QStringLiteral("TSFSuchen"), QStringLiteral("ranglisten-listen")},
-        {QStringLiteral("TFSEinstellungen"), QStringLiteral("sicherung")},
+        {QStringLiteral("TFSEinstellungen"), QStringLiteral("erster-start")},
     };
     Handbuch::richteF1Ein(&hauptfenster, hauptfenster.sprache(), kapitel, QStringLiteral("schuetzen-einschreiben"));
 }
