@@ -30,13 +30,12 @@ set(CPACK_PACKAGE_VENDOR "Schützenfest-Team")
 set(CPACK_PACKAGE_CONTACT "Schützenfest-Team <schuetzenfest@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Software eines Schützenfestes: Büro, Einrichtung und Live-Resultate")
 set(CPACK_PACKAGE_DESCRIPTION "Vovazidurarad (festival office: registration, entries, results, rankings, cards and labels), Planwerk (configuration: competitions, limits, payouts, formats) and Anzeigetafel (live results for phones and hall screens) on one Firebird database.")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Libraries linked are found by dpkg-shlibdeps; these are loaded at run time
 # or started: the embedded engine and gbak, Qt's Firebird and MySQL drivers,
-# its X11 platform, its dialogs' translations and the metric-compatible fonts.
+# its dialogs' translations and the metric-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "firebird3.0-server-core, firebird3.0-utils, libqt6sql6-ibase, libqt6sql6-mysql, qt6-translations-l10n, fonts-liberation2")
