@@ -1,4 +1,5 @@
 #include "registrierung/TSFSchuetzen.h"
+#include "start/VovaziduraradHilfe.h"
 
 #include "db/FirebirdEnvironment.h"
 #include "ui/Schriften.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         hauptfenster.close();
         return 0;
     }
+    richteHilfeEin(hauptfenster);
     hauptfenster.show();
     return QApplication::exec();
 }

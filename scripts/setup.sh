@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-liberation2  # Arial, Times New Roman and Courier New with the same widths
   qt6-translations-l10n  # Qt's own dialogs in German, French and Italian
   xvfb openbox x11-utils  # the desk tests' own X server, window manager and xprop
+  pandoc  # the handbook from Markdown to HTML (chromium prints it to PDF)
+  dpkg-dev desktop-file-utils  # the Debian package: its library dependencies, its menu entries checked
 )
 
 missing=()

@@ -50,6 +50,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {764, 779},
     // recomputing all shooters; saves of several desks at once
     {800, 800}, {200, 202},
+    // the handbook opened with F1
+    {950, 950},
     // pages of the results server
     {796, 799},
     // result windows' prices, the clubs, groups and query windows

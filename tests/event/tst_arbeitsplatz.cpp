@@ -5,6 +5,7 @@
 // list window stays on top), Qt's own dialogs speak the festival's language,
 // and the places of the windows survive a restart. Screenshots of the desk
 // are kept in the build folder's artefakte/.
+#include "Bildschirmfoto.h"
 #include "DialogPruefer.h"
 #include "EigenerBildschirm.h"
 #include "SchuetzenTestHilfen.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QSize laptop(1366, 768);
+constexpr QSize laptop = EigenerBildschirm::laptop;
 
 // A new shooter of the festival's first club typed into the mask.
 void tippeSchuetze(const TSFSchuetzen* f, const QString& vorname)
@@ -77,7 +78,6 @@ private:
     TListDisplay* zeigeRangliste();
     // The screen as the operator sees it, kept as a test artifact.
     void bildschirmfoto(const QString& name);
-    static void warteAufFensterManager() { QTest::qWait(400); }
 
     QTemporaryDir m_ordner;
     std::unique_ptr<TSFSchuetzen> m_fenster;
@@ -114,7 +114,7 @@ TSFSchuetzen* TstArbeitsplatz::starte()
     m_fenster->activateWindow();
     if (!QTest::qWaitForWindowActive(m_fenster.get()))
         qFatal("main window not active");
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     return m_fenster.get();
 }
 
@@ -130,19 +130,14 @@ TListDisplay* TstArbeitsplatz::zeigeRangliste()
     anzeige->activateWindow();
     if (!QTest::qWaitForWindowActive(anzeige))
         qFatal("list window not active");
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     return anzeige;
 }
 
 void TstArbeitsplatz::bildschirmfoto(const QString& name)
 {
-    QDir ordner(QStringLiteral(ARTEFAKT_ORDNER));
-    QVERIFY(ordner.mkpath(QStringLiteral(".")));
-    const QString pfad = ordner.filePath(name);
-    const QPixmap bild = QGuiApplication::primaryScreen()->grabWindow(0);
-    QCOMPARE(bild.size(), laptop);
-    QVERIFY(bild.save(pfad));
-    qInfo("screenshot: %s", qPrintable(pfad));
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), laptop);
+    QVERIFY(!Bildschirmfoto::speichere(QStringLiteral(ARTEFAKT_ORDNER), name).isEmpty());
 }
 
 void TstArbeitsplatz::hauptfensterInPassenderGroesse()
@@ -176,11 +171,11 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     tippeSchuetze(f, QStringLiteral("Anna"));
     tickeStich(f, 2);
     tickeStich(f, 3);
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
 
     // A move of the main window takes the row along.
     f->move(f->pos() + QPoint(0, 20));
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     const QList<QWidget*> reihe = {stich(f, 1), stich(f, 2), stich(f, 3)};
     const int schritt = 220 - f->breitenReduktion();
     const QRect platz = f->screen()->availableGeometry();
@@ -280,7 +275,7 @@ void TstArbeitsplatz::meldungNenntStichUndStehtDabei()
     TSFSchuetzen* f = starte();
     tippeSchuetze(f, QStringLiteral("Beat"));
     tickeStich(f, 3);
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     // The operator types into the window; the window manager leaves the
     // main window active, as it does for tool windows.
     TSFStich* kunst = stich(f, 3);
@@ -364,7 +359,7 @@ void TstArbeitsplatz::lagenUeberNeustart()
         zeigeRangliste();
         QTest::mouseClick(control<QPushButton>(stich(m_fenster.get(), 1), "ButtonGruppen"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(m_fenster.get(), "ButtonVereine"), Qt::LeftButton);
-        warteAufFensterManager();
+        EigenerBildschirm::warteAufFensterManager();
     };
     zeigeAlle();
     for (const Lage& lage : lagen) {
@@ -372,7 +367,7 @@ void TstArbeitsplatz::lagenUeberNeustart()
         QVERIFY2(w && w->isVisible(), lage.name);
         w->setGeometry(lage.geometrie);
     }
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     for (Lage& lage : lagen)
         lage.geometrie = fenster(lage.name)->geometry();
     for (const char* name : {"TListDisplay", "TSFGruppen", "TSFVereine"})
@@ -442,7 +437,7 @@ void TstArbeitsplatz::vereineInJederSprache()
     tippeSchuetze(f, QStringLiteral("Anna"));
     for (int nr = 2; nr <= 5; ++nr)
         tickeStich(f, nr);
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     bildschirmfoto(QStringLiteral("hauptfenster_fuenf_stiche_%1.png").arg(kuerzel));
 
     QTest::mouseClick(control<QPushButton>(f, "ButtonVereine"), Qt::LeftButton);
@@ -450,7 +445,7 @@ void TstArbeitsplatz::vereineInJederSprache()
     QVERIFY(vereine);
     QTRY_VERIFY(vereine->isVisible());
     vereine->activateWindow();
-    warteAufFensterManager();
+    EigenerBildschirm::warteAufFensterManager();
     bildschirmfoto(QStringLiteral("vereine_%1.png").arg(kuerzel));
     QCOMPARE(vereine->windowTitle(), SprachTabelle::geliefert(sprache).at(468));
     QVERIFY(f->screen()->availableGeometry().contains(vereine->frameGeometry()));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <csignal>
 #include <fcntl.h>
@@ -132,6 +133,11 @@ EigenerBildschirm::~EigenerBildschirm()
 {
     beende(m_openbox);
     beende(m_xvfb);
+}
+
+void EigenerBildschirm::warteAufFensterManager()
+{
+    QTest::qWait(400);
 }
 
 QList<quint64> EigenerBildschirm::stapel()

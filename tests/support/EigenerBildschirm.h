@@ -20,6 +20,11 @@ public:
 
     QString anzeige() const { return m_anzeige; }
 
+    // The screen of an office's laptop, on which the desk must fit.
+    static constexpr QSize laptop{1366, 768};
+    // The window manager places and raises a window a moment after it is shown.
+    static void warteAufFensterManager();
+
     // The client windows the window manager knows, from the bottom to the top.
     static QList<quint64> stapel();
 
