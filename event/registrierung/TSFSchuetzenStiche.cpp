@@ -196,7 +196,7 @@ void TSFSchuetzen::AlleNeuSpeichern()
     m_unbekannteVereine.clear();
     // The first error ends the run: the same message would follow for every shooter.
     fuehreAus([this] {
-        const int anzahl = m_listenModell->anzahlZeilen();
+        const int anzahl = m_listenModell->zaehleZeilen();
         // Cancelling is safe between batches: each is committed whole.
         QProgressDialog fortschritt(
             m_sprache.text(789, QStringLiteral("Alle Schützen werden neu gerechnet …")),
@@ -324,7 +324,7 @@ void TSFSchuetzen::SucheInStandblatt(const QString& bedingung)
 {
     if (bedingung.isEmpty()) {
         SetzeGridSpalten();
-        control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+        ZeigeAnzahl();
         return;
     }
     ZeigeImGrid(suchSql(bedingung, QStringLiteral("Standblatt")));
