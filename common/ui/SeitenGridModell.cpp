@@ -105,9 +105,7 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
     }
     m_anfang = anfang;
     m_ende = ende;
-    if (!gleicheListe)
-        m_anzahl.reset();
-    m_anzahlBehalten = m_anzahl.has_value();
+    m_anzahlBehalten = m_anzahlen.contains(m_auswahl);
     // The same list with the same columns: its rows change in place, and the
     // view keeps its layout and column widths instead of rebuilding them.
     if (gleicheListe && std::get<5>(alt) == m_spalten) {
@@ -120,8 +118,7 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
         m_titel.clear();
         endResetModel();
     }
-    if (m_anfang && m_ende)
-        m_anzahl = int(m_zeilen.size());
+    merkeGanzeListe();
 }
 
 QString SeitenGridModell::seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl, bool ohneIndex) const
@@ -228,8 +225,7 @@ void SeitenGridModell::holeDanach()
             m_zeilen.append({werte, false});
         endInsertRows();
     }
-    if (m_anfang && m_ende)
-        m_anzahl = int(m_zeilen.size());
+    merkeGanzeListe();
 }
 
 int SeitenGridModell::holeDavor()
@@ -253,8 +249,7 @@ int SeitenGridModell::holeDavor()
         m_zeilen = davor + m_zeilen;
         endInsertRows();
     }
-    if (m_anfang && m_ende)
-        m_anzahl = int(m_zeilen.size());
+    merkeGanzeListe();
     return int(zeilen.size());
 }
 
@@ -262,7 +257,7 @@ int SeitenGridModell::anzahlZeilen()
 {
     if (m_anfang && m_ende)
         return int(m_zeilen.size());
-    return m_anzahl ? *m_anzahl : zaehleZeilen();
+    return m_anzahlen.contains(m_auswahl) ? m_anzahlen.value(m_auswahl) : zaehleZeilen();
 }
 
 int SeitenGridModell::zaehleZeilen()
@@ -271,15 +266,29 @@ int SeitenGridModell::zaehleZeilen()
         return int(m_zeilen.size());
     const QVector<Werte> anzahl =
         leseAlle(*m_datenbank, QStringLiteral("SELECT COUNT(*) FROM ( %1 )").arg(m_auswahl), {}, 1);
-    m_anzahl = anzahl.value(0).value(0).toInt();
+    merkeAnzahl(anzahl.value(0).value(0).toInt());
     m_anzahlBehalten = false;
-    return *m_anzahl;
+    return m_anzahlen.value(m_auswahl);
 }
 
 void SeitenGridModell::zaehleDazu(int anzahl)
 {
-    if (m_anzahl && m_anzahlBehalten && !(m_anfang && m_ende))
-        *m_anzahl += anzahl;
+    if (m_anzahlBehalten && !(m_anfang && m_ende))
+        m_anzahlen[m_auswahl] += anzahl;
+}
+
+void SeitenGridModell::merkeAnzahl(int anzahl)
+{
+    // Searches make new statements all day; the memory stays small.
+    if (m_anzahlen.size() >= 32 && !m_anzahlen.contains(m_auswahl))
+        m_anzahlen.clear();
+    m_anzahlen.insert(m_auswahl, anzahl);
+}
+
+void SeitenGridModell::merkeGanzeListe()
+{
+    if (m_anfang && m_ende)
+        merkeAnzahl(int(m_zeilen.size()));
 }
 
 void SeitenGridModell::vergissSeiten()
@@ -388,8 +397,7 @@ int SeitenGridModell::stelleAuf(const QVariantList& schluessel)
     m_anfang = davor.size() < davorAnzahl;
     m_ende = ab.size() < seitenGroesse;
     ersetzeZeilen(davor + ab);
-    if (m_anfang && m_ende)
-        m_anzahl = int(m_zeilen.size());
+    merkeGanzeListe();
     return ab.isEmpty() ? -1 : int(davor.size());
 }
 

@@ -8,7 +8,6 @@
 #include <QVector>
 
 #include <functional>
-#include <optional>
 
 class Database;
 
@@ -53,9 +52,12 @@ public:
     // The columns of the statement (names and types, no values).
     QSqlRecord record() const { return m_spalten; }
     // The list's length as last known: exact while both its ends are held,
-    // else as counted once for the list and kept through its reloads, with
-    // what zaehleDazu adds for this desk's own changes.
+    // else as counted once for its statement and kept through its loads
+    // (after a save, after a lookup), with what zaehleDazu adds for this
+    // desk's own registrations.
     int anzahlZeilen();
+    // The operator asks for a list afresh: its count includes the other desks' work.
+    void vergissAnzahlen() { m_anzahlen.clear(); }
     // Counts the list now, for a pass that must reach its last row.
     int zaehleZeilen();
     // A row the desk added to the list since its count was kept; a count
@@ -96,6 +98,8 @@ private:
     int stelleAuf(const QVariantList& schluessel);
     int findeSchluessel(const QString& bedingung, const QVariantList& werte);
     int findeGehalten(const std::function<bool(int)>& passt) const;
+    void merkeAnzahl(int anzahl);
+    void merkeGanzeListe();
     void holeDanach();
     QString seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl, bool ohneIndex = false) const;
     QSqlRecord spaltenVon(const QString& auswahl);
@@ -109,8 +113,9 @@ private:
     mutable QVector<Zeile> m_zeilen;
     bool m_anfang = true;  // the first row held is the list's first
     bool m_ende = true;    // the last row held is the list's last
-    std::optional<int> m_anzahl;
-    bool m_anzahlBehalten = false; // counted before the last reload
+    // The count of each statement as last made (the order changes none).
+    QHash<QString, int> m_anzahlen;
+    bool m_anzahlBehalten = false; // counted before the last load
     QSqlRecord m_spalten;
     // The columns of each statement read before: Qt's Firebird driver looks
     // up every decimal column in the system tables each time it describes a

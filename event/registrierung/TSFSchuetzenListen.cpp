@@ -105,6 +105,9 @@ void TSFSchuetzen::SetzeGridSpalten()
 
 void TSFSchuetzen::ButtonSortierenClick()
 {
+    // A list the operator asks for shows the count of this moment; the reloads
+    // after a save or a lookup keep the count made then.
+    m_listenModell->vergissAnzahlen();
     if (m_alfabetisch)
         SchuetzenRangliste();
     else
@@ -113,6 +116,7 @@ void TSFSchuetzen::ButtonSortierenClick()
 
 void TSFSchuetzen::AuswahlKriteriumChange()
 {
+    m_listenModell->vergissAnzahlen();
     LadeAktuelleListe();
 }
 

@@ -199,11 +199,19 @@ void TstSeitenGridModell::anzahlNichtJeNeuLaden()
     modell.zaehleDazu(1);
     QCOMPARE(modell.anzahlZeilen(), 1001);
     QCOMPARE(gezaehlt(), 2);
+    // Back to the first list (after a lookup): its count is kept; asked for afresh, it is made again.
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.anzahlZeilen(), 1001);
+    QCOMPARE(gezaehlt(), 2);
+    modell.vergissAnzahlen();
+    modell.lade(m_test.db(), sortiert);
+    QCOMPARE(modell.anzahlZeilen(), 1001);
+    QCOMPARE(gezaehlt(), 3);
     // A list held whole from end to end is its own count.
     modell.lade(m_test.db(), QStringLiteral("SELECT Nr, Name FROM SFSchuetzen WHERE Nr STARTING WITH '50' "
                                             "ORDER BY Name ;"));
     QCOMPARE(modell.anzahlZeilen(), 12);
-    QCOMPARE(gezaehlt(), 2);
+    QCOMPARE(gezaehlt(), 3);
     m_test.db().setRecording(nullptr);
     m_test.db().execute(QStringLiteral("DELETE FROM SFSchuetzen WHERE Nr = '5000'"));
 }
