@@ -34,7 +34,7 @@ const Teil schuetzenUndResultate{
      QStringLiteral("Resultate"), QStringLiteral("SFSchuetzen")},
     {QStringLiteral("SFSchuetzen"), QStringLiteral("idx_lizenz"), QStringLiteral("idx_vereinid"),
      QStringLiteral("idx_name"), QStringLiteral("idx_name_ab"), QStringLiteral("idx_name_gross"),
-     QStringLiteral("Resultate"),
+     QStringLiteral("idx_name_klein"), QStringLiteral("Resultate"),
      QStringLiteral("idx_idwision"),
      QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Passen"), QStringLiteral("StechSchuesse")}};
@@ -147,9 +147,9 @@ private:
                 m_datenbank.execute(anweisung);
     }
 
-    // The indexes the shooter list finds a name typed in any case by, and
-    // walks its pages by both ways; an older festival lacks them, or has the
-    // name index without the number.
+    // The indexes the shooter list finds a name typed or searched in any case
+    // by, and walks its pages by both ways; an older festival lacks them, or
+    // has the name index without the number.
     void ergaenzeNamensSuche()
     {
         if (!m_datenbank.exists(QStringLiteral("SFSchuetzen")))
@@ -160,8 +160,9 @@ private:
             m_umbau.erzeuge(QStringLiteral("idx_name"));
             m_umbau.erzeuge(QStringLiteral("idx_name_ab"));
         }
-        if (!indexVorhanden(QStringLiteral("IDX_NAME_GROSS")))
-            m_umbau.erzeuge(QStringLiteral("idx_name_gross"));
+        for (const QString& index : {QStringLiteral("idx_name_gross"), QStringLiteral("idx_name_klein")})
+            if (!indexVorhanden(index.toUpper()))
+                m_umbau.erzeuge(index);
     }
 
     bool indexVorhanden(const QString& name)

@@ -600,6 +600,8 @@ CREATE INDEX idx_vereinid ON SFSchuetzen (VereinOrt, VereinName) ;
 CREATE INDEX idx_name ON SFSchuetzen (Name, Vorname, Jahrgang, Nr) ;
 CREATE DESCENDING INDEX idx_name_ab ON SFSchuetzen (Name, Vorname, Jahrgang, Nr) ;
 CREATE INDEX idx_name_gross ON SFSchuetzen COMPUTED BY (UPPER(Name)) ;
+-- The desk's search by name compares LOWER(Name).
+CREATE INDEX idx_name_klein ON SFSchuetzen COMPUTED BY (LOWER(Name)) ;
 CREATE INDEX idx_idwision ON Resultate (SchuetzeNr, StichNrProgramm, DoppelNr) ;
 
 -- ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "ui/GridSortierung.h"
 #include "ui/SpaltenTitel.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -121,12 +122,17 @@ void SeitenGridModell::lade(Database& database, const QString& sql)
     merkeGanzeListe();
 }
 
-QString SeitenGridModell::seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl, bool ohneIndex) const
+QString SeitenGridModell::seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl) const
 {
+    // A list with a condition (a club, a search) sorts its matches, which an
+    // index of the condition finds: walking the list's index instead, the
+    // engine would pass every row of the festival to collect a page of a few.
+    static const QRegularExpression mitBedingung(QStringLiteral("\\bWHERE\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
     return QStringLiteral("SELECT FIRST %1 * FROM ( %2 ) SG_LISTE %3 ORDER BY %4")
         .arg(QString::number(anzahl), m_auswahl,
              bedingung.isEmpty() ? QString() : QStringLiteral("WHERE ") + bedingung,
-             m_schluessel.ordnung(rueckwaerts, ohneIndex));
+             m_schluessel.ordnung(rueckwaerts, m_auswahl.contains(mitBedingung)));
 }
 
 QVector<SeitenGridModell::Werte> SeitenGridModell::leseGanz() const

@@ -101,7 +101,7 @@ private:
     void merkeAnzahl(int anzahl);
     void merkeGanzeListe();
     void holeDanach();
-    QString seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl, bool ohneIndex = false) const;
+    QString seitenSql(const QString& bedingung, bool rueckwaerts, int anzahl) const;
     QSqlRecord spaltenVon(const QString& auswahl);
 
     Database* m_datenbank = nullptr;
