@@ -197,8 +197,8 @@ void NaechsteSeite(benchmark::State& state)
     miss(
         state, "NaechsteSeite",
         [&gemessen](TSFSchuetzen& fenster) {
-            // From his place on, a page further each time.
-            if (liste(fenster).amAnfang()) {
+            // From his place on, a page further each time, and from his place again at the list's end.
+            if (liste(fenster).amAnfang() || !liste(fenster).canFetchMore({})) {
                 fenster.SchuetzenListeAlfabetisch();
                 liste(fenster).findeZeile(QStringLiteral("Nr"), gemessen.nr);
             }
