@@ -259,6 +259,26 @@ int SeitenGridModell::holeDavor()
     return int(zeilen.size());
 }
 
+void SeitenGridModell::zeigeAnfang()
+{
+    if (m_anfang || m_schluessel.istLeer())
+        return;
+    ersetzeZeilen(leseAb(nullptr, false, false, seitenGroesse));
+    m_anfang = true;
+    m_ende = m_zeilen.size() < seitenGroesse;
+    merkeGanzeListe();
+}
+
+void SeitenGridModell::zeigeEnde()
+{
+    if (m_ende || m_schluessel.istLeer())
+        return;
+    ersetzeZeilen(leseAb(nullptr, true, false, seitenGroesse));
+    m_ende = true;
+    m_anfang = m_zeilen.size() < seitenGroesse;
+    merkeGanzeListe();
+}
+
 int SeitenGridModell::anzahlZeilen()
 {
     if (m_anfang && m_ende)
@@ -441,11 +461,8 @@ int SeitenGridModell::findeZeile(const QList<QPair<QString, QString>>& anfaenge)
         werte.append(anfang);
     }
     if (bedingungen.isEmpty()) {
-        if (!m_anfang) {
-            ersetzeZeilen(leseAb(nullptr, false, false, seitenGroesse));
-            m_anfang = true;
-            m_ende = m_zeilen.size() < seitenGroesse;
-        }
+        if (!m_anfang)
+            zeigeAnfang();
         return m_zeilen.isEmpty() ? -1 : 0;
     }
     return findeSchluessel(bedingungen.join(QStringLiteral(" AND ")), werte);

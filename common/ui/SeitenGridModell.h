@@ -48,6 +48,9 @@ public:
     int holeDavor();
     // Whether the first row held is the list's first.
     bool amAnfang() const { return m_anfang; }
+    // The list's first or last page in place of the rows held. Throw DatabaseError.
+    void zeigeAnfang();
+    void zeigeEnde();
 
     // The columns of the statement (names and types, no values).
     QSqlRecord record() const { return m_spalten; }

@@ -14,7 +14,7 @@
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
 #include "ui/SpaltenBreiten.h"
-#include "ui/HochBlaettern.h"
+#include "ui/ListenBlaettern.h"
 #include "ui/SeitenGridModell.h"
 
 #include "ui/MaskenBausteine.h"
@@ -121,7 +121,7 @@ void TSFSchuetzen::baueMaske()
     // a shooter listed once per group keeps each of his rows.
     m_listenModell->setzeEindeutig({QStringLiteral("Jahrgang"), QStringLiteral("Nr"), QStringLiteral("GruppenNameGS")});
     richteLeseListeEin(m_grid, m_listenModell);
-    holeBeimHochblaettern(m_grid, m_listenModell);
+    holeBeimBlaettern(m_grid, m_listenModell);
     // The result, names, year and club are what the operator picks by.
     m_spaltenBreiten = new SpaltenBreiten(m_grid, 6, {QStringLiteral("Name"), QStringLiteral("Vorname"),
                                                    QStringLiteral("VereinOrt"), QStringLiteral("VereinName"),

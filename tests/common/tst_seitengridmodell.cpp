@@ -24,6 +24,7 @@ private slots:
     void findeZeile_data();
     void findeZeile();
     void anzahlNichtJeNeuLaden();
+    void anfangUndEnde();
     void ohneSortierungGanz();
     void fehlerBeimLaden();
     void leereWerteUndAbsteigend_data();
@@ -214,6 +215,26 @@ void TstSeitenGridModell::anzahlNichtJeNeuLaden()
     QCOMPARE(gezaehlt(), 3);
     m_test.db().setRecording(nullptr);
     m_test.db().execute(QStringLiteral("DELETE FROM SFSchuetzen WHERE Nr = '5000'"));
+}
+
+void TstSeitenGridModell::anfangUndEnde()
+{
+    // The list's last page at once, read on upwards without a gap; then its first again.
+    SeitenGridModell modell;
+    modell.lade(m_test.db(), sortiert);
+    modell.zeigeEnde();
+    QVERIFY(!modell.canFetchMore({}));
+    QVERIFY(!modell.amAnfang());
+    QCOMPARE(modell.rowCount(), SeitenGridModell::seitenGroesse);
+    QCOMPARE(modell.wert(modell.rowCount() - 1, QStringLiteral("Name")).toString(), QStringLiteral("Name1000"));
+    QCOMPARE(holeBisZumAnfang(modell), 1000 - SeitenGridModell::seitenGroesse);
+    const QStringList namen = alleWerte(modell, QStringLiteral("Name"));
+    QCOMPARE(namen.size(), 1000);
+    QCOMPARE(QSet<QString>(namen.cbegin(), namen.cend()).size(), 1000);
+    modell.zeigeEnde();
+    modell.zeigeAnfang();
+    QVERIFY(modell.amAnfang());
+    QCOMPARE(modell.wert(0, QStringLiteral("Name")).toString(), QStringLiteral("Name0001"));
 }
 
 void TstSeitenGridModell::ohneSortierungGanz()

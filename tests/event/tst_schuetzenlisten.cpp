@@ -350,7 +350,7 @@ void TstSchuetzenListen::speichernBleibtBeimSchuetzen()
 void TstSchuetzenListen::langeListeNachDemSpeichern()
 {
     m_db.db().execute(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 600) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 1000) DO BEGIN "
         "INSERT INTO SFSchuetzen (Nr, Name, Vorname, Jahrgang, VereinOrt, VereinName, LizenzNr) "
         "VALUES (1000 + :i, 'Lang' || LPAD(:i, 4, '0'), 'Anna', 1970, 'Bern', 'Feldschützen', 1000 + :i); "
         "i = i + 1; END END"));
@@ -360,7 +360,7 @@ void TstSchuetzenListen::langeListeNachDemSpeichern()
     auto* modell = qobject_cast<SeitenGridModell*>(grid->model());
     QVERIFY(modell);
     auto* anzahl = control<QLabel>(f, "AnzahlRecords");
-    QCOMPARE(anzahl->text(), QStringLiteral("605"));
+    QCOMPARE(anzahl->text(), QStringLiteral("1005"));
     QList<Database::Statement> anweisungen;
     f->datenbank().setRecording(&anweisungen);
     const auto aufzeichnungEnde = qScopeGuard([f] { f->datenbank().setRecording(nullptr); });
@@ -377,8 +377,15 @@ void TstSchuetzenListen::langeListeNachDemSpeichern()
     f->ButtonSpeichernClick();
     QCOMPARE(nrAmCursor(), QStringLiteral("1500"));
     QVERIFY(aufDemSchirm());
-    QVERIFY(modell->rowCount() < 605);
-    QCOMPARE(anzahl->text(), QStringLiteral("605"));
+    QVERIFY(modell->rowCount() < 1005);
+    QCOMPARE(anzahl->text(), QStringLiteral("1005"));
+    // The cursor on the first row held: the page above is read, the cursor
+    // stays on its shooter.
+    grid->setCurrentIndex(modell->index(0, 1));
+    const QString oben = nrAmCursor();
+    QCoreApplication::processEvents();
+    QVERIFY(grid->currentIndex().row() > 0);
+    QCOMPARE(nrAmCursor(), oben);
     // Scrolled to the top the grid reads on upwards, to the list's start; he
     // stays where the whole list has him (Amrein and Keller come first).
     for (int versuch = 0; versuch < 20 && !modell->amAnfang(); ++versuch) {
@@ -386,8 +393,8 @@ void TstSchuetzenListen::langeListeNachDemSpeichern()
         QCoreApplication::processEvents();
     }
     QVERIFY(modell->amAnfang());
-    QCOMPARE(grid->currentIndex().row(), 501);
-    QCOMPARE(nrAmCursor(), QStringLiteral("1500"));
+    QCOMPARE(modell->findeZeile(QStringLiteral("Nr"), QStringLiteral("1500")), 501);
+    QCOMPARE(nrAmCursor(), oben);
     QCOMPARE(modell->wert(0, QStringLiteral("Name")).toString(), QStringLiteral("Amrein"));
     QCOMPARE(modell->wert(2, QStringLiteral("Name")).toString(), QStringLiteral("Lang0001"));
 
@@ -405,8 +412,8 @@ void TstSchuetzenListen::langeListeNachDemSpeichern()
     QVERIFY(aufDemSchirm());
     QCOMPARE(modell->wert(grid->currentIndex().row() - 1, QStringLiteral("Name")).toString(),
              QStringLiteral("Lang0550"));
-    QCOMPARE(anzahl->text(), QStringLiteral("606"));
-    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 606);
+    QCOMPARE(anzahl->text(), QStringLiteral("1006"));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 1006);
     QCOMPARE(m_db.wert(QStringLiteral("SELECT Strasse FROM SFSchuetzen WHERE Nr = '1500'")).toString(),
              QStringLiteral("Weg 5"));
     for (const Database::Statement& anweisung : std::as_const(anweisungen)) {
@@ -426,7 +433,15 @@ void TstSchuetzenListen::langeListeNachDemSpeichern()
     f->ButtonSpeichernClick();
     QCOMPARE(nrAmCursor(), QStringLiteral("1599"));
     QVERIFY(aufDemSchirm());
-    QCOMPARE(anzahl->text(), QStringLiteral("606"));
+    QCOMPARE(anzahl->text(), QStringLiteral("1006"));
+    // Ctrl+End and Ctrl+Home go to the list's last and first shooters, far
+    // beyond the rows held around him.
+    QVERIFY(!modell->amAnfang() && modell->canFetchMore({}));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(modell->wert(grid->currentIndex().row(), QStringLiteral("Name")).toString(), QStringLiteral("Zaugg"));
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(modell->wert(grid->currentIndex().row(), QStringLiteral("Name")).toString(), QStringLiteral("Amrein"));
 }
 
 void TstSchuetzenListen::issfNurWettkampf_data()
