@@ -196,6 +196,8 @@ void TSFSchuetzen::AlleNeuSpeichern()
     m_unbekannteVereine.clear();
     // The first error ends the run: the same message would follow for every shooter.
     fuehreAus([this] {
+        // The pass goes by row from the list's first, wherever the list was scrolled.
+        m_listenModell->zeigeAnfang();
         const int anzahl = m_listenModell->zaehleZeilen();
         // Cancelling is safe between batches: each is committed whole.
         QProgressDialog fortschritt(
