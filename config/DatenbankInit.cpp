@@ -33,7 +33,8 @@ const Teil schuetzenUndResultate{
     {QStringLiteral("StechSchuesse"), QStringLiteral("Passen"), QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Resultate"), QStringLiteral("SFSchuetzen")},
     {QStringLiteral("SFSchuetzen"), QStringLiteral("idx_lizenz"), QStringLiteral("idx_vereinid"),
-     QStringLiteral("idx_name"), QStringLiteral("idx_name_gross"), QStringLiteral("Resultate"),
+     QStringLiteral("idx_name"), QStringLiteral("idx_name_ab"), QStringLiteral("idx_name_gross"),
+     QStringLiteral("idx_name_klein"), QStringLiteral("Resultate"),
      QStringLiteral("idx_idwision"),
      QStringLiteral("EinzelSchuesse"),
      QStringLiteral("Passen"), QStringLiteral("StechSchuesse")}};
@@ -146,15 +147,31 @@ private:
                 m_datenbank.execute(anweisung);
     }
 
-    // The index that finds a name typed in any case without reading the list
-    // from its start; an older festival lacks it.
+    // The indexes the shooter list finds a name typed or searched in any case
+    // by, and walks its pages by both ways; an older festival lacks them, or
+    // has the name index without the number.
     void ergaenzeNamensSuche()
     {
+        if (!m_datenbank.exists(QStringLiteral("SFSchuetzen")))
+            return;
+        if (!indexVorhanden(QStringLiteral("IDX_NAME_AB"))) {
+            if (indexVorhanden(QStringLiteral("IDX_NAME")))
+                m_datenbank.execute(QStringLiteral("DROP INDEX idx_name"));
+            m_umbau.erzeuge(QStringLiteral("idx_name"));
+            m_umbau.erzeuge(QStringLiteral("idx_name_ab"));
+        }
+        for (const QString& index : {QStringLiteral("idx_name_gross"), QStringLiteral("idx_name_klein")})
+            if (!indexVorhanden(index.toUpper()))
+                m_umbau.erzeuge(index);
+    }
+
+    bool indexVorhanden(const QString& name)
+    {
         SqlQuery index(m_datenbank);
-        index.add(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_NAME_GROSS'"));
+        index.add(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"));
+        index.bind({name});
         index.open();
-        if (!index.next() && m_datenbank.exists(QStringLiteral("SFSchuetzen")))
-            m_umbau.erzeuge(QStringLiteral("idx_name_gross"));
+        return index.next();
     }
 
     Database& m_datenbank;

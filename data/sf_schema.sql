@@ -594,10 +594,14 @@ CREATE TABLE OstraItems (
 
 CREATE INDEX idx_lizenz ON SFSchuetzen (LizenzNr) ;
 CREATE INDEX idx_vereinid ON SFSchuetzen (VereinOrt, VereinName) ;
--- The alphabetical list is read in this order after every save; without the
--- index each save sorts all shooters.
-CREATE INDEX idx_name ON SFSchuetzen (Name, Vorname, Jahrgang) ;
+-- The alphabetical list is read a page at a time from a shooter's key on, in
+-- this order (the number tells namesakes apart), down and up: each page
+-- walks a few entries of these indexes instead of sorting all shooters.
+CREATE INDEX idx_name ON SFSchuetzen (Name, Vorname, Jahrgang, Nr) ;
+CREATE DESCENDING INDEX idx_name_ab ON SFSchuetzen (Name, Vorname, Jahrgang, Nr) ;
 CREATE INDEX idx_name_gross ON SFSchuetzen COMPUTED BY (UPPER(Name)) ;
+-- The desk's search by name compares LOWER(Name).
+CREATE INDEX idx_name_klein ON SFSchuetzen COMPUTED BY (LOWER(Name)) ;
 CREATE INDEX idx_idwision ON Resultate (SchuetzeNr, StichNrProgramm, DoppelNr) ;
 
 -- ---------------------------------------------------------------------------

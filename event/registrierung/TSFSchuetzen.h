@@ -268,6 +268,7 @@ private:
     void LadeAktuelleListe();
     // Throws DatabaseError.
     void ZeigeImGrid(const QString& sql);
+    void ZeigeAnzahl();
     void SetzeGridSpalten();
     void ZeigeListenArt();
     void ButtonSortierenClick();
@@ -290,6 +291,8 @@ private:
     void GeheZuZeile(int zeile);
     int findeZeile(const QString& name, const QString& vorname) const;
     void GeheZuSchuetze(const QString& name, const QString& vorname);
+    // Whether the list shows him.
+    bool GeheZuSchuetzeNr(const QString& nr);
     bool SchuetzeInZeile(int zeile, const QString& nr) const;
     void GeheZuNamensAnfang(const QString& name);
 

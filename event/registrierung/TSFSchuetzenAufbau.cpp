@@ -14,6 +14,7 @@
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
 #include "ui/SpaltenBreiten.h"
+#include "ui/ListenBlaettern.h"
 #include "ui/SeitenGridModell.h"
 
 #include "ui/MaskenBausteine.h"
@@ -115,7 +116,12 @@ void TSFSchuetzen::baueMaske()
     // Thousands of shooters: the list reads the pages it shows, and finds the
     // saved shooter's row without reading the rows before it.
     m_listenModell = new SeitenGridModell(m_grid);
+    // Namesakes in the order of the name index (name, first name, year, then
+    // number), so that the alphabetical list and the searches by name walk it;
+    // a shooter listed once per group keeps each of his rows.
+    m_listenModell->setzeEindeutig({QStringLiteral("Jahrgang"), QStringLiteral("Nr"), QStringLiteral("GruppenNameGS")});
     richteLeseListeEin(m_grid, m_listenModell);
+    holeBeimBlaettern(m_grid, m_listenModell);
     // The result, names, year and club are what the operator picks by.
     m_spaltenBreiten = new SpaltenBreiten(m_grid, 6, {QStringLiteral("Name"), QStringLiteral("Vorname"),
                                                    QStringLiteral("VereinOrt"), QStringLiteral("VereinName"),

@@ -19,6 +19,8 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include <functional>
+
 Auswahl TSFSchuetzen::kriterium() const
 {
     const QString text = control<QComboBox>("AuswahlKriterium")->currentText();
@@ -69,10 +71,16 @@ void TSFSchuetzen::ZeigeListenArt()
 void TSFSchuetzen::ZeigeImGrid(const QString& sql)
 {
     m_listenModell->lade(m_datenbank, sql);
-    control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+    ZeigeAnzahl();
     SetzeGridSpalten();
-    if (m_listenModell->rowCount() > 0)
+    // A list read again from where the operator scrolled keeps its cursor.
+    if (m_listenModell->rowCount() > 0 && m_listenModell->amAnfang())
         GeheZuZeile(0);
+}
+
+void TSFSchuetzen::ZeigeAnzahl()
+{
+    control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
 }
 
 void TSFSchuetzen::SetzeGridSpalten()
@@ -97,6 +105,9 @@ void TSFSchuetzen::SetzeGridSpalten()
 
 void TSFSchuetzen::ButtonSortierenClick()
 {
+    // A list the operator asks for shows the count of this moment; the reloads
+    // after a save or a lookup keep the count made then.
+    m_listenModell->vergissAnzahlen();
     if (m_alfabetisch)
         SchuetzenRangliste();
     else
@@ -105,6 +116,7 @@ void TSFSchuetzen::ButtonSortierenClick()
 
 void TSFSchuetzen::AuswahlKriteriumChange()
 {
+    m_listenModell->vergissAnzahlen();
     LadeAktuelleListe();
 }
 
@@ -135,23 +147,44 @@ void TSFSchuetzen::GeheZuZeile(int zeile)
     m_grid->scrollTo(index);
 }
 
+namespace {
+
+// Positioning is a convenience: where the list cannot be read, it stays where it is.
+int zeileOderKeine(const std::function<int()>& suche)
+{
+    try {
+        return suche();
+    } catch (const DatabaseError&) {
+        return -1;
+    }
+}
+
+} // namespace
+
 int TSFSchuetzen::findeZeile(const QString& name, const QString& vorname) const
 {
     const QSqlRecord spalten = m_listenModell->record();
     if (!spalten.contains(QStringLiteral("Name")) || !spalten.contains(QStringLiteral("Vorname")))
         return -1;
-    try {
+    return zeileOderKeine([&] {
         return m_listenModell->findeZeile({{QStringLiteral("Name"), name}, {QStringLiteral("Vorname"), vorname}});
-    } catch (const DatabaseError&) {
-        // Positioning is a convenience: the list stays where it is.
-        return -1;
-    }
+    });
 }
 
 void TSFSchuetzen::GeheZuSchuetze(const QString& name, const QString& vorname)
 {
     if (const int zeile = findeZeile(name, vorname); zeile >= 0)
         GeheZuZeile(zeile);
+}
+
+bool TSFSchuetzen::GeheZuSchuetzeNr(const QString& nr)
+{
+    if (!m_listenModell->record().contains(QStringLiteral("Nr")))
+        return false;
+    const int zeile = zeileOderKeine([&] { return m_listenModell->findeZeile(QStringLiteral("Nr"), nr); });
+    if (zeile >= 0)
+        GeheZuZeile(zeile);
+    return zeile >= 0;
 }
 
 bool TSFSchuetzen::SchuetzeInZeile(int zeile, const QString& nr) const

@@ -31,7 +31,9 @@ void TSFSchuetzen::AlleNeuSpeichern()
         if (m_optionen.issfModus) {
             // Every shooter passes through the mask.
             SchuetzenListeAlfabetisch();
-            RechneInStapeln({m_listenModell->anzahlZeilen(),
+            // The pass goes by row from the list's first, wherever the list was scrolled.
+            m_listenModell->zeigeAnfang();
+            RechneInStapeln({m_listenModell->zaehleZeilen(),
                              [this](int) { m_listenModell->vergissSeiten(); },
                              [this](int zeile) {
                                  LadeZeileInMaske(zeile);

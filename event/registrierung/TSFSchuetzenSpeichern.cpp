@@ -15,6 +15,7 @@
 #include "ui/EingabeWaechter.h"
 #include "ui/AufgeschobeneMeldungen.h"
 #include "ui/Dialoge.h"
+#include "ui/SeitenGridModell.h"
 #include "ui/FuehreAus.h"
 
 #include <QCheckBox>
@@ -168,7 +169,8 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
     // A recompute loaded him from the list in this same transaction.
     if (!nummer->text().isEmpty() && !m_alleNeu && !SchuetzeVorhanden(nummer->text()))
         nummer->clear();
-    if (alles && nummer->text().isEmpty()) {
+    const bool neu = alles && nummer->text().isEmpty();
+    if (neu) {
         const NummernSchema schema = nummernSchema(m_optionen);
         // Another desk may take the same free number at the same moment: its
         // shooter keeps it, and this one takes the next free number. The
@@ -208,10 +210,16 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
         const int zeile = aktuelleZeile();
         SchuetzenListeAlfabetisch();
         // Where the list kept him in his place, the cursor goes back without a search.
-        if (SchuetzeInZeile(zeile, nummer->text()))
+        bool gezeigt = SchuetzeInZeile(zeile, nummer->text());
+        if (gezeigt)
             GeheZuZeile(zeile);
         else
-            GeheZuSchuetze(feld("SchuetzeName")->text(), feld("SchuetzeVorname")->text());
+            gezeigt = GeheZuSchuetzeNr(nummer->text());
+        // The list is not counted again for every save: a shooter registered adds one.
+        if (neu && gezeigt) {
+            m_listenModell->zaehleDazu(1);
+            ZeigeAnzahl();
+        }
     }
     return true;
 }
@@ -482,6 +490,11 @@ void TSFSchuetzen::ButtonSchuetzeLoeschenClick()
     if (!geloescht)
         return;
     SchuetzenListeAlfabetisch();
+    // Deleting is rare: the list is counted again rather than its count kept.
+    fuehreAus([this] {
+        m_listenModell->zaehleZeilen();
+        ZeigeAnzahl();
+    });
     control<QWidget>("SchuetzeVerein")->setFocus();
     GeheZuNamensAnfang(name);
     control<QLabel>("LabelStatus")->clear();

@@ -13,7 +13,6 @@
 #include "ui/SeitenGridModell.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -206,7 +205,7 @@ void TSFSchuetzen::SucheInStandblatt(const QString& bedingung)
 {
     if (bedingung.isEmpty()) {
         SetzeGridSpalten();
-        control<QLabel>("AnzahlRecords")->setText(QString::number(m_listenModell->anzahlZeilen()));
+        ZeigeAnzahl();
         return;
     }
     ZeigeImGrid(suchSql(bedingung, QStringLiteral("Standblatt")));

@@ -209,18 +209,25 @@ void TstDatenbankInit::aenderungsTriggerNachUmbau()
 
 void TstDatenbankInit::namensSucheMitIndex()
 {
-    // A festival from before the index on the upper-case name gets it with the
-    // initialisation, whatever parts are rebuilt; the list's search by a name
-    // typed in any case then reads through it, not the whole list.
-    const QString anzahl =
-        QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_NAME_GROSS'");
-    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
-    m_db->db().execute(QStringLiteral("DROP INDEX idx_name_gross"));
+    // A festival from before the name indexes of the list (the name index
+    // without the number, none descending, none on the name in upper or lower
+    // case) gets them with the initialisation, whatever parts are rebuilt: the
+    // list's pages and searches then read through them, not the whole list.
+    const QString indizes = QStringLiteral(
+        "SELECT LIST(TRIM(i.RDB$INDEX_NAME) || ':' || (SELECT COUNT(*) FROM RDB$INDEX_SEGMENTS s "
+        "WHERE s.RDB$INDEX_NAME = i.RDB$INDEX_NAME), ' ') FROM (SELECT RDB$INDEX_NAME FROM RDB$INDICES "
+        "WHERE RDB$INDEX_NAME STARTING WITH 'IDX_NAME' ORDER BY RDB$INDEX_NAME) i");
+    const QString alle = QStringLiteral("IDX_NAME:4 IDX_NAME_AB:4 IDX_NAME_GROSS:0 IDX_NAME_KLEIN:0");
+    QCOMPARE(m_db->wert(indizes).toString(), alle);
+    for (const char* anweisung : {"DROP INDEX idx_name_gross", "DROP INDEX idx_name_klein", "DROP INDEX idx_name_ab",
+                                  "DROP INDEX idx_name", "CREATE INDEX idx_name ON SFSchuetzen (Name, Vorname, Jahrgang)"})
+        m_db->db().execute(QLatin1String(anweisung));
+    QCOMPARE(m_db->wert(indizes).toString(), QStringLiteral("IDX_NAME:3"));
     initialisiere({true});
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
-    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
+    QCOMPARE(m_db->wert(indizes).toString(), alle);
     initialisiere({true, false, true});
-    QCOMPARE(m_db->wert(anzahl).toInt(), 1);
+    QCOMPARE(m_db->wert(indizes).toString(), alle);
 }
 
 void TstDatenbankInit::ohnePassenEntstehenAlleFuenfTabellen()

@@ -3,11 +3,13 @@
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
 
+#include "ui/SeitenGridModell.h"
 #include "ui/SpaltenTitel.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -37,6 +39,7 @@ private slots:
     void zeileLaden_data();
     void zeileLaden();
     void speichernBleibtBeimSchuetzen();
+    void langeListeNachDemSpeichern();
     void issfNurWettkampf_data();
     void issfNurWettkampf();
 
@@ -338,6 +341,107 @@ void TstSchuetzenListen::speichernBleibtBeimSchuetzen()
     QCOMPARE(nrAmCursor(), QStringLiteral("6"));
     QCOMPARE(m_db.wert(QStringLiteral("SELECT Strasse || Name FROM SFSchuetzen WHERE Nr = '6'")).toString(),
              QStringLiteral("Feldweg 1Zbinden"));
+}
+
+// A list longer than a page: after F5 of a shooter far down the grid holds
+// the rows around him, his row selected and on screen, and scrolls up to the
+// list's start; the next shooter registered in the same window is counted
+// without the list being counted again, and a name typed finds its row.
+void TstSchuetzenListen::langeListeNachDemSpeichern()
+{
+    m_db.db().execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 1000) DO BEGIN "
+        "INSERT INTO SFSchuetzen (Nr, Name, Vorname, Jahrgang, VereinOrt, VereinName, LizenzNr) "
+        "VALUES (1000 + :i, 'Lang' || LPAD(:i, 4, '0'), 'Anna', 1970, 'Bern', 'Feldschützen', 1000 + :i); "
+        "i = i + 1; END END"));
+    m_fenster = starteFenster(m_db);
+    auto* f = m_fenster.get();
+    auto* grid = control<QTableView>(f, "DBGridSF");
+    auto* modell = qobject_cast<SeitenGridModell*>(grid->model());
+    QVERIFY(modell);
+    auto* anzahl = control<QLabel>(f, "AnzahlRecords");
+    QCOMPARE(anzahl->text(), QStringLiteral("1005"));
+    QList<Database::Statement> anweisungen;
+    f->datenbank().setRecording(&anweisungen);
+    const auto aufzeichnungEnde = qScopeGuard([f] { f->datenbank().setRecording(nullptr); });
+    const auto nrAmCursor = [&] { return modell->wert(grid->currentIndex().row(), QStringLiteral("Nr")).toString(); };
+    const auto aufDemSchirm = [grid] {
+        return grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex()))
+               && grid->selectionModel()->isRowSelected(grid->currentIndex().row());
+    };
+
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("1500"));
+    f->SucheSchuetzeMitNr();
+    QCOMPARE(feld(f, "SchuetzeName")->text(), QStringLiteral("Lang0500"));
+    feld(f, "SchuetzeStrasse")->setText(QStringLiteral("Weg 5"));
+    f->ButtonSpeichernClick();
+    QCOMPARE(nrAmCursor(), QStringLiteral("1500"));
+    QVERIFY(aufDemSchirm());
+    QVERIFY(modell->rowCount() < 1005);
+    QCOMPARE(anzahl->text(), QStringLiteral("1005"));
+    // The cursor on the first row held: the page above is read, the cursor
+    // stays on its shooter.
+    grid->setCurrentIndex(modell->index(0, 1));
+    const QString oben = nrAmCursor();
+    QCoreApplication::processEvents();
+    QVERIFY(grid->currentIndex().row() > 0);
+    QCOMPARE(nrAmCursor(), oben);
+    // Scrolled to the top the grid reads on upwards, to the list's start; he
+    // stays where the whole list has him (Amrein and Keller come first).
+    for (int versuch = 0; versuch < 20 && !modell->amAnfang(); ++versuch) {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->minimum());
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(modell->amAnfang());
+    QCOMPARE(modell->findeZeile(QStringLiteral("Nr"), QStringLiteral("1500")), 501);
+    QCOMPARE(nrAmCursor(), oben);
+    QCOMPARE(modell->wert(0, QStringLiteral("Name")).toString(), QStringLiteral("Amrein"));
+    QCOMPARE(modell->wert(2, QStringLiteral("Name")).toString(), QStringLiteral("Lang0001"));
+
+    // The next shooter, new, in the same window.
+    QTest::keyClick(feld(f, "SchuetzeVorname"), Qt::Key_F11);
+    feld(f, "SchuetzeName")->setText(QStringLiteral("Lang0550"));
+    feld(f, "SchuetzeVorname")->setText(QStringLiteral("Beat"));
+    feld(f, "SchuetzeJahrgang")->setText(QStringLiteral("1975"));
+    waehleVerein(f, QStringLiteral("Bern Feldschützen"));
+    f->ButtonSpeichernClick();
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    const QString neu = feld(f, "SchuetzeNr")->text();
+    QVERIFY(!neu.isEmpty());
+    QCOMPARE(nrAmCursor(), neu);
+    QVERIFY(aufDemSchirm());
+    QCOMPARE(modell->wert(grid->currentIndex().row() - 1, QStringLiteral("Name")).toString(),
+             QStringLiteral("Lang0550"));
+    QCOMPARE(anzahl->text(), QStringLiteral("1006"));
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen")).toInt(), 1006);
+    QCOMPARE(m_db.wert(QStringLiteral("SELECT Strasse FROM SFSchuetzen WHERE Nr = '1500'")).toString(),
+             QStringLiteral("Weg 5"));
+    for (const Database::Statement& anweisung : std::as_const(anweisungen)) {
+        QVERIFY2(!anweisung.sql.contains(QLatin1String("COUNT(")), qPrintable(anweisung.sql));
+        QVERIFY2(!anweisung.sql.contains(QLatin1String(" ROWS ")), qPrintable(anweisung.sql));
+    }
+
+    // A name typed finds its row far down, and the save after it stays on him.
+    QTest::keyClick(feld(f, "SchuetzeVorname"), Qt::Key_F11);
+    QLineEdit* name = feld(f, "SchuetzeName");
+    name->setFocus();
+    for (const char* taste : {"L", "a", "n"})
+        QTest::keyClick(name, taste[0]);
+    QCOMPARE(modell->wert(grid->currentIndex().row(), QStringLiteral("Name")).toString(), QStringLiteral("Lang0001"));
+    feld(f, "SchuetzeNr")->setText(QStringLiteral("1599"));
+    f->SucheSchuetzeMitNr();
+    f->ButtonSpeichernClick();
+    QCOMPARE(nrAmCursor(), QStringLiteral("1599"));
+    QVERIFY(aufDemSchirm());
+    QCOMPARE(anzahl->text(), QStringLiteral("1006"));
+    // Ctrl+End and Ctrl+Home go to the list's last and first shooters, far
+    // beyond the rows held around him.
+    QVERIFY(!modell->amAnfang() && modell->canFetchMore({}));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(modell->wert(grid->currentIndex().row(), QStringLiteral("Name")).toString(), QStringLiteral("Zaugg"));
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(modell->wert(grid->currentIndex().row(), QStringLiteral("Name")).toString(), QStringLiteral("Amrein"));
 }
 
 void TstSchuetzenListen::issfNurWettkampf_data()
