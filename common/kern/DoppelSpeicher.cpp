@@ -31,12 +31,6 @@ bool gleicherWert(const QVariant& geschrieben, const QVariant& gespeichert)
     return zahl && gespeicherteZahl && a == b;
 }
 
-// A number as the statement would have held it, bound; "NULL" binds null.
-QVariant gebunden(const QString& zahl)
-{
-    return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
-}
-
 // The stored double holds these values already.
 bool gespeichertWie(const QList<ResultatZeile>& doppel, int doppelNr, const QList<std::pair<QString, QVariant>>& zeile)
 {
@@ -101,6 +95,17 @@ QStringList StichZusatzDezimalSpalten()
     return {QStringLiteral("DoppelGeld")};
 }
 
+const QString& StichDoppelSpalten()
+{
+    static const QString spalten = DoppelSpalten(StichZusatzSpalten(), StichZusatzDezimalSpalten());
+    return spalten;
+}
+
+QVariant GebundeneZahl(const QString& zahl)
+{
+    return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
+}
+
 std::pair<QString, QString> ResultatTexte(const QString& resultat, const QString& tiefschuss, int stellen,
                                           const FormatEinstellungen& format)
 {
@@ -130,8 +135,8 @@ QList<std::pair<QString, QVariant>> ResultatSpalten(const DoppelWerte& w, int de
         {QStringLiteral("WaffenName"), w.waffe},
         {QStringLiteral("StichNr"), w.stichNr},
         {QStringLiteral("StichNrProgramm"), 0},
-        {QStringLiteral("Resultat"), gebunden(resultat)},
-        {QStringLiteral("Tiefschuss"), gebunden(tiefschuss)},
+        {QStringLiteral("Resultat"), GebundeneZahl(resultat)},
+        {QStringLiteral("Tiefschuss"), GebundeneZahl(tiefschuss)},
         {QStringLiteral("SchuesseSortiert"), w.sortiert},
         {QStringLiteral("AK"), janein(w.karte)},
         {QStringLiteral("AKGedruckt"), janein(w.karteGedruckt)},
@@ -190,8 +195,7 @@ void SpeichereDoppel(Database& datenbank, SchuetzenResultate& resultate, Schuetz
     const QList<std::pair<QString, QVariant>> zeile = ResultatSpalten(werte, dezimalen, format);
     // The stored doubles as this save's transaction shows them: a row as it is
     // stored already is not written again, and an unchanged festival is left as it is.
-    const QList<ResultatZeile> gespeichert = resultate.doppel(
-        werte.schuetzeNr, werte.stichName, DoppelSpalten(StichZusatzSpalten(), StichZusatzDezimalSpalten()));
+    const QList<ResultatZeile> gespeichert = resultate.doppel(werte.schuetzeNr, werte.stichName, StichDoppelSpalten());
     QList<Database::Statement> anweisungen = ResultatAnweisung(gespeichert, werte.doppelNr, zeile);
     // Only the other doubles that differ: writing a row twice in one
     // transaction costs the database many times a single write.

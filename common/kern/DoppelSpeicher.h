@@ -52,10 +52,13 @@ QString ZahlOderNull(const QVariant& wert, int dezimalen);
 // The select list of a result window's stored doubles: what every window
 // reads, its own columns and its own decimal columns.
 QString DoppelSpalten(const QStringList& zusatz, const QStringList& zusatzDezimal);
-// A competition's own columns and decimal columns.
+// A competition's own columns and decimal columns, and its whole select list.
 QStringList StichZusatzSpalten();
 QStringList StichZusatzDezimalSpalten();
+const QString& StichDoppelSpalten();
 
+// A number as a statement would hold it, bound; "NULL" binds null.
+QVariant GebundeneZahl(const QString& zahl);
 // Result and deep shot as the statement holds them ("NULL" for none): the
 // result in `stellen` decimals, rounded where it has none.
 std::pair<QString, QString> ResultatTexte(const QString& resultat, const QString& tiefschuss, int stellen,

@@ -50,9 +50,11 @@ SchuetzenNeuRechnung::SchuetzenNeuRechnung(Database& datenbank, const AllgEinste
         if (definition.stichNr >= 1 && definition.stichNr <= 5 && vollstaendig)
             stiche[definition.stichNr] = definition;
     }
-    for (const auto& [nr, definition] : stiche)
+    for (const auto& [nr, definition] : stiche) {
         m_stiche.append(StichNeuRechnung(definition, waffen.value(definition.distanz),
                                          gruppenStiche.contains(definition.name)));
+        m_stichNamen.insert(nr, definition.name);
+    }
 }
 
 QStringList SchuetzenNeuRechnung::nummern()
@@ -102,10 +104,8 @@ SchuetzenNeuRechnungsErgebnis SchuetzenNeuRechnung::rechne(const GespeicherterSc
         eingabe.datum = DatumText(DatumOderHeute(eingabe.datum));
     const int jahrgang = JahrgangAusText(schuetze.jahrgang);
 
-    NeuRechnungsLauf lauf{m_datenbank, regeln, resultate, schuesse, m_optionen, m_format, m_sprache, {}, schuetze.nr,
-                          regeln.altersRang(jahrgang, QDate::currentDate().year()), {}, {}, {}};
-    for (const StichNeuRechnung& stich : std::as_const(m_stiche))
-        lauf.stichNamen.insert(stich.definition().stichNr, stich.definition().name);
+    NeuRechnungsLauf lauf{m_datenbank, regeln, resultate, schuesse, m_optionen, m_format, m_sprache, m_stichNamen,
+                          schuetze.nr, regeln.altersRang(jahrgang, QDate::currentDate().year()), {}, {}, {}};
     SchuetzenNeuRechnungsErgebnis ergebnis;
     lauf.verein = regeln.verein(schuetze.verein.ort + QLatin1Char(' ') + schuetze.verein.name).value_or(Verein{});
     ergebnis.vereinFehlt = lauf.verein.ort.isEmpty() && lauf.verein.name.isEmpty();

@@ -3,6 +3,7 @@
 #include "kern/SchuetzenZeile.h"
 #include "kern/StichNeuRechnung.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,4 +63,5 @@ private:
     const FormatEinstellungen& m_format;
     const SprachTabelle& m_sprache;
     QList<StichNeuRechnung> m_stiche; // by number
+    QHash<int, QString> m_stichNamen;
 };

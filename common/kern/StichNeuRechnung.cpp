@@ -100,10 +100,15 @@ QString StichNeuRechnung::waehlbar(const QString& waffe) const
     return m_waffen.contains(waffe) ? waffe : QString();
 }
 
-QList<ResultatZeile> StichNeuRechnung::gespeicherte(NeuRechnungsLauf& lauf) const
+QList<ResultatZeile> StichNeuRechnung::gespeicherte(NeuRechnungsLauf& lauf, const QString& stichName)
 {
-    return lauf.resultate.doppel(lauf.schuetzeNr, m_definition.name,
-                                 DoppelSpalten(StichZusatzSpalten(), StichZusatzDezimalSpalten()));
+    return lauf.resultate.doppel(lauf.schuetzeNr, stichName, StichDoppelSpalten());
+}
+
+Sonderfall StichNeuRechnung::sonderfall(const NeuRechnungsLauf& lauf, const QString& waffe) const
+{
+    return BestimmeSonderfall(m_definition.stichNr, lauf.optionen, !waffe.isEmpty(),
+                              [&lauf](int nr) { return lauf.stichNamen.contains(nr); });
 }
 
 bool StichNeuRechnung::sortiere(NeuRechnungsLauf& lauf, const QList<ResultatZeile>& doppel) const
@@ -118,17 +123,16 @@ bool StichNeuRechnung::sortiere(NeuRechnungsLauf& lauf, const QList<ResultatZeil
 
 std::variant<DoppelAblehnung, WettkampfSummen> StichNeuRechnung::rechne(NeuRechnungsLauf& lauf) const
 {
-    QList<ResultatZeile> doppel = gespeicherte(lauf);
+    QList<ResultatZeile> doppel = gespeicherte(lauf, m_definition.name);
     if (doppel.isEmpty())
         return WettkampfSummen{};
-    const auto vorhanden = [&lauf](int nr) { return lauf.stichNamen.contains(nr); };
-    const bool ersteMitWaffe = !waehlbar(doppel.first().value(QStringLiteral("WaffenName")).toString()).isEmpty();
     if (!mehrereDoppel()
-        || BestimmeSonderfall(m_definition.stichNr, lauf.optionen, ersteMitWaffe, vorhanden) != Sonderfall::Normal)
+        || sonderfall(lauf, waehlbar(doppel.first().value(QStringLiteral("WaffenName")).toString()))
+            != Sonderfall::Normal)
         return speichere(lauf, doppel, 0);
     // In their best-first order before the first save, so that each is saved once.
     if (doppel.size() > 1 && sortiere(lauf, doppel))
-        doppel = gespeicherte(lauf);
+        doppel = gespeicherte(lauf, m_definition.name);
     for (int index = int(doppel.size()) - 1; index > 0; --index) {
         auto gespeichert = speichere(lauf, doppel, std::min(index, int(doppel.size()) - 1));
         if (std::holds_alternative<DoppelAblehnung>(gespeichert))
@@ -172,8 +176,7 @@ std::variant<DoppelAblehnung, WettkampfSummen> StichNeuRechnung::speichere(NeuRe
             zellen->append(ZahlOderLeer(schuesse.value(schuss), m_dezimalen));
     }
 
-    const auto vorhanden = [&lauf](int nr) { return lauf.stichNamen.contains(nr); };
-    const Sonderfall fall = BestimmeSonderfall(def.stichNr, lauf.optionen, !w.waffe.isEmpty(), vorhanden);
+    const Sonderfall fall = sonderfall(lauf, w.waffe);
     const WettkampfSummen quelle = lauf.beitraege.value(QuellStichNr(fall));
     WettkampfSummen beitrag;
     bool auszahlungErlaubt = true;
@@ -188,9 +191,7 @@ std::variant<DoppelAblehnung, WettkampfSummen> StichNeuRechnung::speichere(NeuRe
     case Sonderfall::KumuliertBester: {
         const int n = lauf.optionen.anzahlKumulierteDoppel;
         QList<std::optional<double>> resultate;
-        for (const ResultatZeile& gezaehlt :
-             lauf.resultate.doppel(lauf.schuetzeNr, lauf.stichNamen.value(QuellStichNr(fall)),
-                                   DoppelSpalten(StichZusatzSpalten(), StichZusatzDezimalSpalten()))) {
+        for (const ResultatZeile& gezaehlt : gespeicherte(lauf, lauf.stichNamen.value(QuellStichNr(fall)))) {
             const QVariant resultat = gezaehlt.value(QStringLiteral("Resultat"));
             resultate.append(resultat.isNull() ? std::nullopt : std::optional<double>(resultat.toDouble()));
         }
@@ -261,9 +262,9 @@ std::variant<DoppelAblehnung, WettkampfSummen> StichNeuRechnung::speichere(NeuRe
     // A save can move the double among the others.
     const bool alleinGespeichert = doppel.size() == 1 && doppel.first().value(QStringLiteral("DoppelNr")).toInt() == w.doppelNr;
     if (mehrereDoppel() && !alleinGespeichert) {
-        doppel = gespeicherte(lauf);
+        doppel = gespeicherte(lauf, m_definition.name);
         if (sortiere(lauf, doppel))
-            doppel = gespeicherte(lauf);
+            doppel = gespeicherte(lauf, m_definition.name);
     }
     if (m_mitGruppen)
         PasseGruppeAn(lauf.datenbank, def.name, def.stichNr, lauf.verein.name, lauf.verein.ort, lauf.schuetzeNr,
@@ -271,7 +272,7 @@ std::variant<DoppelAblehnung, WettkampfSummen> StichNeuRechnung::speichere(NeuRe
     // Every stored double is charged; an accumulation charges nothing.
     if (fall != Sonderfall::KumuliertBester && fall != Sonderfall::KumuliertNaechster) {
         QList<DoppelKauf> gekauft;
-        for (const ResultatZeile& g : gespeicherte(lauf))
+        for (const ResultatZeile& g : gespeicherte(lauf, m_definition.name))
             gekauft.append({g.value(QStringLiteral("DoppelNr")).toInt(), g.value(QStringLiteral("DoppelGeld")).toDouble(),
                             g.value(QStringLiteral("Munition")).toInt(), g.value(QStringLiteral("Distanz")).toString(),
                             g.value(QStringLiteral("WaffenName")).toString()});

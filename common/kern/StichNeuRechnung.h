@@ -70,7 +70,9 @@ public:
     std::variant<DoppelAblehnung, WettkampfSummen> rechne(NeuRechnungsLauf& lauf) const;
 
 private:
-    QList<ResultatZeile> gespeicherte(NeuRechnungsLauf& lauf) const;
+    // The shooter's stored doubles of a competition, by number.
+    static QList<ResultatZeile> gespeicherte(NeuRechnungsLauf& lauf, const QString& stichName);
+    Sonderfall sonderfall(const NeuRechnungsLauf& lauf, const QString& waffe) const;
     bool sortiere(NeuRechnungsLauf& lauf, const QList<ResultatZeile>& doppel) const;
     // The weapon the window's choice would hold: one of its distance, else none.
     QString waehlbar(const QString& waffe) const;

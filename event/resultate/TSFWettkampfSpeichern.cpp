@@ -89,9 +89,6 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
     const int doppelNr = feld("DoppelNr")->text().toInt();
     const FormatEinstellungen& format = m_schuetzen.format();
     const auto [resultat, tiefschuss] = ResultatSql(1);
-    const auto gebunden = [](const QString& zahl) {
-        return zahl == QLatin1String("NULL") ? QVariant() : QVariant(zahl);
-    };
     QList<std::pair<QString, QVariant>> zeile{
         {QStringLiteral("SchuetzeNr"), nr},
         {QStringLiteral("StichName"), stichName()},
@@ -100,8 +97,8 @@ void TSFWettkampf::SpeichereDoppel(const QString& code)
         {QStringLiteral("WaffenName"), WaffeGewaehlt() ? waffe()->currentText() : QString()},
         {QStringLiteral("StichNr"), 1},
         {QStringLiteral("StichNrProgramm"), 0},
-        {QStringLiteral("Resultat"), gebunden(resultat)},
-        {QStringLiteral("Tiefschuss"), gebunden(tiefschuss)},
+        {QStringLiteral("Resultat"), GebundeneZahl(resultat)},
+        {QStringLiteral("Tiefschuss"), GebundeneZahl(tiefschuss)},
         {QStringLiteral("AnzahlInnenzehner"), StrengeGanzzahl(feld("InnenZehner")->text()).value_or(0)},
         {QStringLiteral("ZusatzText"), feld("Zusatztext")->text()},
         {QStringLiteral("Auszahlung"), DezimalText(feld("Auszahlung")->text(), 2, format)},
