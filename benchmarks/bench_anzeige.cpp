@@ -1,14 +1,20 @@
 // The results server under load: 200 browsers on the loopback address, each
 // holding an event stream and fetching the ranking of 5,000 shooters again
 // and again (median and 99th percentile of the fetches, failed requests),
-// and the desk's F5 on the same festival with and without that load.
+// and the desk's F5 on the same festival with and without that load. Under
+// abuse: the server's memory before and after 30,000 distinct addresses, and
+// how fast a visitor is served while one address holds 1,060 silent
+// connections.
 #include "BenchFest.h"
 #include "EndetMitTest.h"
+#include "Dateigrenze.h"
 #include "Probelauf.h"
 
 #include "registrierung/TSFSchuetzen.h"
 #include "resultate/TSFStich.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,6 +81,17 @@ public:
         m_server.waitForFinished(10000);
     }
     quint16 port() const { return m_port; }
+    // The memory the server holds, in megabytes (VmRSS).
+    double speicherMb() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(m_server.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+            if (zeile.startsWith("VmRSS:"))
+                return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+        return -1;
+    }
 
 private:
     QProcess m_server;
@@ -232,6 +249,97 @@ void ZweihundertBrowser(benchmark::State& state)
     }
 }
 
+// One visitor's connection, kept alive, asking one address after the other;
+// from a loopback address of its own where `von` is given.
+class Besucher
+{
+public:
+    explicit Besucher(quint16 port, const QHostAddress& von = {})
+    {
+        if (!von.isNull())
+            m_verbindung.bind(von);
+        m_verbindung.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    // The status of the answer, 0 when none came.
+    int hole(const QByteArray& pfad)
+    {
+        if (m_verbindung.state() != QAbstractSocket::ConnectedState && !m_verbindung.waitForConnected(10000))
+            return 0;
+        m_verbindung.write("GET " + pfad + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray puffer;
+        qsizetype ende = -1;
+        while ((ende = puffer.indexOf("\r\n\r\n")) < 0) {
+            if (!m_verbindung.waitForReadyRead(10000))
+                return 0;
+            puffer += m_verbindung.readAll();
+        }
+        static const QRegularExpression laenge(QStringLiteral("Content-Length: *(\\d+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QString kopf = QString::fromLatin1(puffer.left(ende));
+        const qsizetype rest = laenge.match(kopf).captured(1).toLongLong() - (puffer.size() - ende - 4);
+        for (qsizetype gelesen = 0; gelesen < rest;) {
+            if (m_verbindung.bytesAvailable() == 0 && !m_verbindung.waitForReadyRead(10000))
+                return 0;
+            gelesen += m_verbindung.readAll().size();
+        }
+        return kopf.section(QLatin1Char(' '), 1, 1).toInt();
+    }
+
+private:
+    QTcpSocket m_verbindung;
+};
+
+// Distinct addresses, unknown paths and searches half and half: none of them
+// may be kept, so the server's memory stays where it was.
+void VieleAdressen(benchmark::State& state)
+{
+    AnzeigeFest& f = fest();
+    const int anzahl = umfang(30000, 300);
+    for (auto _ : state) {
+        Besucher besucher(f.port());
+        besucher.hole("/");
+        const double vorher = f.speicherMb();
+        int fehler = 0;
+        for (int i = 0; i < anzahl; ++i) {
+            const QByteArray pfad = i % 2 ? "/gibt/es/nicht/" + QByteArray::number(i) : "/suche?q=x" + QByteArray::number(i);
+            if (besucher.hole(pfad) == 0)
+                ++fehler;
+        }
+        state.counters["Adressen"] = anzahl;
+        state.counters["Speicher_vorher_MB"] = vorher;
+        state.counters["Speicher_nachher_MB"] = f.speicherMb();
+        state.counters["Fehler"] = fehler;
+        if (fehler > 0)
+            state.SkipWithError("failed requests");
+    }
+}
+
+// One address opens 1,060 connections and sends nothing; a visitor from
+// another address must still be served at once.
+void StilleVerbindungen(benchmark::State& state)
+{
+    AnzeigeFest& f = fest();
+    Dateigrenze::hebeAn();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QTcpSocket>> still;
+        for (int i = 0; i < 1060; ++i) {
+            still.push_back(std::make_unique<QTcpSocket>());
+            still.back()->connectToHost(QHostAddress::LocalHost, f.port());
+        }
+        for (const auto& verbindung : still)
+            verbindung->waitForConnected(1000);
+        QThread::msleep(200);
+        QElapsedTimer uhr;
+        uhr.start();
+        Besucher besucher(f.port(), QHostAddress(QStringLiteral("127.0.0.2")));
+        const int status = besucher.hole("/");
+        state.counters["Besucher_ms"] = uhr.nsecsElapsed() / 1e6;
+        if (status != 200)
+            state.SkipWithError("the visitor was not served");
+    }
+}
+
 // F5 of one shooter whose result changes every time.
 void speichere(TSFSchuetzen& fenster, int wert)
 {
@@ -256,6 +364,8 @@ void F5(benchmark::State& state)
 }
 
 BENCHMARK(ZweihundertBrowser)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VieleAdressen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StilleVerbindungen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(F5)
     ->ArgName("Last")
     ->Arg(0)
