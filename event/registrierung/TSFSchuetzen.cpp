@@ -83,7 +83,6 @@ bool TSFSchuetzen::FormCreate()
     control<QLabel>("LabelStatus")->clear();
     m_format = FormatEinstellungen();
     m_alfabetisch = true;
-    m_breitenReduktion = 0;
     m_timerSave->start();
 
     try {

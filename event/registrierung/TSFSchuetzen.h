@@ -102,8 +102,8 @@ public:
     void setzeStichGeloest(int stichNr, bool geloest);
     // The result window of competition 1 to 50; null when there is none.
     TSFStich* stichFenster(int stichNr) const;
-    // How much closer the result windows stand, by the number of competitions.
-    int breitenReduktion() const { return m_breitenReduktion; }
+    // Top left corner (of the frame) of competition n's result window, on the screen.
+    QPoint stichPosition(int stichNr) const;
     // Where the row of result windows is measured from: the mask's top left
     // corner on the screen, so the row stands below the mask wherever the
     // window manager put the window and however high its title bar is.
@@ -339,7 +339,8 @@ private:
     AllgEinstellungen m_optionen;
     FormatEinstellungen m_format;
     bool m_speicherFehler = false;
-    int m_breitenReduktion = 0;
+    // Left edges of the result windows in the row, from the mask's left edge, by competition.
+    QList<int> m_stichLinks;
     bool m_alfabetisch = true;
     // Captions before the mode suffixes, so a language switch does not repeat them.
     QMap<QPushButton*, QString> m_suffixBasis;

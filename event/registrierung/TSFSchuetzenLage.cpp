@@ -9,26 +9,43 @@
 #include "ui/FensterLage.h"
 
 #include <QListWidget>
+#include <QScreen>
 #include <QWindow>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 
 #include <functional>
+#include <limits>
+#include <numeric>
 
 namespace {
 
-// The controls of the list and where they stood in the band below the row.
-constexpr int bandOben = 420;
+// The controls of the list: where they stand beside the row (from the band's
+// top left corner), and where they stand when the row leaves no room beside
+// it (in two columns above the list, right of the mask's fields).
+struct ListenSteuerelement
+{
+    const char* name;
+    QPoint neben;
+    QPoint oben;
+};
+constexpr ListenSteuerelement listenSpalte[] = {
+    {"LabelPickliste", {0, 0}, {0, 8}},       {"LabelMausklick2", {0, 20}, {0, 26}},
+    {"LabelMausklick3", {0, 38}, {0, 44}},    {"LabelMausklick", {0, 58}, {0, 62}},
+    {"AuswahlKriterium", {0, 84}, {0, 84}},   {"ButtonSortieren", {0, 110}, {0, 110}},
+    {"LabelAnzEintraege", {0, 140}, {0, 142}}, {"AnzahlRecords", {62, 140}, {62, 142}},
+    {"ButtonVereine", {0, 164}, {166, 84}},   {"ButtonSuchen", {0, 190}, {166, 112}},
+    {"ButtonEinstellungen", {0, 216}, {166, 140}}};
+constexpr int spaltenBreite = 160;
+// Where the mask's own fields end on the right.
+constexpr int felderRechts = 1006;
 constexpr int bandLinks = 8;
-constexpr const char* listenSpalte[] = {"LabelPickliste", "LabelMausklick2", "LabelMausklick3", "LabelMausklick",
-                                        "AuswahlKriterium", "ButtonSortieren", "LabelAnzEintraege", "AnzahlRecords",
-                                        "ButtonVereine", "ButtonSuchen", "ButtonEinstellungen"};
 // Borders the window manager puts around a result window.
 constexpr int stichRahmen = 4;
 constexpr int titelLeiste = 28;
 constexpr int abstand = 4;
-constexpr int gridMindestBreite = 360;
+constexpr int gridMindestBreite = 330;
 
 // Calls back whenever the widget it watches moves, or changes its size.
 class FensterBewegung : public QObject
@@ -60,24 +77,43 @@ QPoint TSFSchuetzen::stichUrsprung() const
     return m_maske->mapToGlobal(QPoint(0, 0));
 }
 
+QPoint TSFSchuetzen::stichPosition(int stichNr) const
+{
+    return stichUrsprung() + QPoint(m_stichLinks.value(stichNr - 1, stichReihenAnfang.x()), stichReihenAnfang.y());
+}
+
 void TSFSchuetzen::OrdneListeNebenStiche()
 {
-    int reiheRechts = 0;
+    QList<int> breiten(anzahlStichFenster, 0);
     for (int nr = 1; nr <= anzahlStichFenster; ++nr)
         if (const TSFStich* fenster = stichFenster(nr))
-            reiheRechts = qMax(reiheRechts, StichFensterPosition(QPoint(), nr, m_breitenReduktion).x()
-                                                + fenster->width() + stichRahmen);
+            breiten[nr - 1] = fenster->width() + stichRahmen;
     if (m_optionen.issfModus && m_wettkampf)
-        reiheRechts = qMax(reiheRechts, StichFensterPosition(QPoint(), 1, 0).x() + m_wettkampf->width() + stichRahmen);
+        breiten[0] = m_wettkampf->width() + stichRahmen;
+    const int reihe = stichReihenAnfang.x() + std::accumulate(breiten.cbegin(), breiten.cend(), 0);
 
-    const int oben = StichFensterPosition(QPoint(), 1, 0).y();
-    const int links = qMax(bandLinks, reiheRechts + abstand);
-    for (const char* name : listenSpalte) {
-        QWidget* steuerelement = control<QWidget>(name);
-        steuerelement->move(steuerelement->x() - bandLinks + links, steuerelement->y() - bandOben + oben);
-    }
-    const int gridLinks = links + control<QWidget>("AuswahlKriterium")->width() + 2 * abstand;
-    const int rechts = qMax(m_maske->minimumWidth(), gridLinks + gridMindestBreite + abstand);
+    // The mask as wide as this screen lets it be; the list's controls beside
+    // the row where they fit, else above the list, so that the row keeps its
+    // room. Only a row too wide even then is pushed together.
+    const QScreen* bildschirm = screen();
+    const int raum = bildschirm ? bildschirm->availableGeometry().width() - 8 - 2 * m_rollbereich->frameWidth()
+                                : std::numeric_limits<int>::max();
+    // (The ISSF window's buttons are laid out from the list's controls beside it.)
+    const bool daneben = m_optionen.issfModus || reihe + 2 * abstand + spaltenBreite + abstand + gridMindestBreite <= raum;
+    m_stichLinks = StichReihenLinks(breiten, daneben ? reihe : raum - 2 * abstand - gridMindestBreite);
+    int reiheRechts = 0;
+    for (int i = 0; i < breiten.size(); ++i)
+        if (breiten.at(i) > 0)
+            reiheRechts = qMax(reiheRechts, m_stichLinks.at(i) + breiten.at(i));
+
+    const int oben = stichReihenAnfang.y();
+    const QPoint ecke = daneben ? QPoint(qMax(bandLinks, reiheRechts + abstand), oben)
+                                : QPoint(felderRechts + abstand, 0);
+    for (const ListenSteuerelement& steuerelement : listenSpalte)
+        control<QWidget>(steuerelement.name)->move(ecke + (daneben ? steuerelement.neben : steuerelement.oben));
+    const int gridLinks = daneben ? ecke.x() + spaltenBreite + 2 * abstand : reiheRechts + abstand;
+    const int steuerRechts = daneben ? 0 : ecke.x() + listenSpalte[std::size(listenSpalte) - 1].oben.x() + spaltenBreite;
+    const int rechts = qMax(qMax(m_maske->minimumWidth(), steuerRechts + abstand), gridLinks + gridMindestBreite + abstand);
     // The grid as high as the row, at least as high as a row of the highest windows.
     int reiheUnten = oben + 420 + titelLeiste;
     for (int nr = 1; nr <= anzahlStichFenster; ++nr)
@@ -139,7 +175,7 @@ void TSFSchuetzen::PlatziereStichFenster()
         if (TSFStich* fenster = stichFenster(nr); fenster && fenster->isVisible())
             fenster->Platziere();
     if (m_wettkampf && m_wettkampf->isVisible())
-        m_wettkampf->move(StichFensterPosition(stichUrsprung(), 1, 0));
+        m_wettkampf->move(stichPosition(1));
 }
 
 void TSFSchuetzen::FolgeDemFenster()

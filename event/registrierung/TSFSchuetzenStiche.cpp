@@ -41,7 +41,6 @@ void TSFSchuetzen::InitStiche()
         return;
     }
     const QList<StichDefinition> definitionen = LeseStichDefinitionen(m_datenbank);
-    m_breitenReduktion = BreitenReduktion(int(definitionen.size()));
     for (const StichDefinition& definition : definitionen) {
         const int nr = definition.stichNr;
         if (nr < 1 || nr > anzahlStichFenster)

@@ -1,17 +1,22 @@
 #include "resultate/StichFensterLage.h"
 
 #include <algorithm>
+#include <numeric>
 
-int BreitenReduktion(int anzahlStiche)
+QList<int> StichReihenLinks(const QList<int>& rahmenBreiten, int rechts)
 {
-    if (anzahlStiche == 4)
-        return 60;
-    return anzahlStiche > 4 ? 80 : 0;
-}
-
-QPoint StichFensterPosition(QPoint maske, int stichNr, int breitenReduktion)
-{
-    return maske + QPoint((stichNr - 1) * (220 - breitenReduktion) + 6, 190);
+    const auto letztes = std::find_if(rahmenBreiten.crbegin(), rahmenBreiten.crend(), [](int b) { return b > 0; });
+    const int letzteBreite = letztes == rahmenBreiten.crend() ? 0 : *letztes;
+    const int davor = std::accumulate(rahmenBreiten.cbegin(), rahmenBreiten.cend(), 0) - letzteBreite;
+    const int platz = rechts - stichReihenAnfang.x() - letzteBreite;
+    const double anteil = davor > platz && davor > 0 ? std::max(0, platz) / double(davor) : 1.0;
+    QList<int> links;
+    double x = stichReihenAnfang.x();
+    for (int breite : rahmenBreiten) {
+        links.append(int(x));
+        x += breite * anteil;
+    }
+    return links;
 }
 
 QColor StichFarbe(int stichNr)

@@ -144,7 +144,7 @@ void TSFStich::baueSuchMenue()
 
 void TSFStich::Platziere()
 {
-    move(StichFensterPosition(m_schuetzen.stichUrsprung(), m_stichNr, m_schuetzen.breitenReduktion()));
+    move(m_schuetzen.stichPosition(m_stichNr));
 }
 
 void TSFStich::showEvent(QShowEvent* ereignis)

@@ -28,7 +28,7 @@ void TSFWettkampf::KonfiguriereStich()
     m_definition = *definition;
     const StichDefinition& d = m_definition;
 
-    move(StichFensterPosition(m_schuetzen.stichUrsprung(), 1, 0));
+    move(m_schuetzen.stichPosition(1));
     feld("StichNr")->setText(QStringLiteral("1"));
     control<QLabel>("LabelDistanz")->setText(d.distanz);
     m_maxAnzahlDoppel = d.maxAnzahlDoppel.value_or(1);

@@ -169,19 +169,21 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     QTRY_COMPARE(stich(f, 1)->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6, 190));
 
     tippeSchuetze(f, QStringLiteral("Anna"));
-    tickeStich(f, 2);
-    tickeStich(f, 3);
+    for (int nr = 2; nr <= 5; ++nr)
+        tickeStich(f, nr);
     EigenerBildschirm::warteAufFensterManager();
 
     // A move of the main window takes the row along.
     f->move(f->pos() + QPoint(0, 20));
     EigenerBildschirm::warteAufFensterManager();
-    const QList<QWidget*> reihe = {stich(f, 1), stich(f, 2), stich(f, 3)};
-    const int schritt = 220 - f->breitenReduktion();
+    QList<QWidget*> reihe;
+    for (int nr = 1; nr <= 5; ++nr)
+        reihe.append(stich(f, nr));
     const QRect platz = f->screen()->availableGeometry();
     int maskeUnten = 0;
     for (QWidget* feld : f->findChild<QWidget*>(QStringLiteral("Maske"))->findChildren<QWidget*>())
-        if (feld->isVisible() && feld->y() < 190 && feld->parentWidget()->objectName() == u"Maske")
+        if (feld->isVisible() && feld->y() < 190 && feld->parentWidget()->objectName() == u"Maske"
+            && feld->x() < 1006)
             maskeUnten = qMax(maskeUnten, globalRechteck(feld).bottom());
 
     QStringList gebraucht = {"LabelPickliste", "AuswahlKriterium", "ButtonSortieren", "LabelAnzEintraege",
@@ -195,13 +197,18 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     gridAnfang.setWidth(ersteSpalten);
     QVERIFY(ersteSpalten > 0 && grid->width() >= ersteSpalten);
 
+    // With all five competitions of the demo no window covers another's,
+    // the list's controls, or the list's first columns.
     for (int i = 0; i < reihe.size(); ++i) {
         QWidget* fenster = reihe.at(i);
         QVERIFY(fenster->isVisible());
-        QTRY_COMPARE(fenster->frameGeometry().topLeft(), f->stichUrsprung() + QPoint(6 + i * schritt, 190));
+        QTRY_COMPARE(fenster->frameGeometry().topLeft(), f->stichPosition(i + 1));
         const QRect rahmen = fenster->frameGeometry();
         QVERIFY2(rahmen.top() > maskeUnten, qPrintable(fenster->windowTitle()));
         QVERIFY2(platz.contains(rahmen), qPrintable(fenster->windowTitle()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!rahmen.intersects(reihe.at(j)->frameGeometry()),
+                     qPrintable(fenster->windowTitle() + QStringLiteral(" covers ") + reihe.at(j)->windowTitle()));
         for (const QString& name : gebraucht) {
             const QWidget* steuerelement = control<QWidget>(f, name.toLatin1().constData());
             QVERIFY2(!rahmen.intersects(globalRechteck(steuerelement)),
@@ -214,7 +221,7 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     }
     QVERIFY(platz.contains(gridAnfang));
     QVERIFY(platz.contains(f->frameGeometry()));
-    bildschirmfoto(QStringLiteral("hauptfenster_drei_stiche.png"));
+    bildschirmfoto(QStringLiteral("hauptfenster_fuenf_stiche.png"));
 }
 
 void TstArbeitsplatz::druckDialogUeberDerListe()
@@ -347,7 +354,7 @@ void TstArbeitsplatz::lagenUeberNeustart()
         QRect geometrie;
     };
     // The main window no narrower than its mask, which a restart would widen again.
-    QList<Lage> lagen = {{"TSFSchuetzen", QRect(20, 20, 1335, 700)},
+    QList<Lage> lagen = {{"TSFSchuetzen", QRect(6, 20, 1352, 700)},
                          {"TListDisplay", QRect(500, 120, 640, 480)},
                          {"TSFGruppen", QRect(200, 60, 780, 580)},
                          {"TSFVereine", QRect(120, 40, 1000, 700)}};

@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void platzierung_data();
     void platzierung();
+    void platzierungImFenster();
     void platzierungBeimLaden();
     void farbe_data();
     void farbe();
@@ -61,27 +62,40 @@ QString TstStichListe::speichereMitResultat(const QString& resultat)
 
 void TstStichListe::platzierung_data()
 {
-    QTest::addColumn<int>("anzahl");
-    QTest::addColumn<int>("abstand");
-    QTest::newRow("drei Stiche") << 3 << 220;
-    QTest::newRow("vier Stiche") << 4 << 160;
-    QTest::newRow("fünf Stiche") << 5 << 140;
+    QTest::addColumn<QList<int>>("breiten");
+    QTest::addColumn<int>("rechts");
+    QTest::addColumn<QList<int>>("links");
+    QTest::newRow("nebeneinander") << QList<int>{219, 219, 174} << 1000 << QList<int>{6, 225, 444};
+    QTest::newRow("ohne Fenster kein Platz") << QList<int>{219, 0, 219} << 1000 << QList<int>{6, 225, 225};
+    // Pushed together evenly, the last one ending where the room ends.
+    QTest::newRow("zusammengeschoben") << QList<int>{219, 219, 219} << 506 << QList<int>{6, 146, 287};
+    QTest::newRow("keine Fenster") << QList<int>{0, 0} << 100 << QList<int>{6, 6};
 }
 
 void TstStichListe::platzierung()
 {
-    QFETCH(int, anzahl);
-    QFETCH(int, abstand);
-    for (int nr = 1; nr <= anzahl; ++nr)
+    QFETCH(QList<int>, breiten);
+    QFETCH(int, rechts);
+    QFETCH(QList<int>, links);
+    QCOMPARE(StichReihenLinks(breiten, rechts), links);
+}
+
+void TstStichListe::platzierungImFenster()
+{
+    for (int nr = 1; nr <= 5; ++nr)
         fuegeStichEin(m_db.db(), {QStringLiteral("Stich %1").arg(nr), nr});
     m_fenster = starteFenster(m_db);
     auto* f = m_fenster.get();
-    for (int nr = 1; nr <= anzahl; ++nr) {
+    int vorher = -1;
+    for (int nr = 1; nr <= 5; ++nr) {
         QVERIFY(!stich(f, nr)->isVisible());
         tickeStich(f, nr);
         QVERIFY(stich(f, nr)->isVisible());
         QCOMPARE(stich(f, nr)->windowTitle(), QStringLiteral("Stich %1").arg(nr));
-        QCOMPARE(stich(f, nr)->pos(), f->stichUrsprung() + QPoint((nr - 1) * abstand + 6, 190));
+        QCOMPARE(stich(f, nr)->pos(), f->stichPosition(nr));
+        QCOMPARE(stich(f, nr)->y(), f->stichUrsprung().y() + 190);
+        QVERIFY(stich(f, nr)->x() > vorher);
+        vorher = stich(f, nr)->x();
         QCOMPARE(stich(f, nr)->palette().color(QPalette::Window), QColor(137, 199, 181 - 16 * (nr - 1)));
     }
 }
