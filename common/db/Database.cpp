@@ -6,6 +6,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "db/VorbereiteteAnweisungen.h"
+#include "settings/DateiImOrdner.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -34,7 +35,7 @@ QString joinedFileName(const QString& folder, const QString& fileName)
 {
     if (folder.isEmpty())
         return fileName;
-    return folder + QDir::separator() + fileName;
+    return dateiImOrdner(folder, fileName);
 }
 
 // What Firebird should be given: local names become absolute, so that the

@@ -2,18 +2,24 @@
 
 #include "db/Database.h"
 #include "db/FirebirdEnvironment.h"
+#include "db/StoppSignale.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#endif
 
 namespace DatabaseBackup {
 
 QString program()
 {
+#ifdef Q_OS_WIN
+    // Firebird's folder is not on the search path there; the installer puts
+    // gbak.exe beside the programs.
+    const QString daneben =
+        QStandardPaths::findExecutable(QStringLiteral("gbak"), {QCoreApplication::applicationDirPath()});
+    if (!daneben.isEmpty())
+        return daneben;
+#endif
     return QStandardPaths::findExecutable(QStringLiteral("gbak"));
 }
 
@@ -34,17 +40,9 @@ void prepare(QProcess& process, const QStringList& arguments)
     // or a medium is full: with nothing to read it ends with its message
     // instead of waiting for an answer nobody gives.
     process.setStandardInputFile(QProcess::nullDevice());
-#ifdef Q_OS_UNIX
     // The programs keep the stop signals blocked for a thread of their own;
     // gbak must stay stoppable.
-    process.setChildProcessModifier([] {
-        sigset_t signale;
-        sigemptyset(&signale);
-        sigaddset(&signale, SIGTERM);
-        sigaddset(&signale, SIGINT);
-        sigprocmask(SIG_UNBLOCK, &signale, nullptr);
-    });
-#endif
+    StoppSignale::gibFreiIn(process);
 }
 
 QStringList backupArguments(const Database& database, const QString& backupFile)

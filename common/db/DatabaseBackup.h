@@ -11,7 +11,8 @@ class QProcess;
 // reads and writes database files that the programs have open themselves.
 namespace DatabaseBackup {
 
-// The gbak program found on the search path; empty when it is not installed.
+// The gbak program found on the search path (on Windows first beside the
+// programs); empty when it is not installed.
 QString program();
 
 // Sets up a gbak process with the given arguments: program, engine folder

@@ -85,6 +85,8 @@ void prepare()
         g_rootFolder = qEnvironmentVariable("FIREBIRD");
         return;
     }
+    // On Windows the firebird.conf beside fbclient.dll is the engine's
+    // configuration; it must set ServerMode = Classic the same way.
 #ifdef Q_OS_UNIX
     g_rootFolder = buildRootFolder();
     qputenv("FIREBIRD", QFile::encodeName(g_rootFolder));
@@ -94,6 +96,15 @@ void prepare()
 QString rootFolder()
 {
     return g_rootFolder;
+}
+
+QString clientLibraryName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("fbclient.dll");
+#else
+    return QStringLiteral("libfbclient.so");
+#endif
 }
 
 } // namespace FirebirdEnvironment

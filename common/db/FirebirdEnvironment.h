@@ -23,4 +23,7 @@ void prepare();
 // The folder prepare() made, or the user's; empty before prepare().
 QString rootFolder();
 
+// The file name of Firebird's client library on this platform.
+QString clientLibraryName();
+
 } // namespace FirebirdEnvironment

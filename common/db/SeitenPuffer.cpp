@@ -44,6 +44,9 @@ int SeitenPuffer::fuerDateiGroesse(qint64 bytes)
 
 // Takes the place of the client library's function for the whole process, as
 // the transaction start does: Qt's driver offers no page count of its own.
+// The original is the next definition in the dynamic linker's order; Windows
+// has no such order: there the driver must be linked into the program and the
+// original taken from fbclient.dll with GetProcAddress.
 extern "C" ISC_STATUS ISC_EXPORT isc_attach_database(ISC_STATUS* status, short laenge, const ISC_SCHAR* name,
                                                      isc_db_handle* datenbank, short dpbLaenge, const ISC_SCHAR* dpb)
 {

@@ -1,9 +1,9 @@
 #include "ui/DruckZiel.h"
 
 #include "ui/Dialoge.h"
+#include "ui/InstallierteDrucker.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 QString formatDateiName(const QString& format)
 {
@@ -21,7 +21,7 @@ DruckZiel::DruckZiel(QPrinter& drucker, const QString& dialogTitel, const QStrin
         m_bereit = true;
         return;
     }
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!InstallierteDrucker::namen().isEmpty()) {
         m_drucker.setOutputFormat(QPrinter::NativeFormat);
         m_bereit = true;
         return;

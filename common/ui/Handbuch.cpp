@@ -17,8 +17,14 @@ QString ordner()
 {
     if (qEnvironmentVariableIsSet("SCHUETZENFEST_HANDBUCH"))
         return qEnvironmentVariable("SCHUETZENFEST_HANDBUCH");
-    const QString installiert =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/schuetzenfest/handbuch"));
+    // Installed: beside the programs' bin folder on Linux, in the programs'
+    // own folder on Windows.
+#ifdef Q_OS_WIN
+    const QString neben = QStringLiteral("handbuch");
+#else
+    const QString neben = QStringLiteral("../share/schuetzenfest/handbuch");
+#endif
+    const QString installiert = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(neben);
     for (const QString& kandidat : {installiert, QStringLiteral(HANDBUCH_BAU_ORDNER)})
         if (QFileInfo(kandidat).isDir())
             return QDir(kandidat).canonicalPath();

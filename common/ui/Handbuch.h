@@ -12,7 +12,8 @@ class SprachTabelle;
 // The volunteers' handbook from the programs: F1 opens the chapter of the
 // window that has the focus, in the festival's language, in the system's
 // browser. The handbook lies beside the installed programs
-// (../share/schuetzenfest/handbuch), else in the build folder; the
+// (../share/schuetzenfest/handbuch, on Windows handbuch in the programs'
+// folder), else in the build folder; the
 // environment variable SCHUETZENFEST_HANDBUCH names another folder.
 namespace Handbuch {
 

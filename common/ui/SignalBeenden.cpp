@@ -1,13 +1,15 @@
 #include "ui/SignalBeenden.h"
 
+#include "db/StoppSignale.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
 
+// The wake-up of the event loop is a Unix socket pair; Windows would post the
+// stop from its console handler's thread to the main window instead.
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -17,28 +19,17 @@ namespace {
 int g_pipe[2] = {-1, -1};
 bool g_stopp = false;
 
-sigset_t stoppSignale()
-{
-    sigset_t signale;
-    sigemptyset(&signale);
-    sigaddset(&signale, SIGTERM);
-    sigaddset(&signale, SIGINT);
-    return signale;
-}
-
 } // namespace
 
 void fangeStoppSignaleAb()
 {
     if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
         return;
-    const sigset_t signale = stoppSignale();
     // Threads started later inherit the mask, the engine's included.
-    pthread_sigmask(SIG_BLOCK, &signale, nullptr);
-    std::thread([signale] {
+    StoppSignale::blockiere();
+    std::thread([] {
         for (;;) {
-            int signal = 0;
-            if (sigwait(&signale, &signal) != 0)
+            if (!StoppSignale::warteAufEines())
                 continue;
             const char byte = 1;
             [[maybe_unused]] const ssize_t geschrieben = ::write(g_pipe[1], &byte, 1);

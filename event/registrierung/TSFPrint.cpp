@@ -8,11 +8,11 @@
 #include "liste/ZeilenLeser.h"
 #include "ui/Dialoge.h"
 #include "ui/DruckZiel.h"
+#include "ui/InstallierteDrucker.h"
 #include "zeichnen/PapierFlaeche.h"
 
 #include <QDir>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <optional>
 
@@ -26,8 +26,8 @@ public:
     DruckerWechsel(QPrinter& drucker, const QString& gewuenscht)
         : m_drucker(drucker)
     {
-        const QString name = alternativerDrucker(gewuenscht, QPrinterInfo::availablePrinterNames(),
-                                                 QPrinterInfo::defaultPrinterName());
+        const QString name = alternativerDrucker(gewuenscht, InstallierteDrucker::namen(),
+                                                 InstallierteDrucker::standard());
         if (name.isEmpty() || name == drucker.printerName())
             return;
         m_vorher = drucker.printerName();

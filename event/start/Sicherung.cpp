@@ -3,10 +3,10 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SicherungsDatei.h"
+#include "settings/DateiImOrdner.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDir>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlField>
@@ -41,7 +41,7 @@ int naechsteNummer(int nummer)
 
 QString dateiName(const QString& ordner, const QString& tabelle, int nummer)
 {
-    return ordner + QDir::separator() + tabelle + QStringLiteral(".BK") + QString::number(nummer);
+    return dateiImOrdner(ordner, tabelle + QStringLiteral(".BK") + QString::number(nummer));
 }
 
 namespace {

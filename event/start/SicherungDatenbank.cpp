@@ -2,8 +2,8 @@
 
 #include "db/DatabaseBackup.h"
 #include "db/Pruefsumme.h"
+#include "settings/DateiImOrdner.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -24,7 +24,7 @@ SicherungDatenbank::~SicherungDatenbank()
 
 QString SicherungDatenbank::dateiName(const QString& ordner, int nummer)
 {
-    return ordner + QDir::separator() + QStringLiteral("sf.FBK") + QString::number(nummer);
+    return dateiImOrdner(ordner, QStringLiteral("sf.FBK") + QString::number(nummer));
 }
 
 QString SicherungDatenbank::neueDatei(const QString& datei)

@@ -3,6 +3,7 @@
 #include "start/FirebirdFernName.h"
 #include "registrierung/TSFSchuetzen.h"
 
+#include "db/FirebirdEnvironment.h"
 #include "ui/Dialoge.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SprachAnwendung.h"
@@ -16,20 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
-
-namespace {
-
-// With the Firebird client library next to the program the database is local.
-QString clientBibliothek()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("fbclient.dll");
-#else
-    return QStringLiteral("libfbclient.so");
-#endif
-}
-
-} // namespace
 
 TFSEinstellungen::TFSEinstellungen(TSFSchuetzen* hauptfenster)
     : QDialog(hauptfenster)
@@ -104,8 +91,9 @@ void TFSEinstellungen::FormShow()
     ZeigeFelderInSpracheAn();
     control<QPushButton>("ButtonAendern")->hide();
 
+    // With the Firebird client library next to the program the database is local.
     const bool lokal =
-        QFileInfo::exists(QDir(m_hauptfenster->arbeitsOrdner()).filePath(clientBibliothek()));
+        QFileInfo::exists(QDir(m_hauptfenster->arbeitsOrdner()).filePath(FirebirdEnvironment::clientLibraryName()));
     for (const char* name : {"NetzwerkOrdner", "ButtonNetzwerk", "LabelNetzwerk1", "LabelNetzwerk2"})
         control<QWidget>(name)->setVisible(!lokal);
 }
