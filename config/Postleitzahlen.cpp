@@ -90,7 +90,7 @@ void ersetze(Database& db, const QList<Eintrag>& eintraege)
 
 int lade(Database& db, const QString& pfad)
 {
-    const QList<Eintrag> liste = eintraege(ImportDatei::lese(pfad), QFileInfo(pfad).fileName());
+    const QList<Eintrag> liste = eintraege(ImportDatei::lese(pfad, trenner), QFileInfo(pfad).fileName());
     ersetze(db, liste);
     return int(liste.size());
 }
