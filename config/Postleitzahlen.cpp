@@ -66,11 +66,14 @@ QList<Eintrag> eintraege(const QStringList& zeilen, const QString& dateiName)
             zeile.fehler(QStringLiteral("%1 Felder wie in der Kopfzeile erwartet, %2 gefunden")
                              .arg(kopf.size())
                              .arg(felder.size()));
+        zeile.lesbar(felder);
         const Eintrag eintrag{feld(felder.at(plzSpalte)), feld(felder.at(ortSpalte))};
         if (!nurZiffern(eintrag.plz) || eintrag.plz.size() > plzBreite)
-            zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist keine Postleitzahl").arg(plzSpalte + 1).arg(eintrag.plz));
+            zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist keine Postleitzahl (erwartet bis %3 Ziffern)")
+                             .arg(QString::number(plzSpalte + 1), eintrag.plz, QString::number(plzBreite)));
         zeile.pflicht(eintrag.ort, ortSpalte + 1);
-        zeile.hoechstens(eintrag.ort, ortSpalte + 1, ortBreite);
+        // Towns reach the shooters' addresses and the printed lists in 8 bits.
+        zeile.text(eintrag.ort, {ortSpalte + 1, ortBreite, true});
         if (!gesehen.contains({eintrag.plz, eintrag.ort})) {
             gesehen.insert({eintrag.plz, eintrag.ort});
             ergebnis.append(eintrag);
