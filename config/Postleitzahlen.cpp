@@ -72,7 +72,8 @@ QList<Eintrag> eintraege(const QStringList& zeilen, const QString& dateiName)
             zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist keine Postleitzahl (erwartet bis %3 Ziffern)")
                              .arg(QString::number(plzSpalte + 1), eintrag.plz, QString::number(plzBreite)));
         zeile.pflicht(eintrag.ort, ortSpalte + 1);
-        // Towns reach the shooters' addresses and the printed lists in 8 bits.
+        // Swiss towns need nothing beyond ISO 8859-1; another character in an
+        // 8-bit file shows another code page (a DOS file's "è" reads as "Š").
         zeile.text(eintrag.ort, {ortSpalte + 1, ortBreite, true});
         if (!gesehen.contains({eintrag.plz, eintrag.ort})) {
             gesehen.insert({eintrag.plz, eintrag.ort});

@@ -44,17 +44,17 @@ void pruefeGeburtsdatum(const ImportZeile& zeile, const QString& text, int feldN
 {
     if (text.isEmpty())
         return;
-    const auto abgelehnt = [&](const QString& erwartet) {
-        zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist %3").arg(QString::number(feldNummer), text, erwartet));
-    };
     bool form = text.size() == 10 && text.at(2) == QLatin1Char('.') && text.at(5) == QLatin1Char('.');
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         form = form && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
     const QDate datum = form ? QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()) : QDate();
+    QString erwartet;
     if (!datum.isValid())
-        abgelehnt(QStringLiteral("kein Datum der Form tt.mm.jjjj"));
-    if (datum.year() < 1900 || datum > QDate::currentDate())
-        abgelehnt(QStringLiteral("kein Geburtsdatum von 1900 bis heute"));
+        erwartet = QStringLiteral("kein Datum der Form tt.mm.jjjj");
+    else if (datum.year() < 1900 || datum > QDate::currentDate())
+        erwartet = QStringLiteral("kein Geburtsdatum von 1900 bis heute");
+    if (!erwartet.isEmpty())
+        zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist %3").arg(QString::number(feldNummer), text, erwartet));
 }
 
 } // namespace

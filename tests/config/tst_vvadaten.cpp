@@ -407,6 +407,7 @@ void TstVVADaten::beschaedigteDateien_data()
     abgewiesen("Vereine Name mit 81 Zeichen", true,
                datei(geaendert(gueltigeVereine, 1, "1001;19;x;y;Aarau;" + QString(81, 'S') + ";Deutsch;1")),
                v + ", Zeile 2: Feld 6 länger als 80 Zeichen");
+    // A DOS file's "ü" is a byte that Windows-1252 leaves undefined.
     abgewiesen("Vereine undefiniertes Byte", true, QByteArray(vereine).replace("SG Aarau", "S\x81 Aarau"),
                v + ", Zeile 2: Feld 6 enthält ein Steuerzeichen");
     abgewiesen("Vereine Euro-Zeichen im Namen", true, QByteArray(vereine).replace("SG Aarau", "SG \x80"),
