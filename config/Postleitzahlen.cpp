@@ -21,13 +21,14 @@ const QStringList plzSpalten{QStringLiteral("PLZ"), QStringLiteral("POSTLEITZAHL
 const QStringList ortSpalten{QStringLiteral("Ortschaftsname"), QStringLiteral("ORTBEZ27"), QStringLiteral("ORTBEZ18"),
                              QStringLiteral("Ort")};
 
-// A field as a spreadsheet writes it: trimmed, and without the double
-// quotes around it, a doubled one inside standing for one.
+// A field as a spreadsheet writes it: without the double quotes around it, a
+// doubled one inside standing for one, and trimmed inside them too: the
+// database ignores blanks at the end of a key, so "Bern " would be "Bern".
 QString feld(const QString& text)
 {
     const QString wert = text.trimmed();
     if (wert.size() >= 2 && wert.startsWith(QLatin1Char('"')) && wert.endsWith(QLatin1Char('"')))
-        return wert.mid(1, wert.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        return wert.mid(1, wert.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
     return wert;
 }
 

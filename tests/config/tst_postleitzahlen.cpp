@@ -173,6 +173,8 @@ void TstPostleitzahlen::beschaedigteDatei_data()
                                     << QStringList{"2000|Neuchâtel", "8001|Zürich", "8914|Aeugst am Albis"};
     // A town listed once per municipality it spans is one entry.
     QTest::newRow("Zeile doppelt") << mit(3, gut.at(2)) << QString() << geladen;
+    QTest::newRow("doppelt mit Leerzeichen in Anführungszeichen")
+        << mit(3, ortschaft("\"Aeugstertal \"", "8914")) << QString() << geladen;
     QTest::newRow("leere Zeilen am Ende") << datei + "\r\n;;;\r\n \r\n" << QString() << geladen;
     abgewiesen("im Datensatz abgeschnitten", datei.chopped(5),
                ", Zeile 5: der letzte Datensatz hat kein Zeilenende: die Datei ist abgeschnitten");
