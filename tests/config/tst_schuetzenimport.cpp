@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 namespace {
 
@@ -70,8 +71,8 @@ private slots:
     void opPrueftGegenDasFest();
     void opNeinLiestNichts();
     void opKodierungUndLeereLetzteZeilen();
-    void opOhneDatensaetze_data();
-    void opOhneDatensaetze();
+    void opBeschaedigteDatei_data();
+    void opBeschaedigteDatei();
     void ordnerWaehlen();
     void kopierenAktualisiertAdressen();
     void kopierenInLeereDatenbank();
@@ -280,24 +281,35 @@ void TstSchuetzenImport::opKodierungUndLeereLetzteZeilen()
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);
 }
 
-void TstSchuetzenImport::opOhneDatensaetze_data()
+void TstSchuetzenImport::opBeschaedigteDatei_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
-    QTest::newRow("leer") << QByteArray();
-    QTest::newRow("nur Kopfzeile") << QByteArray("Nr\tLizenz\tName\r\n");
-    QTest::newRow("ohne Zeilenumbruch") << QByteArray("Nr\tLizenz\tName");
-    QTest::newRow("Zeilenenden nur CR") << ("Nr\tLizenz\tName\r" + opZeile({}) + "\r").toLatin1();
+    QTest::addColumn<QString>("grund");
+    const QString keine = "Datei op.txt: keine Datensätze";
+    const QString kopf = "Nr\tLizenz\tName\r\n";
+    const QString zeilen = kopf + opZeile({}) + "\r\n" + opZeile({{1, "1002"}}) + "\r\n";
+    QTest::newRow("leer") << QByteArray() << keine;
+    QTest::newRow("nur Kopfzeile") << kopf.toLatin1() << keine;
+    QTest::newRow("ohne Zeilenumbruch") << QByteArray("Nr\tLizenz\tName") << keine;
+    QTest::newRow("Zeilenenden nur CR") << ("Nr\tLizenz\tName\r" + opZeile({}) + "\r").toLatin1() << keine;
+    QTest::newRow("im Datensatz abgeschnitten")
+        << zeilen.toLatin1().chopped(4) << "Datei op.txt, Zeile 3: der letzte Datensatz hat kein Zeilenende";
+    QTest::newRow("NUL") << zeilen.toLatin1().replace("Muster", QByteArray("Mu\0ter", 6))
+                         << "Datei op.txt, Zeile 2: Feld 3 enthält ein NUL-Zeichen";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16") << QByteArray(utf16(zeilen)) << "Datei op.txt ist in UTF-16 geschrieben";
 }
 
-void TstSchuetzenImport::opOhneDatensaetze()
+void TstSchuetzenImport::opBeschaedigteDatei()
 {
     QFETCH(QByteArray, inhalt);
+    QFETCH(QString, grund);
     schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), inhalt);
     m_dialoge->antworten.enqueue(true);
     m_fenster->ButtonOPSchuetzenImportierenClick();
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     const QString meldung = m_dialoge->fehlerTexte.first();
-    QVERIFY2(meldung.startsWith("Datei op.txt: keine Datensätze"), qPrintable(meldung));
+    QVERIFY2(meldung.startsWith(grund), qPrintable(meldung));
     QVERIFY2(meldung.endsWith("Es wurden keine Schützen eingelesen."), qPrintable(meldung));
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);
