@@ -1,5 +1,6 @@
 #include "VVADaten.h"
 
+#include "db/AnweisungsBlock.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 
@@ -82,7 +83,12 @@ Anzahlen schreibe(Database& db, const QList<VVAVerein>& vereine, const QList<VVA
         lizenzen.insert(schuetze.lizenzNr);
         anweisungen.append(schuetzeEinfuegen(schuetze));
     }
-    db.executeAll(anweisungen);
+    // A block of rows costs one round trip to a server instead of one each;
+    // twenty keep its parameters and table references well within the
+    // engine's limits.
+    constexpr int jeBlock = 20;
+    for (qsizetype i = 0; i < anweisungen.size(); i += jeBlock)
+        db.executeAll(AlsEinBlock(anweisungen.mid(i, jeBlock)));
     transaktion.commit();
     return anzahlen;
 }

@@ -115,6 +115,7 @@ private slots:
     void falscheZeilen();
     void ladenUeberHub();
     void kurzeSaetzeUndLeereLetzteZeile();
+    void breiteDatensaetze();
     void beschaedigteDateien_data();
     void beschaedigteDateien();
     void fehlendeDatei();
@@ -365,6 +366,24 @@ void TstVVADaten::kurzeSaetzeUndLeereLetzteZeile()
     QCOMPARE(inhalt(m_db->db(), "SELECT LizenzNr, ABMitglied, Dame, GebDat FROM VVASchuetzen"),
              (QStringList{"LIZENZNR=100 B1|ABMITGLIED=B1|DAME=0|GEBDAT=01.02.1985",
                           "LIZENZNR=100|ABMITGLIED=A|DAME=0|GEBDAT=01.02.1985", "LIZENZNR=200|ABMITGLIED=A|DAME=0|GEBDAT="}));
+}
+
+void TstVVADaten::breiteDatensaetze()
+{
+    // Records whose texts all need the blocks' wide parameters, more than
+    // a block holds, load whole. A record has at most 255 characters.
+    QStringList schuetzen;
+    for (int i = 0; i < 45; ++i)
+        schuetzen.append(QStringList{"1001", QString(33, 'O'), QString(33, 'V'), "", QString::number(100 + i),
+                                     QString(33, 'N'), QString(33, 'H'), "5000", QString(33, 'A'), "01.02.1985", "", "ja"}
+                             .join(';'));
+    schreibeDateien({verein("1001", "19", "Deutsch", {"1", "", "", "", "", ""}).replace("Ort 1001", QString(80, 'O'))},
+                    "BANLASSG300.TXT", schuetzen);
+    ladeUeberHub("300m");
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 45);
+    QCOMPARE(m_db->wert("SELECT SName || Ort FROM VVASchuetzen WHERE LizenzNr = '144'").toString(),
+             QString(33, 'N') + QString(33, 'A'));
 }
 
 void TstVVADaten::beschaedigteDateien_data()
