@@ -54,11 +54,26 @@ void pruefeKodierung(const QByteArray& inhalt, const QString& name, char trenner
               QStringLiteral("Feld %1 enthält ein NUL-Zeichen (die Datei ist beschädigt oder in UTF-16 geschrieben)")
                   .arg(feld));
     }
-    if (inhalt.startsWith("\xEF\xBB\xBF") || StrengUtf8::hatUtf8Zeile(inhalt))
+    if (inhalt.startsWith("\xEF\xBB\xBF") || StrengUtf8::hatUtf8Zeile(inhalt)) {
         if (const qsizetype zeile = StrengUtf8::fehlerZeile(inhalt))
             weise(name, zeile,
                   QStringLiteral("kein gültiges UTF-8 wie die übrigen Zeilen (ein Byte ist beschädigt, oder die Zeile "
                                  "wurde in einer anderen Kodierung geschrieben)"));
+        return;
+    }
+    // 8-bit text holds the letters of ISO 8859-1. The bytes that Windows-1252
+    // adds to it ("€", "Š", typographic quotes) stand for letters in a DOS
+    // file, whose "è" would read as "Š".
+    const auto fremd = std::find_if(inhalt.cbegin(), inhalt.cend(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9f;
+    });
+    if (fremd != inhalt.cend()) {
+        const auto [zeile, feld] = stelle(inhalt, fremd - inhalt.cbegin(), trenner);
+        weise(name, zeile,
+              QStringLiteral("Feld %1 enthält das Byte 0x%2, das in ISO 8859-1 kein Zeichen ist: die Datei ist in "
+                             "einer anderen Codepage geschrieben (erwartet 8-Bit-Text nach ISO 8859-1 oder UTF-8)")
+                  .arg(QString::number(feld), QString::number(static_cast<unsigned char>(*fremd), 16).toUpper()));
+    }
 }
 
 } // namespace

@@ -22,10 +22,11 @@ public:
 namespace ImportDatei {
 
 // The lines of a file, without the lines at its end that hold nothing but
-// blanks and separators. A file is 8-bit (Windows-1252) or UTF-8 throughout:
-// a line outside ASCII that is valid UTF-8 makes it UTF-8, and then a line
-// that is not is a damaged one. Throws ImportDateiFehler with the system's
-// reason, for UTF-16, a NUL byte (naming line and field), a damaged UTF-8
+// blanks and separators. A file is 8-bit or UTF-8 throughout: a line outside
+// ASCII that is valid UTF-8 makes it UTF-8, and then a line that is not is a
+// damaged one; 8-bit text holds the characters of ISO 8859-1. Throws
+// ImportDateiFehler with the system's reason, for UTF-16, a NUL byte or an
+// 8-bit byte outside ISO 8859-1 (naming line and field), a damaged UTF-8
 // line, a last record without its line end (the file was cut), or when no
 // record follows the header line (an empty file, or one whose lines end in
 // CR alone).

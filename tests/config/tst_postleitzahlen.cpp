@@ -195,7 +195,7 @@ void TstPostleitzahlen::beschaedigteDatei_data()
     abgewiesen("Ort ausserhalb Latin-1", mit(5, ortschaft("Łódź", "9000")),
                ", Zeile 6: Feld 1 \"Łódź\" enthält Zeichen, die nicht gespeichert werden können: Łź");
     abgewiesen("8 Bit aus einer DOS-Codepage", windows1252(gut).replace("Neuch\xE2tel", "Neuch\x83tel"),
-               ", Zeile 5: Feld 1 \"Neuchƒtel\" enthält Zeichen, die nicht gespeichert werden können: ƒ");
+               ", Zeile 5: Feld 1 enthält das Byte 0x83, das in ISO 8859-1 kein Zeichen ist");
     abgewiesen("Ort leer", mit(4, ortschaft("", "3600")), ", Zeile 5: Feld 1 ist leer");
     abgewiesen("Ort mit 41 Zeichen", mit(1, ortschaft(QString(41, 'x'), "3600")), ", Zeile 2: Feld 1 länger als 40 Zeichen");
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);

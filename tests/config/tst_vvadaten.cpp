@@ -426,10 +426,12 @@ void TstVVADaten::beschaedigteDateien_data()
     abgewiesen("Vereine Name mit 81 Zeichen", true,
                datei(geaendert(gueltigeVereine, 1, "1001;19;x;y;Aarau;" + QString(81, 'S') + ";Deutsch;1")),
                v + ", Zeile 2: Feld 6 länger als 80 Zeichen");
-    // A DOS file's "ü" is a byte that Windows-1252 leaves undefined.
+    // A DOS file's "ü" and "è" are bytes that ISO 8859-1 leaves to control characters.
+    abgewiesen("Vereine aus einer DOS-Codepage", true, QByteArray(vereine).replace("Gen\xE8ve", "Gen\x8Ave"),
+               v + ", Zeile 3: Feld 5 enthält das Byte 0x8A, das in ISO 8859-1 kein Zeichen ist");
     abgewiesen("Vereine undefiniertes Byte", true, QByteArray(vereine).replace("SG Aarau", "S\x81 Aarau"),
-               v + ", Zeile 2: Feld 6 enthält ein Steuerzeichen");
-    abgewiesen("Vereine Euro-Zeichen im Namen", true, QByteArray(vereine).replace("SG Aarau", "SG \x80"),
+               v + ", Zeile 2: Feld 6 enthält das Byte 0x81");
+    abgewiesen("Vereine Euro-Zeichen im Namen", true, utf8(gueltigeVereine).replace("SG Aarau", "SG €"),
                v + ", Zeile 2: Feld 6 \"SG €\" enthält Zeichen, die nicht gespeichert werden können: €");
     abgewiesen("Vereine NUL", true, QByteArray(vereine).replace("Lugano;Tiro", QByteArray("Lug\0no;Tiro", 11)),
                v + ", Zeile 4: Feld 5 enthält ein NUL-Zeichen");
