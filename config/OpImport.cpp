@@ -2,8 +2,6 @@
 
 #include "db/SqlQuery.h"
 #include "kern/StichDefinition.h"
-#include "settings/ZeilenPruefung.h"
-#include "text/Latin1.h"
 
 #include <QDate>
 #include <QDir>
@@ -18,13 +16,7 @@ constexpr QChar trenner = QLatin1Char('\t');
 
 // The text fields written, with the width of their column; names go to
 // 8-bit columns.
-struct TextFeld
-{
-    int nr;
-    int laenge;
-    bool latin1;
-};
-constexpr TextFeld textFelder[] = {{1, 20, false},  {2, 20, false},  {3, 40, true},   {4, 40, true},
+constexpr ImportTextFeld textFelder[] = {{1, 20, false},  {2, 20, false},  {3, 40, true},   {4, 40, true},
                                    {8, 20, false},  {9, 20, false},  {10, 10, false}, {15, 40, false},
                                    {16, 20, false}, {20, 20, false}, {21, 10, false}, {22, 40, false},
                                    {23, 80, false}, {24, 80, false}, {25, 40, false}};
@@ -78,16 +70,7 @@ QList<Database::Statement> anweisungen(const QStringList& zeilen, const QList<St
         // f(n) is field n as the file counts them.
         const auto f = [&felderDerZeile](int n) { return felderDerZeile.at(n - 1); };
         zeile.pflicht(f(1), 1);
-        for (int n = 1; n <= felder; ++n)
-            if (!istLesbarerText(f(n)))
-                zeile.fehler(QStringLiteral("Feld %1 enthält ein Steuerzeichen").arg(n));
-        for (const TextFeld& feld : textFelder) {
-            zeile.hoechstens(f(feld.nr), feld.nr, feld.laenge);
-            if (feld.latin1 && !passtInLatin1(f(feld.nr)))
-                zeile.fehler(QStringLiteral("Feld %1 \"%2\" enthält Zeichen, die nicht gespeichert werden können")
-                                 .arg(feld.nr)
-                                 .arg(f(feld.nr)));
-        }
+        zeile.texte(felderDerZeile, textFelder);
         if (const int frueher = nummern.value(f(1)); frueher > 0)
             zeile.fehler(QStringLiteral("Feld 1: die Nummer %1 steht schon in Zeile %2").arg(f(1)).arg(frueher));
         if (vorhandeneNummern.contains(f(1)))
@@ -124,7 +107,7 @@ QList<Database::Statement> anweisungen(const QStringList& zeilen, const QList<St
 
 int importiere(Database& db, const QString& ordner)
 {
-    const QStringList zeilen = ImportDatei::lese(QDir(ordner).filePath(dateiName));
+    const QStringList zeilen = ImportDatei::lese(QDir(ordner).filePath(dateiName), trenner);
     QSet<QString> vorhanden;
     SqlQuery nummern(db);
     nummern.add(QStringLiteral("SELECT Nr FROM SFSchuetzen"));

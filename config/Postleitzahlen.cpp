@@ -21,13 +21,14 @@ const QStringList plzSpalten{QStringLiteral("PLZ"), QStringLiteral("POSTLEITZAHL
 const QStringList ortSpalten{QStringLiteral("Ortschaftsname"), QStringLiteral("ORTBEZ27"), QStringLiteral("ORTBEZ18"),
                              QStringLiteral("Ort")};
 
-// A field as a spreadsheet writes it: trimmed, and without the double
-// quotes around it, a doubled one inside standing for one.
+// A field as a spreadsheet writes it: without the double quotes around it, a
+// doubled one inside standing for one, and trimmed inside them too: the
+// database ignores blanks at the end of a key, so "Bern " would be "Bern".
 QString feld(const QString& text)
 {
     const QString wert = text.trimmed();
     if (wert.size() >= 2 && wert.startsWith(QLatin1Char('"')) && wert.endsWith(QLatin1Char('"')))
-        return wert.mid(1, wert.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        return wert.mid(1, wert.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
     return wert;
 }
 
@@ -66,11 +67,15 @@ QList<Eintrag> eintraege(const QStringList& zeilen, const QString& dateiName)
             zeile.fehler(QStringLiteral("%1 Felder wie in der Kopfzeile erwartet, %2 gefunden")
                              .arg(kopf.size())
                              .arg(felder.size()));
+        zeile.lesbar(felder);
         const Eintrag eintrag{feld(felder.at(plzSpalte)), feld(felder.at(ortSpalte))};
         if (!nurZiffern(eintrag.plz) || eintrag.plz.size() > plzBreite)
-            zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist keine Postleitzahl").arg(plzSpalte + 1).arg(eintrag.plz));
+            zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist keine Postleitzahl (erwartet bis %3 Ziffern)")
+                             .arg(QString::number(plzSpalte + 1), eintrag.plz, QString::number(plzBreite)));
         zeile.pflicht(eintrag.ort, ortSpalte + 1);
-        zeile.hoechstens(eintrag.ort, ortSpalte + 1, ortBreite);
+        // Swiss towns need nothing beyond ISO 8859-1; another character in an
+        // 8-bit file shows another code page (a DOS file's "è" reads as "Š").
+        zeile.text(eintrag.ort, {ortSpalte + 1, ortBreite, true});
         if (!gesehen.contains({eintrag.plz, eintrag.ort})) {
             gesehen.insert({eintrag.plz, eintrag.ort});
             ergebnis.append(eintrag);
@@ -90,7 +95,7 @@ void ersetze(Database& db, const QList<Eintrag>& eintraege)
 
 int lade(Database& db, const QString& pfad)
 {
-    const QList<Eintrag> liste = eintraege(ImportDatei::lese(pfad), QFileInfo(pfad).fileName());
+    const QList<Eintrag> liste = eintraege(ImportDatei::lese(pfad, trenner), QFileInfo(pfad).fileName());
     ersetze(db, liste);
     return int(liste.size());
 }

@@ -25,8 +25,9 @@ struct Eintrag
 };
 
 // The entries in file order, a pair repeated in the file once. Every line is
-// checked first: a line that does not fit throws ImportDateiFehler naming the
-// file and the line.
+// checked first (the header's number of fields, no control characters, a
+// code of digits, a town in ISO 8859-1 within its column): a line that does
+// not fit throws ImportDateiFehler naming the file, the line and the field.
 QList<Eintrag> eintraege(const QStringList& zeilen, const QString& dateiName);
 
 // Replaces the content of FSPLZ in one transaction: a rejected row leaves the

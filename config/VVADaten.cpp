@@ -1,7 +1,7 @@
 #include "VVADaten.h"
 
+#include "db/AnweisungsBlock.h"
 #include "db/Database.h"
-#include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 
 #include <QDir>
@@ -35,69 +35,38 @@ void zaehle(Anzahlen& anzahlen, const QString& sprache)
         ++anzahlen.italienisch;
 }
 
-QString vereinEinfuegen(const VVAVerein& verein, bool hatKat10mG)
+Database::Statement vereinEinfuegen(const VVAVerein& verein, bool hatKat10mG)
 {
     // Older databases lack the rifle and air pistol categories.
     const int kategorien = hatKat10mG ? 6 : 3;
-    QString sql = QStringLiteral("INSERT INTO VVAVereine (VereinOrt, VereinName, Kat300m, Kat50mP, Kat25mP, ");
+    Database::Statement anweisung{
+        QStringLiteral("INSERT INTO VVAVereine (VereinOrt, VereinName, Kat300m, Kat50mP, Kat25mP, "),
+        {verein.ort, verein.name}};
     if (hatKat10mG)
-        sql += QStringLiteral("Kat50mG, Kat10mG, Kat10mP, ");
-    sql += QStringLiteral("Kanton, Ort, SSVSektNr ) VALUES (") + sqlText(verein.ort) + QStringLiteral(", ")
-        + sqlText(verein.name);
+        anweisung.sql += QStringLiteral("Kat50mG, Kat10mG, Kat10mP, ");
+    anweisung.sql += QStringLiteral("Kanton, Ort, SSVSektNr) VALUES (?, ?")
+        + QStringLiteral(", ?").repeated(kategorien + 3) + QStringLiteral(")");
     for (int i = 0; i < kategorien; ++i)
-        sql += QStringLiteral(", ") + sqlNumber(verein.kategorien.at(i).toLongLong());
-    sql += QStringLiteral(", ") + sqlText(verein.kanton) + QStringLiteral(", ") + sqlText(verein.ort)
-        + QStringLiteral(", ") + sqlText(verein.sektNr) + QStringLiteral(") ;");
-    return sql;
+        anweisung.values.append(verein.kategorien.at(i));
+    anweisung.values << verein.kanton << verein.ort << verein.sektNr;
+    return anweisung;
 }
 
-QString schuetzeEinfuegen(const VVASchuetze& s)
+Database::Statement schuetzeEinfuegen(const VVASchuetze& s)
 {
-    QStringList werte{s.lizenzNr, s.abMitglied, s.sektNr, s.vereinOrt, s.vereinName,
-                      s.name,     s.vorname,    s.gebDat, s.plz,       s.ort};
-    for (QString& wert : werte)
-        wert = sqlText(wert);
-    werte.append(sqlNumber(s.dame));
-    return QStringLiteral("INSERT INTO VVASchuetzen (LizenzNr, ABMitglied, SSVSektNr, VereinOrt, VereinName, "
-                          "SName, SVorname, GebDat, PLZ, Ort, Dame) VALUES (")
-        + werte.join(QStringLiteral(", ")) + QStringLiteral(") ;");
-}
-
-// Inserts gathered into blocks that the server runs in one call each, which
-// is many times faster than one call per row; a block stays below the
-// server's limits of 64 KB of statement text and 256 table references.
-QStringList inBloecken(const QStringList& anweisungen)
-{
-    constexpr int hoechstensZeichen = 60000;
-    constexpr int hoechstensAnweisungen = 200;
-    QStringList bloecke;
-    QString block;
-    int imBlock = 0;
-    qsizetype bytes = 0;
-    for (const QString& anweisung : anweisungen) {
-        const qsizetype laenge = anweisung.toUtf8().size() + 1;
-        if (!block.isEmpty() && (imBlock == hoechstensAnweisungen || bytes + laenge + 16 > hoechstensZeichen)) {
-            bloecke.append(block + QStringLiteral(" END"));
-            block.clear();
-            imBlock = 0;
-        }
-        ++imBlock;
-        bytes = block.isEmpty() ? laenge + 30 : bytes + laenge;
-        if (block.isEmpty())
-            block = QStringLiteral("EXECUTE BLOCK AS BEGIN ");
-        block += anweisung + QLatin1Char(' ');
-    }
-    if (!block.isEmpty())
-        bloecke.append(block + QStringLiteral(" END"));
-    return bloecke;
+    return {QStringLiteral("INSERT INTO VVASchuetzen (LizenzNr, ABMitglied, SSVSektNr, VereinOrt, VereinName, "
+                           "SName, SVorname, GebDat, PLZ, Ort, Dame) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {s.lizenzNr, s.abMitglied, s.sektNr, s.vereinOrt, s.vereinName, s.name, s.vorname, s.gebDat, s.plz, s.ort,
+             s.dame}};
 }
 
 } // namespace
 
 Anzahlen schreibe(Database& db, const QList<VVAVerein>& vereine, const QList<VVASchuetze>& schuetzen)
 {
+    TransactionScope transaktion(db, TransactionScope::Fehlerfall::GanzerVorgang);
     Anzahlen anzahlen;
-    QStringList anweisungen;
+    QList<Database::Statement> anweisungen;
     bool hatKat10mG = false;
     QSet<QString> sektionen = vorhandeneSchluessel(db, QStringLiteral("VVAVereine"), QStringLiteral("SSVSektNr"), &hatKat10mG);
     for (const VVAVerein& verein : vereine) {
@@ -114,8 +83,13 @@ Anzahlen schreibe(Database& db, const QList<VVAVerein>& vereine, const QList<VVA
         lizenzen.insert(schuetze.lizenzNr);
         anweisungen.append(schuetzeEinfuegen(schuetze));
     }
-    if (!anweisungen.isEmpty())
-        db.executeAll(inBloecken(anweisungen));
+    // A block of rows costs one round trip to a server instead of one each;
+    // twenty keep its parameters and table references well within the
+    // engine's limits.
+    constexpr int jeBlock = 20;
+    for (qsizetype i = 0; i < anweisungen.size(); i += jeBlock)
+        db.executeAll(AlsEinBlock(anweisungen.mid(i, jeBlock)));
+    transaktion.commit();
     return anzahlen;
 }
 
@@ -124,10 +98,10 @@ Anzahlen lade(Database& db, const QString& ordner, const QString& distanz)
     const QDir verzeichnis(ordner);
     const QString schuetzenDatei = VVADatenDateien::schuetzenDatei(distanz);
     const QList<VVAVerein> vereine = VVADatenDateien::vereine(
-        ImportDatei::lese(verzeichnis.filePath(VVADatenDateien::vereinsDatei)), distanz,
+        ImportDatei::lese(verzeichnis.filePath(VVADatenDateien::vereinsDatei), VVADatenDateien::trenner), distanz,
         VVADatenDateien::vereinsDatei);
     const QList<VVASchuetze> schuetzen = VVADatenDateien::schuetzen(
-        ImportDatei::lese(verzeichnis.filePath(schuetzenDatei)), schuetzenDatei);
+        ImportDatei::lese(verzeichnis.filePath(schuetzenDatei), VVADatenDateien::trenner), schuetzenDatei);
     return schreibe(db, vereine, schuetzen);
 }
 

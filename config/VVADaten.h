@@ -15,8 +15,9 @@ struct Anzahlen
     int italienisch = 0;
 };
 
-// Adds the clubs and shooters not yet in the copy, all in one transaction, so
-// that a rejected row leaves the copy as it was. Throws DatabaseError.
+// Adds the clubs and shooters not yet in the copy, their values bound, all in
+// one transaction, so that a rejected row leaves the copy as it was. Throws
+// DatabaseError.
 Anzahlen schreibe(Database& db, const QList<VVAVerein>& vereine, const QList<VVASchuetze>& schuetzen);
 
 // Reads the club file and the discipline's shooter file from the folder and

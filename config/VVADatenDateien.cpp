@@ -9,13 +9,23 @@ namespace VVADatenDateien {
 
 namespace {
 
-constexpr QChar trenner = QLatin1Char(';');
 // The federation's export leaves out empty fields at the end of a record.
 constexpr auto fehlendeLeer = ImportZeile::FehlendeFelder::Leer;
 constexpr int vereinsFelder = 13;
 constexpr int schuetzenFelder = 12;
 // Field numbers (1-based) of the categories in the column order of VVAVereine.
 constexpr int kategorieFelder[] = {8, 11, 12, 9, 10, 13};
+// The clubs desk's range of a category.
+constexpr int hoechsteKategorie = 19;
+// Canton numbers have two digits; those without a code stand for Switzerland.
+constexpr int hoechsteKantonNr = 99;
+// The columns of VVAVereine and VVASchuetzen. A club's town and name, and a
+// shooter's names, are copied into the festival's ISO 8859-1 columns.
+constexpr ImportTextFeld vereinsTexte[] = {{1, 20, false}, {5, 80, true}, {6, 80, true}};
+// Room for a blank and the suffix within the licence column's 20 characters.
+constexpr int lizenzBreite = 17;
+constexpr ImportTextFeld schuetzenTexte[] = {{1, 20, false}, {2, 80, true},  {3, 80, true},  {5, lizenzBreite, false},
+                                             {6, 40, true},  {7, 40, true},  {8, 10, false}, {9, 40, false}};
 
 // The category fields that make a club take part in a discipline.
 QList<int> teilnahmeFelder(const QString& distanz)
@@ -28,16 +38,23 @@ QList<int> teilnahmeFelder(const QString& distanz)
     return felder.value(distanz);
 }
 
-// "dd.mm.yyyy" and a day of the calendar; by hand, as the format parser is slow
-// for files of tens of thousands of lines.
-bool istDatum(const QString& text)
+// A date of birth "dd.mm.yyyy" from 1900 to today, or empty; by hand, as the
+// format parser is slow for files of tens of thousands of lines.
+void pruefeGeburtsdatum(const ImportZeile& zeile, const QString& text, int feldNummer)
 {
-    if (text.size() != 10 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.'))
-        return false;
+    if (text.isEmpty())
+        return;
+    bool form = text.size() == 10 && text.at(2) == QLatin1Char('.') && text.at(5) == QLatin1Char('.');
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
-        if (!text.at(i).isDigit())
-            return false;
-    return QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()).isValid();
+        form = form && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+    const QDate datum = form ? QDate(text.mid(6, 4).toInt(), text.mid(3, 2).toInt(), text.left(2).toInt()) : QDate();
+    QString erwartet;
+    if (!datum.isValid())
+        erwartet = QStringLiteral("kein Datum der Form tt.mm.jjjj");
+    else if (datum.year() < 1900 || datum > QDate::currentDate())
+        erwartet = QStringLiteral("kein Geburtsdatum von 1900 bis heute");
+    if (!erwartet.isEmpty())
+        zeile.fehler(QStringLiteral("Feld %1 \"%2\" ist %3").arg(QString::number(feldNummer), text, erwartet));
 }
 
 } // namespace
@@ -70,23 +87,27 @@ QList<VVAVerein> vereine(const QStringList& zeilen, const QString& distanz, cons
 {
     const QList<int> teilnahme = teilnahmeFelder(distanz);
     QList<VVAVerein> ergebnis;
+    QHash<QString, int> sektionen;
     for (int i = 1; i < zeilen.size(); ++i) {
         const ImportZeile zeile{dateiName, i + 1};
         const QStringList f = zeile.felder(zeilen.at(i), trenner, vereinsFelder, fehlendeLeer);
-        // Categories reach SQL as numbers, so each must be one.
+        zeile.pflicht(f.at(0), 1);
+        zeile.texte(f, vereinsTexte);
+        if (const int frueher = sektionen.value(f.at(0)); frueher > 0)
+            zeile.fehler(
+                QStringLiteral("Feld 1: die Sektion %1 steht schon in Zeile %2").arg(f.at(0), QString::number(frueher)));
+        sektionen.insert(f.at(0), zeile.nummer);
         VVAVerein verein;
+        verein.kanton = kantonKuerzel(zeile.ganzzahl(f.at(1), 2, 0, hoechsteKantonNr));
         for (int feld : kategorieFelder) {
             const QString& wert = f.at(feld - 1);
-            verein.kategorien.append(wert.isEmpty() ? QStringLiteral("0") : QString::number(zeile.ganzzahl(wert, feld)));
+            verein.kategorien.append(wert.isEmpty() ? 0 : zeile.ganzzahl(wert, feld, 0, hoechsteKategorie));
         }
         const bool nimmtTeil = std::any_of(teilnahme.cbegin(), teilnahme.cend(),
                                            [&f](int feld) { return !f.at(feld - 1).isEmpty(); });
         if (!nimmtTeil)
             continue;
-        zeile.pflicht(f.at(0), 1);
-        zeile.hoechstens(f.at(0), 1, 20);
         verein.sektNr = f.at(0);
-        verein.kanton = kantonKuerzel(zeile.ganzzahl(f.at(1), 2));
         verein.ort = f.at(4);
         verein.name = f.at(5);
         verein.sprache = f.at(6);
@@ -100,23 +121,30 @@ QList<VVASchuetze> schuetzen(const QStringList& zeilen, const QString& dateiName
     QList<VVASchuetze> ergebnis;
     QString vorherigeLizenz;
     QString zusatz;
+    // Where each licence of a section, and each licence as stored, was found.
+    QHash<std::pair<QString, QString>, int> mitgliedschaften;
+    QHash<QString, int> gespeichert;
     for (int i = 1; i < zeilen.size(); ++i) {
         const ImportZeile zeile{dateiName, i + 1};
         const QStringList f = zeile.felder(zeilen.at(i), trenner, schuetzenFelder, fehlendeLeer);
         const QString lizenz = f.at(4);
         zeile.pflicht(lizenz, 5);
-        // Room for a blank and the suffix within the column's 20 characters.
-        zeile.hoechstens(lizenz, 5, 17);
-        zeile.hoechstens(f.at(0), 1, 20);
-        zeile.hoechstens(f.at(5), 6, 40);
-        zeile.hoechstens(f.at(6), 7, 40);
-        zeile.hoechstens(f.at(7), 8, 10);
-        zeile.hoechstens(f.at(8), 9, 40);
-        const QString gebDat = f.at(9);
-        if (!gebDat.isEmpty() && !istDatum(gebDat))
-            zeile.fehler(QStringLiteral("Feld 10 \"%1\" ist kein Datum der Form tt.mm.jjjj").arg(gebDat));
+        zeile.texte(f, schuetzenTexte);
+        pruefeGeburtsdatum(zeile, f.at(9), 10);
+        if (const int frueher = mitgliedschaften.value({lizenz, f.at(0)}); frueher > 0)
+            zeile.fehler(QStringLiteral("Feld 5: die Lizenz %1 ist schon in Zeile %2 Mitglied der Sektion %3")
+                             .arg(lizenz, QString::number(frueher), f.at(0)));
+        mitgliedschaften.insert({lizenz, f.at(0)}, zeile.nummer);
 
-        if (f.at(11) == QLatin1String("ja") && lizenz != vorherigeLizenz)
+        // A shooter's records follow one another, the main membership first:
+        // the suffixes count his memberships, and another shooter's count
+        // must not go on in his.
+        const bool haupt = f.at(11) == QLatin1String("ja");
+        if (lizenz != vorherigeLizenz && !haupt)
+            zeile.fehler(QStringLiteral("Feld 12 \"%1\": die erste Zeile der Lizenz %2 ist nicht ihre "
+                                        "Hauptmitgliedschaft (erwartet \"ja\")")
+                             .arg(f.at(11), lizenz));
+        if (lizenz != vorherigeLizenz)
             zusatz = QStringLiteral("A");
         else if (zusatz == QLatin1String("A"))
             zusatz = QStringLiteral("B1");
@@ -130,6 +158,10 @@ QList<VVASchuetze> schuetzen(const QStringList& zeilen, const QString& dateiName
 
         VVASchuetze schuetze;
         schuetze.lizenzNr = zusatz == QLatin1String("A") ? lizenz : lizenz + QLatin1Char(' ') + zusatz;
+        if (const int frueher = gespeichert.value(schuetze.lizenzNr); frueher > 0)
+            zeile.fehler(QStringLiteral("Feld 5: die Lizenznummer %1 ergibt sich schon aus Zeile %2")
+                             .arg(schuetze.lizenzNr, QString::number(frueher)));
+        gespeichert.insert(schuetze.lizenzNr, zeile.nummer);
         schuetze.abMitglied = zusatz;
         schuetze.sektNr = f.at(0);
         schuetze.vereinOrt = f.at(1);
@@ -138,7 +170,7 @@ QList<VVASchuetze> schuetzen(const QStringList& zeilen, const QString& dateiName
         schuetze.vorname = f.at(6);
         schuetze.plz = f.at(7);
         schuetze.ort = f.at(8);
-        schuetze.gebDat = gebDat;
+        schuetze.gebDat = f.at(9);
         schuetze.dame = f.at(10) == QLatin1String("weiblich") ? 1 : 0;
         ergebnis.append(schuetze);
     }

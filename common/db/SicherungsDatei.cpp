@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <algorithm>
-
 namespace SicherungsDatei {
 
 QString kopfZeile()
@@ -44,17 +42,6 @@ bool istKopf(const QByteArray& bytes)
     const QByteArray kopf = kopfZeile().toUtf8();
     return bytes.startsWith(kopf) && (bytes.size() == kopf.size() || bytes.at(kopf.size()) == '\r'
                                       || bytes.at(kopf.size()) == '\n');
-}
-
-// A line outside ASCII that is valid UTF-8 shows the file was written in
-// UTF-8; an 8-bit line beside it would then be a damaged one.
-bool hatUtf8Zeile(const QByteArray& bytes)
-{
-    for (const QByteArray& zeile : bytes.split('\n'))
-        if (std::any_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
-            && StrengUtf8::fehlerZeile(zeile) == 0)
-            return true;
-    return false;
 }
 
 QStringList gekennzeichnete(const QByteArray& bytes, const QString& datei)
@@ -96,7 +83,7 @@ QStringList alte(const QByteArray& bytes, const QString& datei)
     const qsizetype fehler = StrengUtf8::fehlerZeile(bytes);
     if (fehler == 0)
         return SqlScript::statements(QString::fromUtf8(bytes));
-    if (hatUtf8Zeile(bytes))
+    if (StrengUtf8::hatUtf8Zeile(bytes))
         weiseByteZurueck(datei, fehler);
     QStringDecoder achtBit("Windows-1252");
     return SqlScript::statements(achtBit(bytes));

@@ -29,5 +29,7 @@ QStringList pruefeZeilen(const QString& pfad, const std::function<QString(int nr
 
 bool istLesbarerText(const QString& zeile)
 {
-    return std::none_of(zeile.cbegin(), zeile.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return std::none_of(zeile.cbegin(), zeile.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f) || c == QChar::ReplacementCharacter;
+    });
 }

@@ -13,5 +13,7 @@
 QStringList pruefeZeilen(const QString& pfad, const std::function<QString(int nr, const QString& zeile)>& erwartet);
 
 // A text a person typed into a setting: no control characters (a NUL, a
-// stray CR of other line ends, the zero bytes of UTF-16).
+// stray CR of other line ends, the zero bytes of UTF-16, the bytes that
+// Windows-1252 leaves undefined) and no replacement character of an earlier
+// failed conversion.
 bool istLesbarerText(const QString& zeile);

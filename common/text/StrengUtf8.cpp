@@ -1,6 +1,9 @@
 #include "text/StrengUtf8.h"
 
+#include <QList>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace StrengUtf8 {
 
@@ -33,6 +36,15 @@ qsizetype fehlerZeile(const QByteArray& bytes)
         anfang = ende + 1;
     }
     return 0;
+}
+
+bool hatUtf8Zeile(const QByteArray& bytes)
+{
+    for (const QByteArray& zeile : bytes.split('\n'))
+        if (std::any_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })
+            && gueltig(zeile))
+            return true;
+    return false;
 }
 
 } // namespace StrengUtf8

@@ -11,4 +11,8 @@ namespace StrengUtf8 {
 // whole text is valid.
 qsizetype fehlerZeile(const QByteArray& bytes);
 
+// Whether a line outside ASCII is valid UTF-8: that shows the text was
+// written in UTF-8, so an 8-bit line beside it would be a damaged one.
+bool hatUtf8Zeile(const QByteArray& bytes);
+
 } // namespace StrengUtf8

@@ -1,6 +1,6 @@
 // Postal codes: the directory files of swisstopo and Swiss Post loaded through
-// the hub's button replace FSPLZ exactly; a bad line refuses the file, named
-// with its line, and a rejected row leaves the table as it was; a code loaded
+// the hub's button replace FSPLZ exactly; a damaged file is refused, named
+// with its line and field, and a rejected row leaves the table as it was; a code loaded
 // fills the town in the registration window, and F5 saves both.
 #include "PlanwerkTestHilfen.h"
 #include "Postleitzahlen.h"
@@ -67,8 +67,8 @@ private slots:
     void cleanup();
     void ladenFuelltTabelle_data();
     void ladenFuelltTabelle();
-    void falscheZeileLaesstTabelle_data();
-    void falscheZeileLaesstTabelle();
+    void beschaedigteDatei_data();
+    void beschaedigteDatei();
     void abgewieseneZeileLaesstTabelle();
     void abbrechenLaesstTabelle();
     void ortImAnmeldefenster();
@@ -148,46 +148,84 @@ void TstPostleitzahlen::ladenFuelltTabelle()
     QCOMPARE(tabelle(), erwartet);
 }
 
-void TstPostleitzahlen::falscheZeileLaesstTabelle_data()
+void TstPostleitzahlen::beschaedigteDatei_data()
 {
-    QTest::addColumn<QStringList>("zeilen");
+    // Damaged copies of a good file: each is refused naming the line (and
+    // the field) with the table as it was, or loaded exactly as it now reads.
+    QTest::addColumn<QByteArray>("inhalt");
     QTest::addColumn<QString>("meldung");
-    const QString gut = ortschaft("Bern", "3000");
-    QTest::newRow("ein Feld zu viel") << QStringList{ortschaftenKopf, gut, ortschaft("Thun", "3600") + ";x"}
-                                      << "Datei plz.csv, Zeile 3: 10 Felder wie in der Kopfzeile erwartet, 11 gefunden";
-    QTest::newRow("Komma statt Strichpunkt")
-        << QStringList{ortschaftenKopf, gut, QStringList{"Thun", "3600", "00", "Thun", "942", "BE"}.join(',')}
-        << "Datei plz.csv, Zeile 3: 10 Felder wie in der Kopfzeile erwartet, 1 gefunden";
-    QTest::newRow("leere Zeile dazwischen") << QStringList{ortschaftenKopf, gut, "", gut}
-                                            << "Datei plz.csv, Zeile 3: 10 Felder wie in der Kopfzeile erwartet";
-    QTest::newRow("Buchstabe in der PLZ") << QStringList{ortschaftenKopf, gut, ortschaft("Thun", "36O0")}
-                                          << "Datei plz.csv, Zeile 3: Feld 2 \"36O0\" ist keine Postleitzahl";
-    QTest::newRow("PLZ leer") << QStringList{ortschaftenKopf, ortschaft("Thun", "")}
-                              << "Datei plz.csv, Zeile 2: Feld 2 \"\" ist keine Postleitzahl";
-    QTest::newRow("Ort leer") << QStringList{ortschaftenKopf, gut, gut, ortschaft("", "3600")}
-                              << "Datei plz.csv, Zeile 4: Feld 1 ist leer";
-    QTest::newRow("Ort zu lang") << QStringList{ortschaftenKopf, ortschaft(QString(41, 'x'), "3600")}
-                                 << "Datei plz.csv, Zeile 2: Feld 1 länger als 40 Zeichen";
-    QTest::newRow("keine PLZ-Spalte") << QStringList{"Ortschaftsname;Zusatzziffer", "Bern;00"}
-                                      << "Datei plz.csv, Zeile 1: die Kopfzeile hat keine Spalte PLZ oder POSTLEITZAHL";
-    QTest::newRow("keine Ort-Spalte")
-        << QStringList{"PLZ;Gemeindename", "3000;Bern"}
-        << "Datei plz.csv, Zeile 1: die Kopfzeile hat keine Spalte Ortschaftsname oder ORTBEZ27 oder ORTBEZ18 oder Ort";
-    QTest::newRow("nur die Kopfzeile") << QStringList{ortschaftenKopf}
-                                       << "Datei plz.csv: keine Datensätze nach der Kopfzeile";
+    QTest::addColumn<QStringList>("erwartet");
+    const QStringList gut{ortschaftenKopf, ortschaft("Aeugst am Albis", "8914"), ortschaft("Aeugstertal", "8914"),
+                          ortschaft("Zürich", "8001", "Zürich"), ortschaft("Neuchâtel", "2000")};
+    const QStringList geladen{"2000|Neuchâtel", "8001|Zürich", "8914|Aeugst am Albis", "8914|Aeugstertal"};
+    const QByteArray datei = utf8MitBom(gut);
+    const auto abgewiesen = [](const char* name, const QByteArray& inhalt, const QString& meldung) {
+        QTest::newRow(name) << inhalt << "Datei plz.csv" + meldung << vorher;
+    };
+    const auto mit = [&gut](int i, const QString& zeile) {
+        QStringList zeilen = gut;
+        zeilen.insert(i, zeile);
+        return utf8MitBom(zeilen);
+    };
+    QTest::newRow("gut") << datei << QString() << geladen;
+    QTest::newRow("an der Zeilengrenze abgeschnitten") << utf8MitBom(gut.first(4)) << QString() << geladen.mid(1);
+    QTest::newRow("Zeile gelöscht") << utf8MitBom(QStringList(gut).mid(0, 2) + gut.mid(3)) << QString()
+                                    << QStringList{"2000|Neuchâtel", "8001|Zürich", "8914|Aeugst am Albis"};
+    // A town listed once per municipality it spans is one entry.
+    QTest::newRow("Zeile doppelt") << mit(3, gut.at(2)) << QString() << geladen;
+    QTest::newRow("doppelt mit Leerzeichen in Anführungszeichen")
+        << mit(3, ortschaft("\"Aeugstertal \"", "8914")) << QString() << geladen;
+    QTest::newRow("leere Zeilen am Ende") << datei + "\r\n;;;\r\n \r\n" << QString() << geladen;
+    abgewiesen("im Datensatz abgeschnitten", datei.chopped(5),
+               ", Zeile 5: der letzte Datensatz hat kein Zeilenende: die Datei ist abgeschnitten");
+    abgewiesen("Buchstabe in der PLZ", QByteArray(datei).replace(";8001;", ";80O1;"),
+               ", Zeile 4: Feld 2 \"80O1\" ist keine Postleitzahl (erwartet bis 10 Ziffern)");
+    abgewiesen("PLZ leer", mit(2, ortschaft("Thun", "")), ", Zeile 3: Feld 2 \"\" ist keine Postleitzahl");
+    abgewiesen("UTF-8-Byte geändert", QByteArray(datei).replace("Z\xC3\xBCrich", "Z\xC3xrich"),
+               ", Zeile 4: kein gültiges UTF-8");
+    abgewiesen("Feld fehlt", QByteArray(datei).replace("Aeugstertal;8914;00;", "Aeugstertal;8914;"),
+               ", Zeile 3: 10 Felder wie in der Kopfzeile erwartet, 9 gefunden");
+    abgewiesen("Komma statt Strichpunkt", mit(3, QStringList{"Thun", "3600", "00", "Thun", "942", "BE"}.join(',')),
+               ", Zeile 4: 10 Felder wie in der Kopfzeile erwartet, 1 gefunden");
+    abgewiesen("leere Zeile dazwischen", mit(2, ""), ", Zeile 3: 10 Felder wie in der Kopfzeile erwartet");
+    abgewiesen("NUL im Ort", QByteArray(datei).replace("Aeugstertal", QByteArray("Aeug\0tertal", 11)),
+               ", Zeile 3: Feld 1 enthält ein NUL-Zeichen");
+    abgewiesen("Steuerzeichen im Ort", QByteArray(datei).replace("Aeugstertal", "Aeug\x1btertal"),
+               ", Zeile 3: Feld 1 enthält ein Steuerzeichen");
+    abgewiesen("Ort ausserhalb Latin-1", mit(5, ortschaft("Łódź", "9000")),
+               ", Zeile 6: Feld 1 \"Łódź\" enthält Zeichen, die nicht gespeichert werden können: Łź");
+    abgewiesen("8 Bit aus einer DOS-Codepage", windows1252(gut).replace("Neuch\xE2tel", "Neuch\x83tel"),
+               ", Zeile 5: Feld 1 enthält das Byte 0x83, das in ISO 8859-1 kein Zeichen ist");
+    abgewiesen("Ort leer", mit(4, ortschaft("", "3600")), ", Zeile 5: Feld 1 ist leer");
+    abgewiesen("Ort mit 41 Zeichen", mit(1, ortschaft(QString(41, 'x'), "3600")), ", Zeile 2: Feld 1 länger als 40 Zeichen");
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    abgewiesen("UTF-16", utf16(gut.join("\r\n") + "\r\n"), " ist in UTF-16 geschrieben");
+    abgewiesen("keine PLZ-Spalte", utf8MitBom({"Ortschaftsname;Zusatzziffer", "Bern;00"}),
+               ", Zeile 1: die Kopfzeile hat keine Spalte PLZ oder POSTLEITZAHL");
+    abgewiesen("keine Ort-Spalte", utf8MitBom({"PLZ;Gemeindename", "3000;Bern"}),
+               ", Zeile 1: die Kopfzeile hat keine Spalte Ortschaftsname oder ORTBEZ27 oder ORTBEZ18 oder Ort");
+    abgewiesen("nur die Kopfzeile", utf8MitBom({ortschaftenKopf}), ": keine Datensätze nach der Kopfzeile");
+    abgewiesen("leer", QByteArray(), ": keine Datensätze nach der Kopfzeile");
 }
 
-void TstPostleitzahlen::falscheZeileLaesstTabelle()
+void TstPostleitzahlen::beschaedigteDatei()
 {
-    QFETCH(QStringList, zeilen);
+    QFETCH(QByteArray, inhalt);
     QFETCH(QString, meldung);
-    ladeUeberHub(utf8MitBom(zeilen));
-    QCOMPARE(m_dialoge->informationsTexte, QStringList());
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    const QString text = m_dialoge->fehlerTexte.first();
-    QVERIFY2(text.startsWith(meldung), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("\nDie Postleitzahlen bleiben, wie sie waren.")), qPrintable(text));
-    QCOMPARE(tabelle(), vorher);
+    QFETCH(QStringList, erwartet);
+    ladeUeberHub(inhalt);
+    if (meldung.isEmpty()) {
+        QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+        QCOMPARE(m_dialoge->informationsTexte,
+                 QStringList{QStringLiteral("%1 Postleitzahlen geladen").arg(erwartet.size())});
+    } else {
+        QCOMPARE(m_dialoge->informationsTexte, QStringList());
+        QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+        const QString text = m_dialoge->fehlerTexte.first();
+        QVERIFY2(text.startsWith(meldung), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\nDie Postleitzahlen bleiben, wie sie waren.")), qPrintable(text));
+    }
+    QCOMPARE(tabelle(), erwartet);
 }
 
 // A row the database refuses, after others were written, undoes them all.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 namespace {
 
@@ -69,9 +70,9 @@ private slots:
     void opFalscheZeile();
     void opPrueftGegenDasFest();
     void opNeinLiestNichts();
-    void opZeilenweiseKodierungUndLeereLetzteZeile();
-    void opOhneDatensaetze_data();
-    void opOhneDatensaetze();
+    void opKodierungUndLeereLetzteZeilen();
+    void opBeschaedigteDatei_data();
+    void opBeschaedigteDatei();
     void ordnerWaehlen();
     void kopierenAktualisiertAdressen();
     void kopierenInLeereDatenbank();
@@ -177,7 +178,8 @@ void TstSchuetzenImport::opFalscheZeile_data()
                                          << "Feld 3 länger als 40 Zeichen";
     QTest::newRow("Name ausserhalb Latin-1") << opZeile({{1, "2002"}, {3, "Łukasz"}}) << "Feld 3 \"Łukasz\" enthält";
     QTest::newRow("NUL im Ort") << opZeile({{1, "2002"}, {22, QStringLiteral("Be") + QChar(0) + "rn"}})
-                                << "Feld 22 enthält ein Steuerzeichen";
+                                << "Feld 22 enthält ein NUL-Zeichen";
+    QTest::newRow("Steuerzeichen im Namen") << opZeile({{1, "2002"}, {3, "Mu\x1bster"}}) << "Feld 3 enthält ein Steuerzeichen";
     QTest::newRow("Jahrgang 19999") << opZeile({{1, "2002"}, {5, "19999"}}) << "Feld 5 \"19999\" ist kein Jahrgang";
     QTest::newRow("Verein mit 81 Zeichen") << opZeile({{1, "2002"}, {24, QString(81, 'V')}})
                                            << "Feld 24 länger als 80 Zeichen";
@@ -253,38 +255,61 @@ void TstSchuetzenImport::opNeinLiestNichts()
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("op.txt: "), qPrintable(m_dialoge->fehlerTexte.first()));
 }
 
-void TstSchuetzenImport::opZeilenweiseKodierungUndLeereLetzteZeile()
+void TstSchuetzenImport::opKodierungUndLeereLetzteZeilen()
 {
-    // A UTF-8 file with one line from an 8-bit editor, and blank lines at the end.
-    const QByteArray inhalt = ("Nr\tLizenz\tName\r\n" + opZeile({{3, "Schürch"}}) + "\r\n").toUtf8()
-        + opZeile({{1, "1002"}, {2, "L2"}, {3, "Müller"}}).toLatin1() + "\r\n\r\n\r\n";
-    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), inhalt);
+    // A UTF-8 file with blank lines at the end: two shooters.
+    const QByteArray utf8 = ("Nr\tLizenz\tName\r\n" + opZeile({{3, "Schürch"}}) + "\r\n").toUtf8();
+    const QString mueller = opZeile({{1, "1002"}, {2, "L2"}, {3, "Müller"}});
+    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), utf8 + (mueller + "\r\n\r\n\r\n").toUtf8());
     m_dialoge->antworten.enqueue(true);
     m_fenster->ButtonOPSchuetzenImportierenClick();
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
     QCOMPARE(m_dialoge->informationsTexte, QStringList{"2 Schützen aus \"op.txt\" eingelesen"});
     QCOMPARE(textZeilen(m_db->db(), "SELECT Nr, Name FROM SFSchuetzen ORDER BY Nr"),
              (QStringList{"1001|Schürch", "1002|Müller"}));
+
+    // One line of it from an 8-bit editor: a UTF-8 file's line that is not
+    // UTF-8 may as well be a damaged one, so the file is refused by that line.
+    leere(m_db->db());
+    m_dialoge->leeren();
+    schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), utf8 + (mueller + "\r\n").toLatin1());
+    m_dialoge->antworten.enqueue(true);
+    m_fenster->ButtonOPSchuetzenImportierenClick();
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Datei op.txt, Zeile 3: kein gültiges UTF-8"),
+             qPrintable(m_dialoge->fehlerTexte.first()));
+    QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);
 }
 
-void TstSchuetzenImport::opOhneDatensaetze_data()
+void TstSchuetzenImport::opBeschaedigteDatei_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
-    QTest::newRow("leer") << QByteArray();
-    QTest::newRow("nur Kopfzeile") << QByteArray("Nr\tLizenz\tName\r\n");
-    QTest::newRow("ohne Zeilenumbruch") << QByteArray("Nr\tLizenz\tName");
-    QTest::newRow("Zeilenenden nur CR") << ("Nr\tLizenz\tName\r" + opZeile({}) + "\r").toLatin1();
+    QTest::addColumn<QString>("grund");
+    const QString keine = "Datei op.txt: keine Datensätze";
+    const QString kopf = "Nr\tLizenz\tName\r\n";
+    const QString zeilen = kopf + opZeile({}) + "\r\n" + opZeile({{1, "1002"}}) + "\r\n";
+    QTest::newRow("leer") << QByteArray() << keine;
+    QTest::newRow("nur Kopfzeile") << kopf.toLatin1() << keine;
+    QTest::newRow("ohne Zeilenumbruch") << QByteArray("Nr\tLizenz\tName") << keine;
+    QTest::newRow("Zeilenenden nur CR") << ("Nr\tLizenz\tName\r" + opZeile({}) + "\r").toLatin1() << keine;
+    QTest::newRow("im Datensatz abgeschnitten")
+        << zeilen.toLatin1().chopped(4) << "Datei op.txt, Zeile 3: der letzte Datensatz hat kein Zeilenende";
+    QTest::newRow("NUL") << zeilen.toLatin1().replace("Muster", QByteArray("Mu\0ter", 6))
+                         << "Datei op.txt, Zeile 2: Feld 3 enthält ein NUL-Zeichen";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16") << QByteArray(utf16(zeilen)) << "Datei op.txt ist in UTF-16 geschrieben";
 }
 
-void TstSchuetzenImport::opOhneDatensaetze()
+void TstSchuetzenImport::opBeschaedigteDatei()
 {
     QFETCH(QByteArray, inhalt);
+    QFETCH(QString, grund);
     schreibeDatei(QDir(m_db->ordner()).filePath("op.txt"), inhalt);
     m_dialoge->antworten.enqueue(true);
     m_fenster->ButtonOPSchuetzenImportierenClick();
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     const QString meldung = m_dialoge->fehlerTexte.first();
-    QVERIFY2(meldung.startsWith("Datei op.txt: keine Datensätze"), qPrintable(meldung));
+    QVERIFY2(meldung.startsWith(grund), qPrintable(meldung));
     QVERIFY2(meldung.endsWith("Es wurden keine Schützen eingelesen."), qPrintable(meldung));
     QVERIFY(m_dialoge->informationsTexte.isEmpty());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen").toInt(), 0);

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QStringEncoder>
 
 namespace {
 
@@ -23,15 +24,77 @@ QString verein(const QString& sektNr, const QString& kanton, const QString& spra
         + kategorien.join(';');
 }
 
-QString schuetze(const QString& lizenz, const QString& name, const QString& haupt, const QString& datum = "01.02.1985")
+QString schuetze(const QString& lizenz, const QString& name, const QString& haupt, const QString& datum = "01.02.1985",
+                 const QString& sektion = "1001")
 {
-    return QStringList{"1001", "Aarau", "SG Aarau", "-", lizenz, name, "Hans", "5000", "Aarau", datum, "männlich", haupt}
+    return QStringList{sektion, "Aarau", "SG Aarau", "-", lizenz, name, "Hans", "5000", "Aarau", datum, "männlich", haupt}
         .join(';');
 }
 
 QByteArray datei(const QStringList& zeilen)
 {
     return (zeilen.join("\r\n") + "\r\n").toLatin1();
+}
+
+QByteArray utf8(const QStringList& zeilen)
+{
+    return (zeilen.join("\r\n") + "\r\n").toUtf8();
+}
+
+QByteArray utf16(const QStringList& zeilen, bool bom)
+{
+    QStringEncoder kodierer(QStringConverter::Utf16LE,
+                            bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return kodierer(zeilen.join("\r\n") + "\r\n");
+}
+
+// Each row as its values joined by "|", in the query's order.
+QStringList werteZeilen(Database& db, const QString& sql)
+{
+    SqlQuery abfrage(db);
+    abfrage.add(sql);
+    abfrage.open();
+    QStringList ergebnis;
+    while (abfrage.next()) {
+        QStringList werte;
+        for (int i = 0; i < abfrage.columnNames().size(); ++i)
+            werte.append(abfrage.value(i).toString());
+        ergebnis.append(werte.join('|'));
+    }
+    return ergebnis;
+}
+
+// The good files of the drill: the clubs 8-bit as the federation writes
+// them, the shooters in UTF-8; one shooter with a further membership.
+const QStringList gueltigeVereine{kopf, "1001;19;x;y;Aarau;SG Aarau;Deutsch;1",
+                                  "1002;22;x;y;Genève;Tir de Genève;Franzoesisch;2;;;;;",
+                                  "1003;21;x;y;Lugano;Tiro Lugano;Italienisch;3;1;;;;"};
+const QStringList gueltigeSchuetzen{
+    kopf, "1001;Aarau;SG Aarau;-;100;Müller;Hans;5000;Aarau;01.02.1985;männlich;ja",
+    "1002;Genève;Tir de Genève;-;100;Müller;Hans;5000;Aarau;01.02.1985;männlich;nein",
+    "1001;Aarau;SG Aarau;-;200;Schürch;Anna;5001;Aarau;03.04.1990;weiblich;ja",
+    "1001;Aarau;SG Aarau;-;300;Keller;Urs;5002;Aarau;05.06.1970;männlich;ja"};
+const QStringList geladeneVereine{"1001|AG|Aarau|SG Aarau|1|0", "1002|VD|Genève|Tir de Genève|2|0",
+                                  "1003|TI|Lugano|Tiro Lugano|3|1"};
+const QStringList geladeneSchuetzen{"100|A|1001|Aarau|Müller|Hans|01.02.1985|0",
+                                    "100 B1|B1|1002|Genève|Müller|Hans|01.02.1985|0",
+                                    "200|A|1001|Aarau|Schürch|Anna|03.04.1990|1",
+                                    "300|A|1001|Aarau|Keller|Urs|05.06.1970|0"};
+
+// The list with line i (0 the header) replaced, removed (an empty text) or inserted before.
+QStringList geaendert(QStringList liste, int i, const QString& zeile)
+{
+    if (zeile.isEmpty())
+        liste.removeAt(i);
+    else
+        liste[i] = zeile;
+    return liste;
+}
+
+QStringList eingefuegt(QStringList liste, int i, const QString& zeile)
+{
+    liste.insert(i, zeile);
+    return liste;
 }
 
 } // namespace
@@ -52,10 +115,10 @@ private slots:
     void falscheZeilen();
     void ladenUeberHub();
     void kurzeSaetzeUndLeereLetzteZeile();
-    void zeilenweiseKodierung();
-    void ohneDatensaetze_data();
-    void ohneDatensaetze();
-    void fehlerhafteDateiSchreibtNichts();
+    void breiteDatensaetze();
+    void beschaedigteDateien_data();
+    void beschaedigteDateien();
+    void fehlendeDatei();
     void loeschenUeberHub_data();
     void loeschenUeberHub();
     void textMitHochkomma();
@@ -155,29 +218,29 @@ void TstVVADaten::vereineJeDistanz()
     const QStringList erwartet{kategorien.value(0), kategorien.value(3), kategorien.value(4),
                                kategorien.value(1), kategorien.value(2), kategorien.value(5)};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(vereine.first().kategorien.at(i), erwartet.at(i).isEmpty() ? QString("0") : erwartet.at(i));
+        QCOMPARE(vereine.first().kategorien.at(i), erwartet.at(i).toInt());
 }
 
 void TstVVADaten::mitgliedschaften()
 {
-    QStringList zeilen{kopf, schuetze("100", "Erst", "ja"), schuetze("100", "Erst", "nein"),
-                       schuetze("100", "Erst", "nein"), schuetze("200", "Zweit", "ja"),
+    QStringList zeilen{kopf,
+                       schuetze("100", "Erst", "ja", "01.02.1985", "1001"),
+                       schuetze("100", "Erst", "nein", "01.02.1985", "1002"),
+                       schuetze("100", "Erst", "nein", "01.02.1985", "1003"),
+                       schuetze("200", "Zweit", "ja", "01.02.1985", "1001"),
                        // A repeated "ja" of the same licence is a further membership.
-                       schuetze("200", "Zweit", "ja")};
-    for (int i = 0; i < 10; ++i)
-        zeilen.append(schuetze("300", "Dritt", i == 0 ? "ja" : "nein"));
+                       schuetze("200", "Zweit", "ja", "01.02.1985", "1002")};
+    for (int i = 0; i < 11; ++i)
+        zeilen.append(schuetze("300", "Dritt", i == 0 ? "ja" : "nein", "01.02.1985", QString::number(2000 + i)));
     const QList<VVASchuetze> schuetzen = VVADatenDateien::schuetzen(zeilen, "S.TXT");
     QStringList gespeichert;
     for (const VVASchuetze& s : schuetzen)
-        gespeichert.append(s.lizenzNr + "|" + s.abMitglied);
-    QStringList erwartet{"100|A", "100 B1|B1", "100 B2|B2", "200|A", "200 B1|B1", "300|A"};
+        gespeichert.append(s.lizenzNr + "|" + s.abMitglied + "|" + s.sektNr);
+    QStringList erwartet{"100|A|1001", "100 B1|B1|1002", "100 B2|B2|1003", "200|A|1001", "200 B1|B1|1002", "300|A|2000"};
     for (int i = 1; i <= 9; ++i)
-        erwartet.append(QString("300 B%1|B%1").arg(i));
+        erwartet.append(QString("300 B%1|B%1|%2").arg(i).arg(2000 + i));
     // The eleventh membership of 300 finds no suffix and is left out.
     QCOMPARE(gespeichert, erwartet);
-
-    // Without a main membership at the start there is no suffix to advance.
-    QVERIFY(VVADatenDateien::schuetzen({kopf, schuetze("400", "Ohne", "nein")}, "S.TXT").isEmpty());
     // The last line is taken as well.
     QCOMPARE(VVADatenDateien::schuetzen({kopf, schuetze("500", "Letzt", "ja")}, "S.TXT").size(), 1);
 }
@@ -242,7 +305,7 @@ void TstVVADaten::ladenUeberHub()
     QStringList schuetzen;
     for (int i = 0; i < 5000; ++i)
         schuetzen.append(schuetze(QString::number(100000 + i), "Name" + QString::number(i), "ja"));
-    schuetzen.append(schuetze("100000", "Name0", "nein"));
+    schuetzen.insert(1, schuetze("100000", "Name0", "nein", "01.02.1985", "1002"));
     schreibeDateien({verein("1", "19", "Deutsch", {"1", "", "", "", "", ""}),
                      verein("2", "22", "Franzoesisch", {"2", "", "", "", "", ""}),
                      verein("3", "21", "Italienisch", {"3", "", "", "", "", ""}),
@@ -288,9 +351,10 @@ void TstVVADaten::kurzeSaetzeUndLeereLetzteZeile()
     const QDir ordner(m_db->ordner());
     schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"),
                   datei({kopf, "1;19;x;y;Aarau;SG Aarau;Deutsch;1", verein("2", "22", "Franzoesisch", {"2"})}) + "\r\n");
-    const QString kurz = schuetze("100", "Kurz", "ja");
+    const QString kurz = schuetze("100", "Kurz", "ja", "01.02.1985", "1002");
     schreibeDatei(ordner.filePath("BANLASSG300.TXT"),
-                  datei({kopf, kurz, kurz.left(kurz.indexOf(";männlich")), "1001;Aarau;SG Aarau;-;200;Ohne;Datum;;;;;ja"})
+                  datei({kopf, schuetze("100", "Kurz", "ja"), kurz.left(kurz.indexOf(";männlich")),
+                         "1001;Aarau;SG Aarau;-;200;Ohne;Datum;;;;;ja"})
                       + "\r\n  \r\n");
     ladeUeberHub("300m");
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
@@ -304,70 +368,149 @@ void TstVVADaten::kurzeSaetzeUndLeereLetzteZeile()
                           "LIZENZNR=100|ABMITGLIED=A|DAME=0|GEBDAT=01.02.1985", "LIZENZNR=200|ABMITGLIED=A|DAME=0|GEBDAT="}));
 }
 
-void TstVVADaten::zeilenweiseKodierung()
+void TstVVADaten::breiteDatensaetze()
 {
-    // An office edited one line with an 8-bit editor; the UTF-8 lines keep their umlauts.
-    const QDir ordner(m_db->ordner());
-    const auto utf8 = [](const QStringList& zeilen) { return (zeilen.join("\r\n") + "\r\n").toUtf8(); };
-    schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"),
-                  utf8({kopf, verein("1", "19", "Deutsch", {"1", "", "", "", "", ""}).replace("Ort 1", "Zürich")}));
-    schreibeDatei(ordner.filePath("BANLASSG300.TXT"),
-                  utf8({kopf, schuetze("100", "Schürch", "ja")}) + datei({schuetze("200", "Müller", "ja")}));
+    // Records whose texts all need the blocks' wide parameters, more than
+    // a block holds, load whole. A record has at most 255 characters.
+    QStringList schuetzen;
+    for (int i = 0; i < 45; ++i)
+        schuetzen.append(QStringList{"1001", QString(33, 'O'), QString(33, 'V'), "", QString::number(100 + i),
+                                     QString(33, 'N'), QString(33, 'H'), "5000", QString(33, 'A'), "01.02.1985", "", "ja"}
+                             .join(';'));
+    schreibeDateien({verein("1001", "19", "Deutsch", {"1", "", "", "", "", ""}).replace("Ort 1001", QString(80, 'O'))},
+                    "BANLASSG300.TXT", schuetzen);
     ladeUeberHub("300m");
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
-    QCOMPARE(m_db->wert("SELECT VereinOrt FROM VVAVereine").toString(), QString("Zürich"));
-    QCOMPARE(inhalt(m_db->db(), "SELECT SName FROM VVASchuetzen"), (QStringList{"SNAME=Müller", "SNAME=Schürch"}));
+    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 45);
+    QCOMPARE(m_db->wert("SELECT SName || Ort FROM VVASchuetzen WHERE LizenzNr = '144'").toString(),
+             QString(33, 'N') + QString(33, 'A'));
 }
 
-void TstVVADaten::ohneDatensaetze_data()
+void TstVVADaten::beschaedigteDateien_data()
 {
-    QTest::addColumn<QString>("dateiName");
+    // Damaged copies of the good files: each is refused naming file, line
+    // and field with nothing written, or loaded exactly as it now reads.
+    QTest::addColumn<bool>("vereinsDatei");
     QTest::addColumn<QByteArray>("inhalt");
-    QTest::newRow("leer") << "VEREINEXPORTB.TXT" << QByteArray();
-    QTest::newRow("nur Kopfzeile") << "VEREINEXPORTB.TXT" << QByteArray("Kopfzeile\r\n\r\n");
-    QTest::newRow("ohne Zeilenumbruch") << "BANLASSG300.TXT" << QByteArray("Kopfzeile");
-    QTest::newRow("Zeilenenden nur CR")
-        << "BANLASSG300.TXT" << (QStringList{kopf, schuetze("1", "A", "ja")}.join('\r') + '\r').toLatin1();
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QStringList>("vereine");
+    QTest::addColumn<QStringList>("schuetzen");
+    const QString v = "Datei VEREINEXPORTB.TXT";
+    const QString s = "Datei BANLASSG300.TXT";
+    const QByteArray vereine = datei(gueltigeVereine);
+    const QByteArray schuetzen = utf8(gueltigeSchuetzen);
+    const auto geladen = [&](const char* name, bool vereinsDatei, const QByteArray& inhalt,
+                             const QStringList& vereinsZeilen, const QStringList& schuetzenZeilen) {
+        QTest::newRow(name) << vereinsDatei << inhalt << QString() << vereinsZeilen << schuetzenZeilen;
+    };
+    const auto abgewiesen = [&](const char* name, bool vereinsDatei, const QByteArray& inhalt, const QString& meldung) {
+        QTest::newRow(name) << vereinsDatei << inhalt << meldung << QStringList() << QStringList();
+    };
+    geladen("gut", true, vereine, geladeneVereine, geladeneSchuetzen);
+    abgewiesen("Vereine im Datensatz abgeschnitten", true, vereine.chopped(6),
+               v + ", Zeile 4: der letzte Datensatz hat kein Zeilenende");
+    geladen("Vereine an der Zeilengrenze abgeschnitten", true, datei(gueltigeVereine.first(3)),
+            geladeneVereine.first(2), geladeneSchuetzen);
+    geladen("Vereine Zeile gelöscht", true, datei(geaendert(gueltigeVereine, 2, "")),
+            {geladeneVereine.at(0), geladeneVereine.at(2)}, geladeneSchuetzen);
+    abgewiesen("Vereine Zeile doppelt", true, datei(eingefuegt(gueltigeVereine, 2, gueltigeVereine.at(1))),
+               v + ", Zeile 3: Feld 1: die Sektion 1001 steht schon in Zeile 2");
+    abgewiesen("Vereine Feld fehlt", true, datei(geaendert(gueltigeVereine, 1, "1001;x;y;Aarau;SG Aarau;Deutsch;1")),
+               v + ", Zeile 2: Feld 2 \"x\" ist keine ganze Zahl von 0 bis 99");
+    abgewiesen("Vereine Kanton 19999", true,
+               datei(geaendert(gueltigeVereine, 1, "1001;19999;x;y;Aarau;SG Aarau;Deutsch;1")),
+               v + ", Zeile 2: Feld 2 \"19999\" ist keine ganze Zahl von 0 bis 99");
+    abgewiesen("Vereine Kategorie 20", true,
+               datei(geaendert(gueltigeVereine, 1, "1001;19;x;y;Aarau;SG Aarau;Deutsch;20")),
+               v + ", Zeile 2: Feld 8 \"20\" ist keine ganze Zahl von 0 bis 19");
+    abgewiesen("Vereine Name mit 81 Zeichen", true,
+               datei(geaendert(gueltigeVereine, 1, "1001;19;x;y;Aarau;" + QString(81, 'S') + ";Deutsch;1")),
+               v + ", Zeile 2: Feld 6 länger als 80 Zeichen");
+    // A DOS file's "ü" and "è" are bytes that ISO 8859-1 leaves to control characters.
+    abgewiesen("Vereine aus einer DOS-Codepage", true, QByteArray(vereine).replace("Gen\xE8ve", "Gen\x8Ave"),
+               v + ", Zeile 3: Feld 5 enthält das Byte 0x8A, das in ISO 8859-1 kein Zeichen ist");
+    abgewiesen("Vereine undefiniertes Byte", true, QByteArray(vereine).replace("SG Aarau", "S\x81 Aarau"),
+               v + ", Zeile 2: Feld 6 enthält das Byte 0x81");
+    abgewiesen("Vereine Euro-Zeichen im Namen", true, utf8(gueltigeVereine).replace("SG Aarau", "SG €"),
+               v + ", Zeile 2: Feld 6 \"SG €\" enthält Zeichen, die nicht gespeichert werden können: €");
+    abgewiesen("Vereine NUL", true, QByteArray(vereine).replace("Lugano;Tiro", QByteArray("Lug\0no;Tiro", 11)),
+               v + ", Zeile 4: Feld 5 enthält ein NUL-Zeichen");
+    abgewiesen("Vereine UTF-16", true, utf16(gueltigeVereine, true), v + " ist in UTF-16 geschrieben");
+    abgewiesen("Vereine leer", true, QByteArray(), v + ": keine Datensätze nach der Kopfzeile");
+    geladen("Vereine leere Zeilen am Ende", true, vereine + "\r\n;;;;;;;\r\n  \r\n", geladeneVereine, geladeneSchuetzen);
+
+    abgewiesen("Schützen im Datensatz abgeschnitten", false, schuetzen.chopped(6),
+               s + ", Zeile 5: der letzte Datensatz hat kein Zeilenende");
+    geladen("Schützen an der Zeilengrenze abgeschnitten", false, utf8(gueltigeSchuetzen.first(4)), geladeneVereine,
+            geladeneSchuetzen.first(3));
+    geladen("Schützen Zeile gelöscht", false, utf8(geaendert(gueltigeSchuetzen, 3, "")), geladeneVereine,
+            {geladeneSchuetzen.at(0), geladeneSchuetzen.at(1), geladeneSchuetzen.at(3)});
+    abgewiesen("Schützen Hauptmitgliedschaft gelöscht", false, utf8(geaendert(gueltigeSchuetzen, 1, "")),
+               s + ", Zeile 2: Feld 12 \"nein\": die erste Zeile der Lizenz 100 ist nicht ihre Hauptmitgliedschaft");
+    abgewiesen("Schützen Zeile doppelt", false, utf8(eingefuegt(gueltigeSchuetzen, 2, gueltigeSchuetzen.at(1))),
+               s + ", Zeile 3: Feld 5: die Lizenz 100 ist schon in Zeile 2 Mitglied der Sektion 1001");
+    abgewiesen("Schützen Feld fehlt", false, utf8(gueltigeSchuetzen).replace(";Anna;", ";"),
+               s + ", Zeile 4: Feld 10 \"weiblich\" ist kein Datum");
+    abgewiesen("Schützen Trennzeichen geändert", false, utf8(gueltigeSchuetzen).replace("300;Keller", "300,Keller"),
+               s + ", Zeile 5: Feld 10 \"männlich\" ist kein Datum");
+    abgewiesen("Schützen UTF-8-Byte geändert", false, utf8(gueltigeSchuetzen).replace("Sch\xC3\xBC", "Sch\xC3x"),
+               s + ", Zeile 4: kein gültiges UTF-8");
+    abgewiesen("Schützen eine Zeile 8-Bit", false,
+               utf8(gueltigeSchuetzen.first(3)) + datei(gueltigeSchuetzen.mid(3)),
+               s + ", Zeile 4: kein gültiges UTF-8");
+    abgewiesen("Schützen UTF-16 ohne BOM", false, utf16(gueltigeSchuetzen, false),
+               s + ", Zeile 1: Feld 1 enthält ein NUL-Zeichen");
+    abgewiesen("Schützen NUL", false, utf8(gueltigeSchuetzen).replace("Keller", QByteArray("Kel\0er", 6)),
+               s + ", Zeile 5: Feld 6 enthält ein NUL-Zeichen");
+    abgewiesen("Schützen Jahr 19999", false, utf8(gueltigeSchuetzen).replace("05.06.1970", "05.06.19999"),
+               s + ", Zeile 5: Feld 10 \"05.06.19999\" ist kein Datum");
+    abgewiesen("Schützen Jahr 1899", false, utf8(gueltigeSchuetzen).replace("05.06.1970", "05.06.1899"),
+               s + ", Zeile 5: Feld 10 \"05.06.1899\" ist kein Geburtsdatum von 1900 bis heute");
+    const QString morgen = QDate::currentDate().addDays(1).toString("dd.MM.yyyy");
+    abgewiesen("Schützen geboren morgen", false, utf8(gueltigeSchuetzen).replace("05.06.1970", morgen.toLatin1()),
+               s + ", Zeile 5: Feld 10 \"" + morgen + "\" ist kein Geburtsdatum von 1900 bis heute");
+    abgewiesen("Schützen Name mit 41 Zeichen", false, utf8(gueltigeSchuetzen).replace("Keller", QByteArray(41, 'K')),
+               s + ", Zeile 5: Feld 6 länger als 40 Zeichen");
+    abgewiesen("Schützen Vorname ausserhalb Latin-1", false, utf8(gueltigeSchuetzen).replace("Urs", "Łukasz"),
+               s + ", Zeile 5: Feld 7 \"Łukasz\" enthält Zeichen, die nicht gespeichert werden können: Ł");
+    abgewiesen("Schützen leer", false, QByteArray(), s + ": keine Datensätze nach der Kopfzeile");
+    geladen("Schützen leere Zeilen am Ende", false, schuetzen + "\r\n\r\n;;;\r\n", geladeneVereine, geladeneSchuetzen);
 }
 
-void TstVVADaten::ohneDatensaetze()
+void TstVVADaten::beschaedigteDateien()
 {
-    QFETCH(QString, dateiName);
+    QFETCH(bool, vereinsDatei);
     QFETCH(QByteArray, inhalt);
-    schreibeDateien({verein("1", "19", "Deutsch", {"1", "", "", "", "", ""})}, "BANLASSG300.TXT",
-                    {schuetze("1", "A", "ja")});
-    schreibeDatei(QDir(m_db->ordner()).filePath(dateiName), inhalt);
+    QFETCH(QString, meldung);
+    QFETCH(QStringList, vereine);
+    QFETCH(QStringList, schuetzen);
+    const QDir ordner(m_db->ordner());
+    schreibeDatei(ordner.filePath("VEREINEXPORTB.TXT"), vereinsDatei ? inhalt : datei(gueltigeVereine));
+    schreibeDatei(ordner.filePath("BANLASSG300.TXT"), vereinsDatei ? utf8(gueltigeSchuetzen) : inhalt);
     ladeUeberHub("300m");
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Datei " + dateiName + ": keine Datensätze"),
-             qPrintable(m_dialoge->fehlerTexte.first()));
-    QVERIFY(m_dialoge->fehlerTexte.first().contains("keine VVA-Daten geladen"));
-    QVERIFY(m_dialoge->informationsTexte.isEmpty());
-    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
-    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 0);
+    if (meldung.isEmpty()) {
+        QCOMPARE(m_dialoge->fehlerTexte, QStringList());
+    } else {
+        QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+        const QString text = m_dialoge->fehlerTexte.first();
+        QVERIFY2(text.startsWith(meldung), qPrintable(text));
+        QVERIFY2(text.endsWith("\nEs wurden keine VVA-Daten geladen."), qPrintable(text));
+        QVERIFY(m_dialoge->informationsTexte.isEmpty());
+    }
+    QCOMPARE(werteZeilen(m_db->db(), "SELECT SSVSektNr, Kanton, VereinOrt, VereinName, Kat300m, Kat50mG FROM VVAVereine "
+                                "ORDER BY SSVSektNr"),
+             vereine);
+    QCOMPARE(werteZeilen(m_db->db(), "SELECT LizenzNr, ABMitglied, SSVSektNr, VereinOrt, SName, SVorname, GebDat, Dame "
+                                "FROM VVASchuetzen ORDER BY LizenzNr"),
+             schuetzen);
 }
 
-void TstVVADaten::fehlerhafteDateiSchreibtNichts()
+void TstVVADaten::fehlendeDatei()
 {
-    // The clubs are good, the shooter file's fourth line is not: nothing is loaded.
-    schreibeDateien({verein("1", "19", "Deutsch", {"", "", "", "", "", "1"})}, "BANLASSP10.TXT",
-                    {schuetze("1", "A", "ja"), schuetze("2", "B", "ja"), schuetze("3", "C", "ja", "1985")});
-    control<QComboBox>(m_hub.get(), "Distanz")->setCurrentText("10m Pistole");
-    m_dialoge->antworten.enqueue(true);
-    klicke(m_hub.get(), "ButtonVVALaden");
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    QVERIFY2(m_dialoge->fehlerTexte.first().startsWith("Datei BANLASSP10.TXT, Zeile 4: "),
-             qPrintable(m_dialoge->fehlerTexte.first()));
-    QVERIFY(m_dialoge->fehlerTexte.first().contains("keine VVA-Daten geladen"));
-    QVERIFY(m_dialoge->informationsTexte.isEmpty());
-    QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
-    QCOMPARE(anzahl(m_db->db(), "VVASchuetzen"), 0);
-
-    // A missing shooter file is named with the system's reason.
-    m_dialoge->leeren();
+    // A missing shooter file is named with the system's reason; the clubs are not loaded either.
+    schreibeDatei(QDir(m_db->ordner()).filePath("VEREINEXPORTB.TXT"), datei(gueltigeVereine));
     QFile::remove(QDir(m_db->ordner()).filePath("BANLASSP10.TXT"));
-    m_dialoge->antworten.enqueue(true);
-    klicke(m_hub.get(), "ButtonVVALaden");
+    ladeUeberHub("10m Pistole");
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("BANLASSP10.TXT"), qPrintable(m_dialoge->fehlerTexte.first()));
     QCOMPARE(anzahl(m_db->db(), "VVAVereine"), 0);
