@@ -1,115 +1,21 @@
 // Every window of both programs, in German, French and Italian with the
-// delivered language tables: no caption of a label, button, check box or
-// radio button is wider than its control (a word-wrapped label no higher),
+// delivered language tables, on a festival made for it and on the demo
+// festival with a shooter of every competition loaded: no caption of a
+// label, button, check box or radio button is wider than its control (a
+// word-wrapped label no higher), whether placed by hand or by a layout,
 // measured with the fonts the programs set up.
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
+#include "TextBreiten.h"
 
 #include "../event/StichTestHilfen.h"
+#include "start/DemoFest.h"
+#include "start/VovaziduraradStart.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QTextDocument>
 
 namespace {
-
-// A caption as drawn: "&&" is an ampersand, a single "&" marks the shortcut.
-QString gezeigterText(const QString& text)
-{
-    QString gezeigt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        gezeigt.append(text.at(i));
-    }
-    return gezeigt;
-}
-
-int textBreite(const QWidget* control, const QString& text)
-{
-    const QFontMetrics metrik(control->font());
-    int breite = 0;
-    for (const QString& zeile : text.split(QLatin1Char('\n')))
-        breite = qMax(breite, metrik.horizontalAdvance(zeile));
-    return breite;
-}
-
-// What the control needs and what it has, in pixels; none for controls
-// that show no plain text.
-std::optional<std::pair<int, int>> bedarf(const QWidget* control)
-{
-    const QStyle* stil = control->style();
-    if (auto* label = qobject_cast<const QLabel*>(control)) {
-        if (label->text().isEmpty() || Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText)
-            return std::nullopt;
-        if (label->wordWrap())
-            return std::pair{label->heightForWidth(label->width()), label->height()};
-        const int rand = label->width() - label->contentsRect().width();
-        return std::pair{textBreite(label, label->text()) + rand, label->width()};
-    }
-    if (auto* knopf = qobject_cast<const QPushButton*>(control)) {
-        if (knopf->text().isEmpty())
-            return std::nullopt;
-        const int rahmen = 2 * stil->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, knopf);
-        return std::pair{textBreite(knopf, gezeigterText(knopf->text())) + rahmen, knopf->width()};
-    }
-    if (auto* box = qobject_cast<const QCheckBox*>(control)) {
-        if (box->text().isEmpty())
-            return std::nullopt;
-        const int zeichen = stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
-            + stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-        return std::pair{textBreite(box, gezeigterText(box->text())) + zeichen, box->width()};
-    }
-    if (auto* radio = qobject_cast<const QRadioButton*>(control)) {
-        if (radio->text().isEmpty())
-            return std::nullopt;
-        const int zeichen = stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
-            + stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-        return std::pair{textBreite(radio, gezeigterText(radio->text())) + zeichen, radio->width()};
-    }
-    return std::nullopt;
-}
-
-// The controls of a window (as shown) whose caption does not fit.
-QStringList abgeschnitten(QWidget* fenster)
-{
-    QStringList zuGross;
-    for (QWidget* control : fenster->findChildren<QWidget*>()) {
-        // Controls of a layout get their room from it; fixed places are what is measured.
-        if (!control->isVisibleTo(fenster) || control->parentWidget()->layout())
-            continue;
-        const auto b = bedarf(control);
-        if (b && b->first > b->second)
-            zuGross.append(QStringLiteral("%1/%2 \"%3\": %4 statt %5 px")
-                               .arg(fenster->objectName(), control->objectName(),
-                                    control->property("text").toString(), QString::number(b->first),
-                                    QString::number(b->second)));
-    }
-    return zuGross;
-}
-
-// Every window of the program shown once (as the operator opens it), measured, hidden again.
-QStringList abgeschnittenInAllenFenstern()
-{
-    QStringList zuGross;
-    for (QWidget* fenster : QApplication::topLevelWidgets()) {
-        if (fenster->objectName().isEmpty() || qobject_cast<QMenu*>(fenster))
-            continue;
-        const bool offen = fenster->isVisible();
-        fenster->show();
-        zuGross += abgeschnitten(fenster);
-        if (!offen)
-            fenster->hide();
-    }
-    return zuGross;
-}
 
 void kopiereSprachTabellen(const QString& ordner)
 {
@@ -130,6 +36,8 @@ private slots:
     void initTestCase();
     void vovazidurarad_data();
     void vovazidurarad();
+    void demoFest_data();
+    void demoFest();
     void planwerk_data();
     void planwerk();
     void fensterDerDeskUebersetzt_data();
@@ -178,6 +86,37 @@ void TstTextBreiten::vovazidurarad()
     QCOMPARE(zuGross.size(), 0);
 }
 
+void TstTextBreiten::demoFest_data()
+{
+    vovazidurarad_data();
+}
+
+void TstTextBreiten::demoFest()
+{
+    QFETCH(int, sprache);
+    QTemporaryDir ordner;
+    QVERIFY(DemoFest::erstelle(ordner.path()));
+    kopiereSprachTabellen(ordner.path());
+    auto fenster = starteVovazidurarad(ordner.path());
+    QVERIFY(fenster);
+    fenster->show();
+    fenster->sprache().LadeSprachTabelle(sprache);
+    fenster->WechsleSprache();
+    // The shooter with the most competitions, his windows filled.
+    Database db(QDir(ordner.path()).filePath(QStringLiteral("sf.fdb")));
+    db.open();
+    const QStringList nr = zeilenText(db, QStringLiteral("SELECT FIRST 1 SchuetzeNr FROM Resultate GROUP BY SchuetzeNr "
+                                                         "ORDER BY COUNT(DISTINCT StichNr) DESC, SchuetzeNr"));
+    QCOMPARE(nr.size(), 1);
+    feld(fenster.get(), "SchuetzeNr")->setText(nr.first());
+    fenster->SucheSchuetzeMitNr();
+    QVERIFY(stich(fenster.get(), 1)->isVisible());
+    const QStringList zuGross = abgeschnittenInAllenFenstern();
+    for (const QString& text : zuGross)
+        qWarning().noquote() << text;
+    QCOMPARE(zuGross.size(), 0);
+}
+
 void TstTextBreiten::planwerk_data()
 {
     vovazidurarad_data();
@@ -208,7 +147,7 @@ QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
             continue;
         fenster->show();
         for (QWidget* control : fenster->findChildren<QWidget*>())
-            if (control->isVisibleTo(fenster) && bedarf(control))
+            if (control->isVisibleTo(fenster) && textBedarf(control))
                 texte.insert(fenster->objectName() + QLatin1Char('/') + control->objectName(),
                              control->property("text").toString());
     }
