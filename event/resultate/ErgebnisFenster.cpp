@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,18 @@ ErgebnisFenster::ErgebnisFenster(TSFSchuetzen& schuetzen, const char* name)
 QLabel* ErgebnisFenster::beschriftung(const char* name, const QString& text, int x, int y, int breite)
 {
     return mitText<QLabel>(this, name, text, x, y, breite, 16);
+}
+
+QLabel* ErgebnisFenster::baueDoppelHinweis(int x, int breite)
+{
+    // Its built-in text takes three lines: in a smaller print they fit.
+    QLabel* hinweis = beschriftung("LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), x, 1, breite);
+    hinweis->setWordWrap(true);
+    hinweis->setFixedHeight(33);
+    QFont klein = hinweis->font();
+    klein.setPointSize(7);
+    hinweis->setFont(klein);
+    return hinweis;
 }
 
 QLineEdit* ErgebnisFenster::eingabe(const char* name, int x, int y, int breite, bool nurLesen)

@@ -112,6 +112,8 @@ protected:
     QLineEdit* eingabe(const char* name, int x, int y, int breite = 50, bool nurLesen = false);
     QTableWidget* baueRaster(const char* name, int x, int y, int breite, int hoehe, int spalten);
     QTableWidget* bauePickliste(int x, int y, int breite, int hoehe, int breiteNr, int breiteResultat);
+    // The hint above the doubles' pick list, in the pixels above the double's number.
+    QLabel* baueDoppelHinweis(int x, int breite);
     // Rows with their numbers in column 0 and empty cells in the others; cells
     // beyond column 1 are filled by the scoring side and cannot be edited.
     static void nummeriere(QTableWidget* grid, int zeilen);

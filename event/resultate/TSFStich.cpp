@@ -93,9 +93,7 @@ void TSFStich::baueMaske()
     mitText<QPushButton>(m, "ButtonEinzelRangliste", QStringLiteral("Einzelrangliste"), 4, 364, 112, 16);
 
     // Right column.
-    auto* hinweis = beschriftung("LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), 121, 2, 90);
-    hinweis->setWordWrap(true);
-    hinweis->setFixedHeight(30);
+    baueDoppelHinweis(121, 90);
     eingabe("DoppelNr", 121, 34, 40, true);
     bauePickliste(121, 58, 90, 276, 20, 30);
 

@@ -66,9 +66,7 @@ void TSFWettkampf::baueMaske()
     mitText<QPushButton>(m, "ButtonLoeschen", QStringLiteral("Wettkampf-Eintrag löschen inkl. Res."), 4, 370, 244, 20);
 
     // Middle column: the doubles.
-    auto* hinweis = beschriftung("LabelND", QStringLiteral("Mehrere Doppel möglich (neues Doppel: F7)"), 152, 2, 96);
-    hinweis->setWordWrap(true);
-    hinweis->setFixedHeight(30);
+    baueDoppelHinweis(152, 96);
     beschriftung("LabelDoppelNr", QStringLiteral("Doppel-Nr."), 152, 36, 56);
     eingabe("DoppelNr", 208, 34, 40, true)->setText(QStringLiteral("1"));
     bauePickliste(152, 58, 96, 300, 26, 50)->setTabKeyNavigation(false);
