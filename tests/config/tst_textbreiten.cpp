@@ -42,6 +42,8 @@ private slots:
     void planwerk();
     void fensterDerDeskUebersetzt_data();
     void fensterDerDeskUebersetzt();
+    void planwerkUebersetzt_data();
+    void planwerkUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -189,6 +191,30 @@ void TstTextBreiten::fensterDerDeskUebersetzt()
     }
     deutschGeblieben.sort();
     QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
+}
+
+void TstTextBreiten::planwerkUebersetzt_data()
+{
+    fensterDerDeskUebersetzt_data();
+}
+
+void TstTextBreiten::planwerkUebersetzt()
+{
+    QFETCH(int, sprache);
+    PlanwerkHauptfenster hauptfenster(m_db.ordner());
+    QVERIFY(hauptfenster.FormCreate());
+    hauptfenster.show();
+    const QHash<QString, QString> deutsch = beschriftungen(QString());
+    hauptfenster.sprache().LadeSprachTabelle(sprache);
+    hauptfenster.SetzeSprache();
+    const QHash<QString, QString> uebersetzt = beschriftungen(QString());
+    QStringList deutschGeblieben;
+    for (auto it = uebersetzt.cbegin(); it != uebersetzt.cend(); ++it)
+        if (it.value() == deutsch.value(it.key()))
+            deutschGeblieben << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
+    deutschGeblieben.sort();
+    for (const QString& t : deutschGeblieben) qWarning().noquote() << t;
+    QCOMPARE(deutschGeblieben.size(), 0);
 }
 
 QTEST_MAIN(TstTextBreiten)
