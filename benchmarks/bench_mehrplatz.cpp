@@ -2,14 +2,18 @@
 // F5 of a shooter with three competitions and the alphabetical list, on a
 // festival of 2,000 shooters in both; and F5 through the server while two
 // other desks register shooters in a loop. Counters: the times of each side
-// and Verhaeltnis, server over embedded (or loaded over idle).
+// and Verhaeltnis, server over embedded (or loaded over idle). And two desks
+// saving the same shooters at once: no save waits longer than the lock
+// timeout before it is stored or the desk asks to try again.
 #include "BenchFest.h"
 #include "DreiSticheFest.h"
 #include "EndetMitTest.h"
 #include "Probelauf.h"
+#include "SkriptDialoge.h"
 #include "TestServer.h"
 
 #include "db/SqlQuery.h"
+#include "db/TransaktionsStart.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -187,8 +191,63 @@ void F5NebenZweiDesks(benchmark::State& state)
     berichte(state, allein, belastet, "allein_ms", "belastet_ms");
 }
 
+// This desk and a partner desk save the same twenty shooters at once, each a
+// changed street, both answering "try again" with yes. Counters: the longest
+// save, the questions to try again (lock conflicts) and the saves refused
+// because the other desk had saved the shooter since he was loaded.
+void ZweiDesksGleicheSchuetzen(benchmark::State& state)
+{
+    BenchFest& fest = eingebettet();
+    TSFSchuetzen& fenster = fest.fenster();
+    SqlQuery abfrage(fest.db());
+    abfrage.add(QStringLiteral("SELECT FIRST 20 Nr FROM SFSchuetzen ORDER BY Nr"));
+    abfrage.open();
+    QStringList nummern;
+    while (abfrage.next())
+        nummern << abfrage.value(0).toString();
+    const int runden = umfang(10, 2);
+    for (auto _ : state) {
+        QProcess partner;
+        endetMitTest(partner);
+        partner.start(QStringLiteral(ARBEITSPLATZ_PROGRAMM),
+                      QStringList{fenster.arbeitsOrdner(), QStringLiteral("2"), QString::number(runden)} + nummern);
+        SkriptDialoge dialoge;
+        std::vector<double> hier;
+        for (int runde = 1; runde <= runden; ++runde)
+            for (const QString& nr : nummern) {
+                for (int n = 0; n < 5; ++n)
+                    dialoge.antworten.enqueue(true);
+                fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(nr);
+                fenster.SucheSchuetzeMitNr();
+                hier.push_back(speichere(fenster, runde));
+            }
+        partner.waitForFinished(600000);
+        std::vector<double> dort;
+        // A shooter the other desk saved since he was loaded is refused with a
+        // message and shown as stored: that is the check between desks at work.
+        int gemeldet = dialoge.fehlerTexte.size();
+        for (const QByteArray& zeile : partner.readAllStandardOutput().split('\n')) {
+            if (zeile.contains("FEHLER"))
+                ++gemeldet;
+            if (!zeile.trimmed().isEmpty())
+                dort.push_back(zeile.split(' ').first().toDouble());
+        }
+        berichte(state, hier, dort, "hier_ms", "partner_ms");
+        const double laengste = std::max(*std::max_element(hier.begin(), hier.end()),
+                                          dort.empty() ? 0.0 : *std::max_element(dort.begin(), dort.end()));
+        state.counters["laengste_ms"] = laengste;
+        state.counters["Nachfragen"] = dialoge.fragen.size();
+        state.counters["Gemeldet"] = gemeldet;
+        if (dort.size() != hier.size())
+            state.SkipWithError("the partner desk did not save every shooter");
+        else if (laengste > 1000.0 * (TransaktionsStart::sperrWartezeit + 1))
+            state.SkipWithError("a save waited longer than the lock timeout");
+    }
+}
+
 BENCHMARK(F5ServerGegenEingebettet)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
 BENCHMARK(ListeServerGegenEingebettet)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
 BENCHMARK(F5NebenZweiDesks)->Unit(benchmark::kMillisecond)->Iterations(wiederholungen(25));
+BENCHMARK(ZweiDesksGleicheSchuetzen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,17 +2,21 @@
 // offscreen, on a working folder whose settings name the office server.
 // Registers `anzahl` new shooters, each with a result in competitions 1-3,
 // and prints each saved shooter's number, or the message that stopped him.
+// With the numbers of shooters after `anzahl`, it saves those shooters again
+// and again instead (a changed street each time), `anzahl` rounds, printing
+// each save's milliseconds, as another desk working on the same shooters.
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4)
+    if (args.size() < 4)
         return 2;
     const QString platz = args.at(2);
     const int anzahl = args.at(3).toInt();
@@ -24,7 +28,22 @@ int main(int argc, char* argv[])
         return 3;
     }
     fenster->show();
-    for (int i = 1; i <= anzahl; ++i) {
+    const QStringList nummern = args.mid(4);
+    for (int runde = 1; !nummern.isEmpty() && runde <= anzahl; ++runde) {
+        for (const QString& nr : nummern) {
+            dialoge.leeren();
+            for (int n = 0; n < 5; ++n)
+                dialoge.antworten.enqueue(true);
+            feld(fenster.get(), "SchuetzeNr")->setText(nr);
+            fenster->SucheSchuetzeMitNr();
+            feld(fenster.get(), "SchuetzeStrasse")->setText(QStringLiteral("Platz %1 Runde %2").arg(platz).arg(runde));
+            QElapsedTimer uhr;
+            uhr.start();
+            fenster->ButtonSpeichernClick();
+            out << uhr.elapsed() << (dialoge.fehlerTexte.isEmpty() ? "" : " FEHLER") << Qt::endl;
+        }
+    }
+    for (int i = 1; nummern.isEmpty() && i <= anzahl; ++i) {
         dialoge.leeren();
         // A desk asked to try again does so.
         for (int n = 0; n < 5; ++n)
