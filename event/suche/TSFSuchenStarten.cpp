@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 void TSFSuchen::ButtonStartenClick()
 {
     if (m_listenFormat->currentIndex() < 0) {
@@ -22,9 +24,15 @@ void TSFSuchen::ButtonStartenClick()
     m_liste.UniQuerySF2().lines() = sql;
     m_liste.ZusatzText = m_zusatzText->text();
     m_liste.ListenFormatNr = m_aufruf.stichNr;
+    // A search without sort criteria of its own is listed in the format's
+    // order, so that a ranking format ranks its rows (unsorted, a shooter
+    // without a result could stand first, as rank 1).
+    const bool eigeneOrdnung = std::any_of(sql.cbegin(), sql.cend(), [](const QString& zeile) {
+        return zeile.startsWith(QLatin1String("ORDER BY "));
+    });
     // The engine reports a statement the database refuses itself.
-    m_liste.ListeAnzeigen(m_aufruf.listenMaske, m_aufruf.unterMaske, m_aufruf.stichName, m_aufruf.stichNr, true,
-                          m_aufruf.anzahlUnterZeilen, m_listenFormat->currentText());
+    m_liste.ListeAnzeigen(m_aufruf.listenMaske, m_aufruf.unterMaske, m_aufruf.stichName, m_aufruf.stichNr,
+                          eigeneOrdnung, m_aufruf.anzahlUnterZeilen, m_listenFormat->currentText());
 }
 
 void TSFSuchen::ButtonDruckenClick()

@@ -23,6 +23,7 @@ namespace {
 const QString gleich = QStringLiteral("=    gleich");
 const QString beginnend = QStringLiteral("[     beginnend mit");
 const QString ab = QStringLiteral("v    absteigend");
+const QString auf = QStringLiteral("^    aufsteigend");
 
 // Chooses the item of a pick list as the operator does; none when there is no such item.
 void setzeWert(QObject* fenster, const char* name, const QString& text)
@@ -46,6 +47,7 @@ private slots:
     void sortierModus();
     void liste_data();
     void liste();
+    void ohneSortierungInDerOrdnungDesFormats();
     void gespeicherteAbfrageGleicheZeilen();
     void speichernErsetztNurGleicheMaske();
     void abgewiesenesKriteriumFensterBleibtBedienbar_data();
@@ -99,6 +101,10 @@ void TstSuchen::initTestCase()
                                   "'Datenfeld aus der Maske', 'Name')")
                        .arg(sqlText(QLatin1String(format))));
     }
+    // "Adressen" ranks by year, youngest first.
+    db.execute("INSERT INTO ListElemente (MaskenName, FormatName, ReihenfolgeNr, ListenTeil, ElementArt, "
+               "DatenFeldName, SortierPrioritaet, Aufsteigend) VALUES ('Schuetzen', 'Adressen', '2', 'Listenzeile', "
+               "'Datenfeld aus der Maske', 'Jahrgang', 1, 0)");
     db.execute("INSERT INTO ListDefinitionen (MaskenName, FormatName) VALUES ('Gruppen', 'Nur Gruppen')");
     db.execute("INSERT INTO ListDefinitionen (MaskenName, FormatName) VALUES ('Vereine', 'Nur Vereine')");
 }
@@ -314,6 +320,23 @@ void TstSuchen::liste()
     if (!sortiert)
         nr.sort();
     QCOMPARE(nr, erwartet);
+}
+
+// A search without sort criteria lists its rows in the format's order; with
+// its own, in that order.
+void TstSuchen::ohneSortierungInDerOrdnungDesFormats()
+{
+    oeffne();
+    fuegeEin(QStringLiteral("Name"), gleich, QStringLiteral("muster"));
+    setzeWert(suchen(), "ListenFormat", "Adressen");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(listenNummern(), (QStringList{"3", "2", "1"}));
+
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSortierKrit"), Qt::LeftButton);
+    fuegeEin(QStringLiteral("Jahrgang"), auf);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QCOMPARE(listenNummern(), (QStringList{"1", "2", "3"}));
 }
 
 void TstSuchen::gespeicherteAbfrageGleicheZeilen()
