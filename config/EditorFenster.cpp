@@ -8,7 +8,7 @@
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
 #include "ui/SprachAnwendung.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCheckBox>
