@@ -87,7 +87,7 @@ bool PlanwerkHauptfenster::FormCreate()
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     baueFenster();
     return true;

@@ -13,10 +13,10 @@ void pruefePflichtwerte(const QList<ParameterBeschreibung>& parameter, const QVa
         if (parameter.at(i).nullErlaubt || !gebundenerWert(werte.at(i)).isNull())
             continue;
         const QString spalte = PlatzhalterSpalten(sql).value(i);
-        throw DatabaseError(QStringLiteral("Ein Pflichtwert fehlt: der Wert %1%2 darf nicht leer sein. Es wurde "
-                                           "nichts gespeichert.")
-                                .arg(i + 1)
-                                .arg(spalte.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(spalte)),
+        // In the engine's words for the same refusal, so that it is explained alike.
+        throw DatabaseError(QStringLiteral("validation error for parameter %1%2, value \"*** null ***\"")
+                                .arg(QString::number(i + 1),
+                                     spalte.isEmpty() ? QString() : QStringLiteral(" (column %1)").arg(spalte)),
                             sql, QStringLiteral("-625"), spalte);
     }
 }

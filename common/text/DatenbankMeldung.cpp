@@ -39,7 +39,7 @@ Art artVon(const DatabaseError& fehler)
         return Art::KeineZahl;
     if (enthaelt("Malformed string") || enthaelt("transliterate"))
         return Art::Zeichen;
-    if (fehler.code() == QLatin1String("-625") || enthaelt("validation error for column"))
+    if (enthaelt("validation error") && enthaelt("*** null ***"))
         return Art::Pflicht;
     return Art::Allgemein;
 }
@@ -71,6 +71,7 @@ DatenbankMeldung::DatenbankMeldung(const DatabaseError& fehler)
     : m_art(artVon(fehler))
     , m_spalte(fehler.spalte())
     , m_datenbankText(fehler.message())
+    , m_vonDerDatenbank(!fehler.code().isEmpty())
 {
     switch (m_art) {
     case Art::ZuLang:
@@ -91,15 +92,24 @@ DatenbankMeldung::DatenbankMeldung(const DatabaseError& fehler)
         if (m_spalte.isEmpty() && !m_wert.isEmpty())
             m_spalte = spalteVorLiteral(fehler.statement(), [this](const QString& literal) { return literal == m_wert; });
         break;
-    case Art::Doppelt:
-        // "Problematic key value is ("NR" = '1000')": one column names the field.
-        if (const auto treffer = finde(QStringLiteral("Problematic key value is \\(\"(\\w+)\" = (.*)\\)"),
-                                       m_datenbankText);
-            treffer.hasMatch()) {
-            m_spalte = treffer.captured(1);
-            m_wert = treffer.captured(2);
+    case Art::Doppelt: {
+        // "Problematic key value is ("NR" = '1000')": a key of one column names
+        // the field; one of several gives its values.
+        static const QRegularExpression teil(QStringLiteral("\"(\\w+)\" = ('(?:[^']|'')*'|[^,)]*)"));
+        const QString schluessel =
+            finde(QStringLiteral("Problematic key value is \\((.*)\\)"), m_datenbankText).captured(1);
+        QStringList spalten;
+        QStringList werte;
+        for (auto treffer = teil.globalMatch(schluessel); treffer.hasNext();) {
+            const QRegularExpressionMatch t = treffer.next();
+            spalten.append(t.captured(1));
+            werte.append(t.captured(2).trimmed());
         }
+        if (spalten.size() == 1)
+            m_spalte = spalten.constFirst();
+        m_wert = werte.join(QStringLiteral(", "));
         break;
+    }
     case Art::Pflicht:
         if (const auto treffer = finde(QStringLiteral("validation error for column \"?\\w+\"?\\.\"?(\\w+)\"?"),
                                        m_datenbankText);
@@ -145,18 +155,21 @@ QString DatenbankMeldung::erklaerung(const SprachTabelle* sprache) const
     return text(971, "Die Datenbank hat den Auftrag abgelehnt.");
 }
 
-QString DatenbankMeldung::text(const SprachTabelle* sprache) const
+QString DatenbankMeldung::text(const SprachTabelle* sprache, const QString& zusatz) const
 {
+    // A refusal of the programs' own (no engine's number) already says what is wrong.
+    if (m_art == Art::Allgemein && !m_vonDerDatenbank)
+        return m_datenbankText + zusatz;
     QString erklaert = erklaerung(sprache);
     if (!m_spalte.isEmpty())
         erklaert = (sprache ? sprache->text(960, QStringLiteral("%1: %2")) : QStringLiteral("%1: %2"))
                        .arg(SpaltenTitel(m_spalte, sprache), erklaert);
     const QString worte = sprache ? sprache->text(972, QStringLiteral("Meldung der Datenbank:"))
                                   : QStringLiteral("Meldung der Datenbank:");
-    return erklaert + QStringLiteral("\n\n") + worte + QLatin1Char('\n') + m_datenbankText;
+    return erklaert + zusatz + QStringLiteral("\n\n") + worte + QLatin1Char('\n') + m_datenbankText;
 }
 
-QString DatenbankMeldung::text() const
+QString DatenbankMeldung::text(const QString& zusatz) const
 {
-    return text(programmSprache());
+    return text(programmSprache(), zusatz);
 }

@@ -94,7 +94,7 @@ bool TSFSchuetzen::FormCreate()
         if (m_optionen.opFsModus)
             control<QComboBox>("SchuetzeVerein")->setCurrentIndex(0);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     // The selection box depends on the modes just read.
     FuelleAuswahlKriterium();

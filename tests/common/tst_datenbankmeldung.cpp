@@ -58,20 +58,23 @@ class TstDatenbankMeldung : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
+    void initTestCase();
     void erklaert_data();
     void erklaert();
     void ohneSprachTabelleDeutsch();
+    void eigeneMeldungBleibt();
 
 private:
     std::unique_ptr<TestDatenbank> m_test;
 };
 
-void TstDatenbankMeldung::init()
+// One festival for all cases: each is refused whole, as the end of each checks.
+void TstDatenbankMeldung::initTestCase()
 {
     m_test = std::make_unique<TestDatenbank>();
     m_test->db().execute(QStringLiteral("INSERT INTO SFSchuetzen (Nr, LizenzNr, VereinOrt, VereinName, Name) "
                                         "VALUES ('1', '', 'Aarau', 'SG', 'Muster')"));
+    m_test->db().execute(QStringLiteral("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES ('SG', 'Aarau')"));
 }
 
 void TstDatenbankMeldung::erklaert_data()
@@ -123,6 +126,12 @@ void TstDatenbankMeldung::erklaert_data()
         << Art::Doppelt
         << QStringLiteral("Schützen-Nr.: '1' gibt es schon; der Wert kann nicht ein zweites Mal vergeben werden.")
         << QStringLiteral("No tireur : '1' existe déjà ; cette valeur ne peut pas être attribuée une deuxième fois.");
+    QTest::newRow("Eintrag mit zwei Schlüsselspalten gibt es schon")
+        << ausfuehren(QStringLiteral("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES (?, ?)"),
+                      {QStringLiteral("SG"), QStringLiteral("Aarau")})
+        << Art::Doppelt
+        << QStringLiteral("'SG', 'Aarau' gibt es schon; der Wert kann nicht ein zweites Mal vergeben werden.")
+        << QStringLiteral("'SG', 'Aarau' existe déjà ; cette valeur ne peut pas être attribuée une deuxième fois.");
     QTest::newRow("Pflichtwert fehlt")
         << ausfuehren(einfuegen, {QStringLiteral("2"), QString(), QVariant(), QStringLiteral("SG"), QString()})
         << Art::Pflicht << QStringLiteral("Vereinsort: Das Feld darf nicht leer sein.")
@@ -144,6 +153,23 @@ void TstDatenbankMeldung::erklaert_data()
     QTest::newRow("allgemein") << lesen(QStringLiteral("SELECT * FROM KeineSolcheTabelle")) << Art::Allgemein
                                << QStringLiteral("Die Datenbank hat den Auftrag abgelehnt.")
                                << QStringLiteral("La base de données a refusé l'opération.");
+}
+
+void TstDatenbankMeldung::eigeneMeldungBleibt()
+{
+    // The programs' own refusal carries no engine's number and already says what is wrong.
+    SqlQuery abfrage(m_test->db());
+    abfrage.add(QStringLiteral("SELECT Nr FROM SFSchuetzen"));
+    abfrage.open();
+    QVERIFY(abfrage.next());
+    try {
+        abfrage.value(QStringLiteral("KeinFeld"));
+        QFAIL("an unknown column was read");
+    } catch (const DatabaseError& fehler) {
+        const SprachTabelle fra = gelieferteSprache(2);
+        QCOMPARE(DatenbankMeldung(fehler).text(&fra, QStringLiteral("\nRien.")),
+                 QStringLiteral("Unbekanntes Feld: KeinFeld\nRien."));
+    }
 }
 
 void TstDatenbankMeldung::erklaert()
