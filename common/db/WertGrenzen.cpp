@@ -61,11 +61,10 @@ void pruefeWertGrenzen(const QList<ParameterBeschreibung>& parameter, const QVar
         const QString text = wert.toString();
         if (p.art == Art::Text) {
             // Cheap first: a text of no more UTF-16 units than the column's characters fits.
-            if (text.size() <= p.zeichen || zeichenZahl(text) <= p.zeichen)
+            if (p.zeichen <= 0 || text.size() <= p.zeichen || zeichenZahl(text) <= p.zeichen)
                 continue;
             throw DatabaseError(QStringLiteral("string right truncation - expected length %1, actual %2")
-                                    .arg(p.zeichen)
-                                    .arg(zeichenZahl(text)),
+                                    .arg(QString::number(p.zeichen), QString::number(zeichenZahl(text))),
                                 sql, QStringLiteral("-802"), PlatzhalterSpalten(sql).value(i));
         }
         if (!passtZurArt(text, p.art))

@@ -5,6 +5,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/PlatzhalterSpalten.h"
 #include "db/SqlQuery.h"
 #include "db/TransaktionsStart.h"
 #include "text/DatenbankMeldung.h"
@@ -63,6 +64,8 @@ private slots:
     void erklaert();
     void ohneSprachTabelleDeutsch();
     void eigeneMeldungBleibt();
+    void platzhalterSpalten_data();
+    void platzhalterSpalten();
 
 private:
     std::unique_ptr<TestDatenbank> m_test;
@@ -211,6 +214,26 @@ void TstDatenbankMeldung::ohneSprachTabelleDeutsch()
         QVERIFY(DatenbankMeldung(fehler).text(nullptr).startsWith(
             QStringLiteral("Ort: Der Text ist zu lang: höchstens 40 Zeichen, eingegeben 41.\n\n")));
     }
+}
+
+void TstDatenbankMeldung::platzhalterSpalten_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("spalten");
+    QTest::newRow("Spaltenliste") << "INSERT INTO T (A, \"B\", C, D) VALUES (?, '?,', COALESCE(?, 0), ?)"
+                                  << QStringList{"A", "", "D"};
+    QTest::newRow("Zuweisung und Vergleich")
+        << "UPDATE T SET A = ?, B=? WHERE s.Nr = ? AND (A IS DISTINCT FROM ? OR C LIKE ?) RETURNING X"
+        << QStringList{"A", "B", "Nr", "A", "C"};
+    QTest::newRow("Ausdruck") << "SELECT * FROM T WHERE UPPER(A) = UPPER(?) AND B <= ? -- C = ?"
+                              << QStringList{"", "B"};
+}
+
+void TstDatenbankMeldung::platzhalterSpalten()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, spalten);
+    QCOMPARE(PlatzhalterSpalten(sql), spalten);
 }
 
 QTEST_GUILESS_MAIN(TstDatenbankMeldung)
