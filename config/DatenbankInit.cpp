@@ -187,7 +187,7 @@ void fuehreAus(Database& datenbank)
     try {
         Ablauf(datenbank).fuehreAus();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
 #include "ui/SprachAnwendung.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCheckBox>
@@ -92,7 +92,7 @@ void EditorFenster::FormCreate()
         // Before the defaults: a pick list's default is its first item.
         FuelleAuswahllisten();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     setzeLeerwerte();
 }
@@ -111,7 +111,7 @@ void EditorFenster::InitDaten()
         ladeGrid();
         GridGeladen();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -196,7 +196,7 @@ void EditorFenster::ButtonSpeichernClick()
             m_datenbank.executeAll(alle);
         }
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     InitDaten();
 }
@@ -220,7 +220,7 @@ void EditorFenster::ButtonLoeschenClick()
             anweisungen.append(anweisung.join(QLatin1Char('\n')));
         m_datenbank.executeAll(anweisungen);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         InitDaten();
         return;
     }

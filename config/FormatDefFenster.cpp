@@ -175,6 +175,6 @@ void FormatDefFenster::ButtonKopierenClick()
                 FormatEditor::kopieAnweisung(elementTabelle, zeile, maske, ziel).join(QLatin1Char('\n')));
         datenbank().executeAll(anweisungen);
     } catch (const DatabaseError& fehlerhaft) {
-        Dialoge::aktuell().fehler(fehlerhaft.message());
+        Dialoge::aktuell().datenbankFehler(fehlerhaft);
     }
 }

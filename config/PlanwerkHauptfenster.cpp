@@ -7,7 +7,7 @@
 #include "db/DatabaseError.h"
 #include "liste/TSFList.h"
 #include "ui/KonfigurationLesen.h"
-#include "ui/SpaltenTitel.h"
+#include "text/ProgrammSprache.h"
 #include "ui/Dialoge.h"
 #include "ui/FensterLage.h"
 #include "ui/FestDatenbank.h"
@@ -26,7 +26,7 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
     , m_arbeitsOrdner(arbeitsOrdner)
     , m_sprache(arbeitsOrdner)
 {
-    setzeSpaltenSprache(&m_sprache);
+    setzeProgrammSprache(&m_sprache);
     // The program has always called this window by the event program's name.
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad Konfiguration / Configuration du tir              4.3"));
@@ -56,7 +56,7 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
 
 PlanwerkHauptfenster::~PlanwerkHauptfenster()
 {
-    vergissSpaltenSprache(&m_sprache);
+    vergissProgrammSprache(&m_sprache);
     if (Dialoge::hauptfenster() == this)
         Dialoge::setzeHauptfenster(nullptr);
 }
@@ -87,7 +87,7 @@ bool PlanwerkHauptfenster::FormCreate()
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     baueFenster();
     return true;

@@ -54,7 +54,7 @@ void StichWaffenEditor::DistanzChange()
     try {
         fuelleWaffen(false);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 

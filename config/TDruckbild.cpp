@@ -3,6 +3,7 @@
 #include "FormatEditorRegeln.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "druck/DruckEintrag.h"
 #include "druck/DruckFormat.h"
 #include "liste/ZeilenLeser.h"
@@ -108,7 +109,7 @@ bool TDruckbild::ZeigeDruckbild(const QString& maske, const QString& format, con
         m_leser = std::make_unique<ZeilenLeser>(*m_satz);
         m_leser->setzeAufZeile(true);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         hide();
         return false;
     }
@@ -128,7 +129,7 @@ void TDruckbild::ZeichneNeu(const QString& markiert)
         m_elemente = lesePrintElemente(m_datenbank, m_maske, m_format);
     } catch (const DatabaseError& fehler) {
         m_elemente.clear();
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     m_bereich->update();
 }
@@ -144,7 +145,7 @@ void TDruckbild::zeichne(ZeichenFlaeche& flaeche)
     } catch (const GrafikFehler& fehler) {
         m_meldungen.append(fehler.meldung());
     } catch (const DatabaseError& fehler) {
-        m_meldungen.append(fehler.message());
+        m_meldungen.append(DatenbankMeldung(fehler).text());
     }
     m_meldungen += eintrag.meldungen();
 }

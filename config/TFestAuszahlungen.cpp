@@ -113,7 +113,7 @@ void TFestAuszahlungen::ButtonTabelleKopierenClick()
         // The target gets the whole table or, when the database refuses a row, none of it.
         datenbank().executeAll(anweisungen);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     InitDaten();
 }
@@ -127,7 +127,7 @@ void TFestAuszahlungen::ButtonStichLoeschenClick()
     try {
         fuehreAus({QStringLiteral("DELETE FROM AuszahlungsDefinitionen WHERE StichName = %1 ;").arg(sqlText(stich))});
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     ButtonClearClick();
 }

@@ -7,6 +7,7 @@
 #include "Wiederherstellung.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
@@ -168,7 +169,7 @@ bool TFestDefinitionen::verbunden()
         if (!m_datenbank.isOpen())
             m_datenbank.open();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
     return true;
@@ -196,7 +197,7 @@ void TFestDefinitionen::ButtonVVALadenClick()
     } catch (const ImportDateiFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung() + QStringLiteral("\nEs wurden keine VVA-Daten geladen."));
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message() + QStringLiteral("\nEs wurden keine VVA-Daten geladen."));
+        Dialoge::aktuell().fehler(DatenbankMeldung(fehler).text(QStringLiteral("\nEs wurden keine VVA-Daten geladen.")));
     }
 }
 
@@ -208,7 +209,7 @@ void TFestDefinitionen::ButtonVVALoeschenClick()
         VVADaten::loesche(m_datenbank);
         Dialoge::aktuell().information(QStringLiteral("VVA-Daten wurden gelöscht. Bitte Programm beenden und neu starten!"));
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -223,6 +224,6 @@ void TFestDefinitionen::ButtonPLZLadenClick()
     } catch (const ImportDateiFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung() + QLatin1Char('\n') + m_plzUnveraendert);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message() + QLatin1Char('\n') + m_plzUnveraendert);
+        Dialoge::aktuell().fehler(DatenbankMeldung(fehler).text(QLatin1Char('\n') + m_plzUnveraendert));
     }
 }

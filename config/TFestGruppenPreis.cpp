@@ -83,7 +83,7 @@ void TFestGruppenPreis::ButtonAlleLoeschenClick()
     try {
         fuehreAus({QStringLiteral("DELETE FROM GruppenPreise ;")});
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     ButtonClearClick();
 }

@@ -7,6 +7,7 @@
 #include "TFSServerEinstellungen.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "text/SprachTabelle.h"
@@ -154,7 +155,7 @@ void TFestLeeren::FormShow()
             m_nummerierung.wendeZeileAn(werte);
         });
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -199,7 +200,7 @@ void TFestLeeren::leere(int frageEintrag, const TFestLeerenAnweisungen::Anweisun
     try {
         TFestLeerenAnweisungen::fuehreAus(m_datenbank, anweisungen);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -228,7 +229,7 @@ void TFestLeeren::ButtoninitDisplayClick()
     try {
         TFestLeerenAnweisungen::fuehreAus(m_datenbank, TFestLeerenAnweisungen::anzeigeMarkierungLoeschen());
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -244,7 +245,7 @@ void TFestLeeren::ButtonDBInitClick()
             TFestLeerenAnweisungen::erzeugeSchussTabellenNeu(m_schussDatenbank);
         TFestLeerenAnweisungen::fuehreAus(m_schussDatenbank, TFestLeerenAnweisungen::schussStatusZuruecksetzen());
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 
@@ -260,7 +261,7 @@ void TFestLeeren::ButtonOPSchuetzenImportierenClick()
     } catch (const ImportDateiFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung() + nichts);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message() + nichts);
+        Dialoge::aktuell().fehler(DatenbankMeldung(fehler).text(nichts));
     }
 }
 
@@ -289,7 +290,7 @@ void TFestLeeren::ButtonSchuetzenKopierenClick()
         const auto anzahlen = SchuetzenKopie::kopiere(m_importDatenbank, m_datenbank);
         Dialoge::aktuell().information(SchuetzenKopie::meldung(anzahlen));
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message() + QStringLiteral("\nEs wurden keine Adressen übertragen."));
+        Dialoge::aktuell().fehler(DatenbankMeldung(fehler).text(QStringLiteral("\nEs wurden keine Adressen übertragen.")));
     }
     if (!ordner.isEmpty()) {
         m_importDatenbank.close();
@@ -298,7 +299,7 @@ void TFestLeeren::ButtonSchuetzenKopierenClick()
             if (warOffen)
                 m_importDatenbank.open();
         } catch (const DatabaseError& fehler) {
-            Dialoge::aktuell().fehler(fehler.message());
+            Dialoge::aktuell().datenbankFehler(fehler);
         }
     }
 }
@@ -315,7 +316,7 @@ void TFestLeeren::ButtonFSResultateImportierenClick()
     } catch (const FSResultateImport::Abbruch& abbruch) {
         Dialoge::aktuell().fehler(abbruch.meldung());
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }
 

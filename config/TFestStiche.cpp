@@ -101,7 +101,7 @@ void TFestStiche::ButtonKopierenClick()
         // Columns the template lacks (the price without ammunition) stay too.
         ladeWerte(aktuelleZeile(vorlage), {QStringLiteral("StichName"), QStringLiteral("StichNr")});
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return;
     }
     steuerelement<QCheckBox>(this, "CheckBoxAktiv")->setChecked(false);

@@ -45,7 +45,7 @@ TFestWaffenkat::TFestWaffenkat(const QString& datenbankName, QWidget* hauptfenst
             try {
                 FuelleWaffen(false);
             } catch (const DatabaseError& fehler) {
-                Dialoge::aktuell().fehler(fehler.message());
+                Dialoge::aktuell().datenbankFehler(fehler);
             }
         });
 }

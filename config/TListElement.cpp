@@ -70,7 +70,7 @@ void TListElement::ListeAnzeigen()
             if (!m_schussDaten.isOpen())
                 m_schussDaten.open();
         } catch (const DatabaseError& fehler) {
-            Dialoge::aktuell().fehler(fehler.message());
+            Dialoge::aktuell().datenbankFehler(fehler);
             return;
         }
         daten = &m_schussDaten;

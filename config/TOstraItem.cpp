@@ -4,6 +4,7 @@
 #include "TOstraItemRegeln.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
@@ -264,7 +265,7 @@ bool mitDatenbankMeldung(const std::function<void()>& operation)
         operation();
         return true;
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
 }

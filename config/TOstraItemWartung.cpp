@@ -4,6 +4,7 @@
 #include "TOstraItemRegeln.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
@@ -48,7 +49,7 @@ bool TOstraItem::DupliziereTabelle(const QString& quelle, const QString& ordner)
             try {
                 verbindung.open();
             } catch (const DatabaseError& fehler) {
-                Dialoge::aktuell().fehler(fehler.message());
+                Dialoge::aktuell().datenbankFehler(fehler);
             }
         }
     } zurueck{m_datenbank, aktuell, !ordner.isEmpty()};

@@ -156,7 +156,7 @@ void TPrintdef::ButtonDupliziereClick()
         if (!anweisungen.isEmpty())
             datenbank().executeAll(anweisungen);
     } catch (const DatabaseError& fehlerhaft) {
-        Dialoge::aktuell().fehler(fehlerhaft.message());
+        Dialoge::aktuell().datenbankFehler(fehlerhaft);
     }
 }
 

@@ -52,7 +52,8 @@ QStringList leseAnweisungen(const QString& pfad, const QString& datei)
     try {
         return SicherungsDatei::anweisungen(file.readAll(), datei);
     } catch (const DatabaseError& fehler) {
-        throw DatabaseError(fehler.message() + QStringLiteral("\n\n") + nichtsUebernommen);
+        throw DatabaseError(fehler.message() + QStringLiteral("\n\n") + nichtsUebernommen, fehler.statement(),
+                            fehler.code(), fehler.spalte());
     }
 }
 
@@ -88,7 +89,7 @@ void stelleDateiWiederHer(Database& datenbank, const QStringList& anweisungen, c
                                                "%3\n%4\n\n%5")
                                     .arg(QString::number(i + 1), datei, anweisungen.at(i), fehler.message(),
                                          stand(zeilen, datei)),
-                                anweisungen.at(i));
+                                anweisungen.at(i), fehler.code(), fehler.spalte());
         }
     }
     transaktion.commit();
@@ -113,7 +114,7 @@ bool bieteGanzesFestAn(Database& datenbank, const QString& ordner)
         WiederherstellungDatenbank::stelleWiederHer(datenbank, sicherung);
         dialoge.information(QStringLiteral("Das ganze Fest wurde aus %1 wiederhergestellt.").arg(sicherung));
     } catch (const DatabaseError& fehler) {
-        dialoge.fehler(fehler.message());
+        dialoge.datenbankFehler(fehler);
     }
     return true;
 }
@@ -159,7 +160,7 @@ void fuehreAus(Database& datenbank, const QString& ordner)
         dialoge.information(QStringLiteral("Die Datenbank wurde aus der Sicherungskopie wiederhergestellt.\n")
                             + bericht.join(QLatin1Char('\n')));
     } catch (const DatabaseError& fehler) {
-        dialoge.fehler(fehler.message());
+        dialoge.datenbankFehler(fehler);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "db/FirebirdEnvironment.h"
 #include "db/Pflichtwerte.h"
+#include "db/WertGrenzen.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "db/VorbereiteteAnweisungen.h"
@@ -157,14 +158,19 @@ void Database::executeAll(const QStringList& statements)
 namespace {
 
 // Runs one statement, its values bound when it has any; the database's
-// error when it is rejected, otherwise an invalid one.
-QSqlError runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values)
+// error when it is rejected, otherwise an invalid one. `parameter` takes the
+// description of the placeholders, for naming the column of a refused value.
+QSqlError runStatement(QSqlQuery& query, const QString& sql, const QVariantList& values,
+                       QList<ParameterBeschreibung>& parameter)
 {
+    parameter.clear();
     bool ok = false;
     if (values.isEmpty()) {
         ok = query.exec(sql);
     } else if ((ok = query.prepare(sql))) {
-        pruefePflichtwerte(query, values, sql);
+        parameter = beschreibeParameter(query);
+        pruefePflichtwerte(parameter, values, sql);
+        pruefeWertGrenzen(parameter, values, sql);
         for (const QVariant& value : values)
             query.addBindValue(gebundenerWert(value));
         ok = query.exec();
@@ -197,9 +203,11 @@ void Database::run(const QList<Statement>& statements)
         throw DatabaseError(db.lastError().text(), statements.value(0).sql);
     QSqlQuery query(db);
     try {
+        QList<ParameterBeschreibung> parameter;
         for (const Statement& statement : statements)
-            if (const QSqlError error = runStatement(query, statement.sql, statement.values); error.isValid())
-                throw rejected(error, statement.sql);
+            if (const QSqlError error = runStatement(query, statement.sql, statement.values, parameter);
+                error.isValid())
+                throw abgelehnteWerte(error, statement.sql, parameter, statement.values);
     } catch (const DatabaseError&) {
         db.rollback();
         throw;
@@ -218,12 +226,19 @@ void Database::runInScope(const QList<Statement>& statements)
     const bool liste = statements.size() > 1 && m_abgesichert == 0;
     QSqlQuery query(connection());
     // Statements with values, and the savepoint of a list, are prepared once per scope.
-    const auto prepared = [this](const Statement& statement) {
+    // The description of the placeholders of the statement that ran last.
+    QList<ParameterBeschreibung> parameter;
+    const auto prepared = [this, &parameter](const Statement& statement) {
+        parameter.clear();
         VorbereiteteAnweisungen::Anweisung anweisung;
         QSqlError error;
         if (!m_vorbereitet->nimm(connection(), statement.sql, anweisung, error))
             return error;
-        pruefePflichtwerte(anweisung.query, statement.values, statement.sql);
+        if (!statement.values.isEmpty()) {
+            parameter = anweisung.parameter();
+            pruefePflichtwerte(parameter, statement.values, statement.sql);
+            pruefeWertGrenzen(parameter, statement.values, statement.sql);
+        }
         for (qsizetype i = 0; i < statement.values.size(); ++i)
             anweisung.query.bindValue(int(i), gebundenerWert(statement.values.at(i)));
         if (!anweisung.query.exec())
@@ -240,10 +255,10 @@ void Database::runInScope(const QList<Statement>& statements)
             throw rejected(error, statements.first().sql);
     try {
         for (const Statement& statement : statements)
-            if (const QSqlError error =
-                    statement.values.isEmpty() ? runStatement(query, statement.sql, {}) : prepared(statement);
+            if (const QSqlError error = statement.values.isEmpty() ? runStatement(query, statement.sql, {}, parameter)
+                                                                   : prepared(statement);
                 error.isValid())
-                throw rejected(error, statement.sql);
+                throw abgelehnteWerte(error, statement.sql, parameter, statement.values);
     } catch (const DatabaseError&) {
         if (liste)
             plain(QStringLiteral("ROLLBACK TO SAVEPOINT ALLE_ODER_KEINE"));

@@ -1,10 +1,12 @@
 #include "db/DatabaseError.h"
 
-DatabaseError::DatabaseError(const QString& message, const QString& statement, const QString& code)
+DatabaseError::DatabaseError(const QString& message, const QString& statement, const QString& code,
+                             const QString& spalte)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_statement(statement)
     , m_code(code)
+    , m_spalte(spalte)
 {
 }
 

@@ -9,11 +9,14 @@ class DatabaseError : public std::runtime_error
 {
 public:
     // code: the database's own error number (Firebird's SQLCODE), when it gave one.
-    DatabaseError(const QString& message, const QString& statement = {}, const QString& code = {});
+    // spalte: the column of the refused value, where the engine names it.
+    DatabaseError(const QString& message, const QString& statement = {}, const QString& code = {},
+                  const QString& spalte = {});
 
     QString message() const { return m_message; }
     QString statement() const { return m_statement; }
     QString code() const { return m_code; }
+    QString spalte() const { return m_spalte; }
 
     // Another connection holds the row: a lock conflict, a deadlock or an
     // update that conflicts with a concurrent one. Trying again can succeed.
@@ -25,4 +28,5 @@ private:
     QString m_message;
     QString m_statement;
     QString m_code;
+    QString m_spalte;
 };

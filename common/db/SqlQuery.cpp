@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/TransaktionsStart.h"
+#include "db/WertGrenzen.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -58,12 +59,15 @@ void SqlQuery::open()
     m_spaltenGelesen = false;
     m_spaltenIndex.clear();
     bool ok = false;
+    QList<ParameterBeschreibung> parameter;
     const auto vorbereitete = m_vorbereitete.lock();
     if (m_values.isEmpty() || !vorbereitete) {
         m_query = QSqlQuery(m_database.connection());
         if (m_values.isEmpty()) {
             ok = m_query.exec(statement);
         } else if ((ok = m_query.prepare(statement))) {
+            parameter = beschreibeParameter(m_query);
+            pruefeWertGrenzen(parameter, m_values, statement);
             for (const QVariant& value : std::as_const(m_values))
                 m_query.addBindValue(gebundenerWert(value));
             ok = m_query.exec();
@@ -78,13 +82,15 @@ void SqlQuery::open()
             m_spalten = anweisung.spalten;
             m_spaltenGelesen = true;
         }
+        parameter = anweisung.parameter();
         m_vorbereitet = std::move(anweisung);
+        pruefeWertGrenzen(parameter, m_values, statement);
         for (qsizetype i = 0; i < m_values.size(); ++i)
             m_query.bindValue(int(i), gebundenerWert(m_values.at(i)));
         ok = m_query.exec();
     }
     if (!ok)
-        throw DatabaseError(m_query.lastError().text(), statement, m_query.lastError().nativeErrorCode());
+        throw abgelehnteWerte(m_query.lastError(), statement, parameter, m_values);
 }
 
 const QSqlRecord& SqlQuery::spalten() const
@@ -105,7 +111,13 @@ void SqlQuery::execute()
 
 bool SqlQuery::next()
 {
-    return m_query.next();
+    if (m_query.next())
+        return true;
+    // The engine evaluates a condition row by row as it fetches: a value it
+    // cannot compare fails there, which must not read as the end of the rows.
+    if (m_query.lastError().isValid())
+        throw abgelehnteWerte(m_query.lastError(), sql(), {}, m_values);
+    return false;
 }
 
 bool SqlQuery::first()

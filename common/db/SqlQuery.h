@@ -41,6 +41,7 @@ public:
     // Runs a statement that returns no rows, committed at once.
     void execute();
 
+    // Throws DatabaseError when the engine fails to give the next row.
     bool next();
     bool first();
     bool isActive() const { return m_query.isActive(); }

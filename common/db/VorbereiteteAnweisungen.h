@@ -6,6 +6,10 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include "db/ParameterBeschreibung.h"
+
+#include <optional>
+
 // Statements with bound values prepared once per transaction scope of a
 // connection: the engine spends more on preparing a statement than on running
 // it, and an operation runs the same few statements for every row it writes.
@@ -29,6 +33,14 @@ public:
         QSqlRecord spalten;
         bool spaltenGelesen = false;
         quint64 bereich = 0;
+        // The placeholders as the engine describes them, asked once per prepare.
+        const QList<ParameterBeschreibung>& parameter()
+        {
+            if (!beschrieben)
+                beschrieben = beschreibeParameter(query);
+            return *beschrieben;
+        }
+        std::optional<QList<ParameterBeschreibung>> beschrieben;
     };
 
     // A statement prepared on the connection; kept ones serve while a scope is open.

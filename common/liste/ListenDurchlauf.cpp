@@ -4,6 +4,7 @@
 #include "liste/UnterlistenAbfrage.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlLiteral.h"
 #include "settings/AllgEinstellungen.h"
 #include "text/AnzeigeText.h"
@@ -400,7 +401,7 @@ void ListenDurchlauf::einzelschuesse(const ListenElement& e, ZeilenLeser& zeile)
                             basis);
         }
     } catch (const DatabaseError& fehler) {
-        m_liste.melde(fehler.message());
+        m_liste.melde(DatenbankMeldung(fehler).text());
     }
 }
 

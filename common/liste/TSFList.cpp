@@ -9,6 +9,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlQuery.h"
 #include "text/AchtBitText.h"
 #include "ui/Dialoge.h"
@@ -105,7 +106,7 @@ void TSFList::ListeAnzeigen(const QString& maske, const QString& unterTabelle, b
         if (bereit)
             gezeigtesFormat();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         bereit = false;
     }
     // A list that could not be read is not shown, not even the one before.
@@ -128,7 +129,7 @@ bool TSFList::DatenSortiertHolen(const QString& maske, const QString& format, bo
         return true;
     } catch (const DatabaseError& fehler) {
         m_anzahlListenZeilen = 0;
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
 }
@@ -160,7 +161,7 @@ bool TSFList::holeUnterliste(SqlQuery& abfrage, const QString& tabelle, ZeilenLe
         ++m_unterlistenAbfragen;
         return true;
     } catch (const DatabaseError& fehler) {
-        melde(fehler.message());
+        melde(DatenbankMeldung(fehler).text());
         return false;
     }
 }
@@ -187,7 +188,7 @@ int TSFList::bildschirmHoehe()
         const int zeilen = m_datenAbfrage->isActive() ? m_datenAbfrage->recordCount() : 0;
         return ListenDurchlauf::bildschirmHoehe(gezeigtesFormat().definition, zeilen, m_anzahlUnterZeilen);
     } catch (const DatabaseError& fehler) {
-        melde(fehler.message());
+        melde(DatenbankMeldung(fehler).text());
         return 0;
     }
 }
@@ -197,7 +198,7 @@ void TSFList::zeichneBildschirm(ZeichenFlaeche& flaeche, int rollPixel)
     try {
         ListenDurchlauf(*this, gezeigtesFormat(), flaeche, ListenDurchlauf::Ziel::Bildschirm).bildschirm(rollPixel);
     } catch (const DatabaseError& fehler) {
-        melde(fehler.message());
+        melde(DatenbankMeldung(fehler).text());
     }
     // Never a modal box inside a repaint: the messages follow once it is done.
     if (!m_offeneMeldungen.isEmpty() && !m_meldungenAngestossen) {
@@ -218,7 +219,7 @@ void TSFList::zeichnePapier(ZeichenFlaeche& flaeche, int letzteSeite)
         const ::ListenFormat format = ::ListenFormat::lese(m_datenbank, m_maske, m_format);
         ListenDurchlauf(*this, format, flaeche, ListenDurchlauf::Ziel::Papier).papier(letzte);
     } catch (const DatabaseError& fehler) {
-        melde(fehler.message());
+        melde(DatenbankMeldung(fehler).text());
     }
     zeigeMeldungen();
 }
@@ -271,7 +272,7 @@ void TSFList::ListeExportieren(const QString& maske, const QString& unterTabelle
     try {
         schreibeExport(datei, unterTabelle, format);
     } catch (const DatabaseError& fehler) {
-        melde(fehler.message());
+        melde(DatenbankMeldung(fehler).text());
     }
     zeigeMeldungen();
 }

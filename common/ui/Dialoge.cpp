@@ -2,6 +2,8 @@
 
 #include "ui/QtDialoge.h"
 
+#include "text/DatenbankMeldung.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -74,4 +76,9 @@ QWidget* Dialoge::fragendesFenster()
         if (fenster && fenster->isVisible())
             return fenster;
     return g_hauptfenster;
+}
+
+void Dialoge::datenbankFehler(const DatabaseError& fehler)
+{
+    this->fehler(DatenbankMeldung(fehler).text());
 }

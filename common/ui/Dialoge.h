@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DatabaseError;
 class QPrinter;
 class QWidget;
 
@@ -14,6 +15,9 @@ public:
     virtual ~Dialoge() = default;
 
     virtual void fehler(const QString& text) = 0;
+    // A refusal of the database, explained in the program's language with
+    // the database's words below: the one way both programs show one.
+    void datenbankFehler(const DatabaseError& fehler);
     virtual void information(const QString& text) = 0;
     // A Yes/No question; anything but Yes is no.
     virtual bool frage(const QString& text) = 0;

@@ -39,7 +39,7 @@ bool oeffneFestDatenbank(Database& datenbank, const QString& datenbankOrdner, co
         }
         datenbank.open();
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
     return true;

@@ -10,7 +10,7 @@ bool fuehreAus(const std::function<void()>& operation)
         operation();
         return true;
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     } catch (const KonvertierungsFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     }

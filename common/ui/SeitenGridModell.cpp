@@ -6,7 +6,7 @@
 #include "db/VorbereiteteAnweisungen.h"
 #include "text/AnzeigeText.h"
 #include "ui/GridSortierung.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "ui/SpaltenBreiten.h"
 
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "db/TransaktionsStart.h"
 #include "text/AnzeigeText.h"
 #include "ui/GridSortierung.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -4,6 +4,7 @@
 #include "druck/EtikettenRaster.h"
 
 #include "db/DatabaseError.h"
+#include "text/DatenbankMeldung.h"
 #include "db/SqlQuery.h"
 #include "liste/ZeilenLeser.h"
 #include "ui/Dialoge.h"
@@ -151,7 +152,7 @@ bool TSFPrint::fuehreAus(bool querformat, const Seiten& seiten)
         meldungen.append(fehler.meldung());
         vollstaendig = false;
     } catch (const DatabaseError& fehler) {
-        meldungen.append(fehler.message());
+        meldungen.append(DatenbankMeldung(fehler).text());
         vollstaendig = false;
     }
     flaeche->beende();
@@ -171,7 +172,7 @@ bool TSFPrint::PrintNormal(const QString& maske, int spezial, const QString& wah
     try {
         format = leseFormat(maske, spezial, wahl, QStringLiteral("Normal drucken"));
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
     // The elements of "Normal drucken" stand in for a missing format; without them there is nothing to print.
@@ -199,7 +200,7 @@ bool TSFPrint::PrintEtiketten(const QString& maske, int spezial, const QString& 
     try {
         format = leseFormat(maske, spezial, wahl, QStringLiteral("Etiketten drucken"));
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
         return false;
     }
     // Without a format there is no grid, so no label.

@@ -11,7 +11,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
 #include "ui/EingabeWaechter.h"
-#include "ui/SpaltenTitel.h"
+#include "text/ProgrammSprache.h"
 #include "ui/Dialoge.h"
 #include "ui/FensterLage.h"
 #include "ui/FestDatenbank.h"
@@ -36,7 +36,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
     , m_arbeitsOrdner(arbeitsOrdner)
     , m_sprache(arbeitsOrdner)
 {
-    setzeSpaltenSprache(&m_sprache);
+    setzeProgrammSprache(&m_sprache);
     setObjectName(QStringLiteral("TSFSchuetzen"));
     m_eingabe = new EingabeWaechter(this);
     setWindowTitle(QStringLiteral("Vovazidurarad  /  Fête de tir    4.3"));
@@ -51,7 +51,7 @@ TSFSchuetzen::TSFSchuetzen(const QString& arbeitsOrdner, QWidget* parent)
 
 TSFSchuetzen::~TSFSchuetzen()
 {
-    vergissSpaltenSprache(&m_sprache);
+    vergissProgrammSprache(&m_sprache);
     if (Dialoge::hauptfenster() == this)
         Dialoge::setzeHauptfenster(nullptr);
 }
@@ -93,7 +93,7 @@ bool TSFSchuetzen::FormCreate()
         if (m_optionen.opFsModus)
             control<QComboBox>("SchuetzeVerein")->setCurrentIndex(0);
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
     // The selection box depends on the modes just read.
     FuelleAuswahlKriterium();

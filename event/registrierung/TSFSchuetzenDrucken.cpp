@@ -318,6 +318,6 @@ void TSFSchuetzen::TimerSaveTimer()
     } catch (const SicherungsFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     }
 }

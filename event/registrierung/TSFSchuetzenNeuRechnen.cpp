@@ -140,7 +140,8 @@ void TSFSchuetzen::RechneInStapeln(const StapelArbeit& arbeit)
                 QThread::msleep(50 * versuche);
                 continue;
             }
-            throw DatabaseError(arbeit.wer() + QStringLiteral(": ") + fehler.message(), fehler.statement());
+            throw DatabaseError(arbeit.wer() + QStringLiteral(": ") + fehler.message(), fehler.statement(),
+                                fehler.code(), fehler.spalte());
         } catch (...) {
             transaktion.commit();
             throw;

@@ -388,7 +388,7 @@ bool TSFSuchen::fuehreAus(const std::function<void()>& operation)
         operation();
         return true;
     } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().fehler(fehler.message());
+        Dialoge::aktuell().datenbankFehler(fehler);
     } catch (const SuchFehler& fehler) {
         Dialoge::aktuell().fehler(fehler.meldung());
     }

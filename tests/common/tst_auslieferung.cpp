@@ -52,6 +52,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {800, 800}, {200, 202},
     // the handbook opened with F1
     {950, 950},
+    // a database's refusal explained
+    {960, 972},
     // pages of the results server
     {796, 799},
     // result windows' prices, the clubs, groups and query windows

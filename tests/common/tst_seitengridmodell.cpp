@@ -7,7 +7,8 @@
 #include "db/DatabaseError.h"
 #include "ui/SeitenGridModell.h"
 #include "text/SprachTabelle.h"
-#include "ui/SpaltenTitel.h"
+#include "text/ProgrammSprache.h"
+#include "text/SpaltenTitel.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -329,14 +330,14 @@ void TstSeitenGridModell::jedeSpalteDerSchalterTabellen()
     SprachTabelle sprache(QDir::tempPath());
     for (int nr = 1; nr <= SprachTabelle::anzahlEintraege; ++nr)
         sprache.setzeEintrag(nr, QStringLiteral("Titel"));
-    setzeSpaltenSprache(&sprache);
+    setzeProgrammSprache(&sprache);
     QStringList ohneTitel;
     for (int zeile = 0; zeile < modell.rowCount(); ++zeile) {
         const QString spalte = modell.data(modell.index(zeile, 0)).toString();
         if (SpaltenTitel(spalte) == spalte)
             ohneTitel.append(spalte);
     }
-    vergissSpaltenSprache(&sprache);
+    vergissProgrammSprache(&sprache);
     QVERIFY2(ohneTitel.isEmpty(), qPrintable(ohneTitel.join(QStringLiteral(", "))));
 }
 
@@ -347,10 +348,10 @@ void TstSeitenGridModell::vereinsUndGruppenSpaltenInDerFestSprache()
     const QStringList franzoesisch = SprachTabelle::geliefert(2);
     for (int nr = 1; nr <= franzoesisch.size(); ++nr)
         sprache.setzeEintrag(nr, franzoesisch.at(nr - 1));
-    setzeSpaltenSprache(&sprache);
+    setzeProgrammSprache(&sprache);
     const QStringList titel{SpaltenTitel(QStringLiteral("ZUHANDEN")), SpaltenTitel(QStringLiteral("TELG")),
                             SpaltenTitel(QStringLiteral("KAT50MG")), SpaltenTitel(QStringLiteral("PREISG"))};
-    vergissSpaltenSprache(&sprache);
+    vergissProgrammSprache(&sprache);
     QCOMPARE(titel, (QStringList{QStringLiteral("À l'attention de"), QStringLiteral("Téléphone B"),
                                  QStringLiteral("Cat. 50m F"), QStringLiteral("Prix")}));
 }

@@ -4,7 +4,7 @@
 // working folder, rows of an editor's grid, rows of a query.
 #include "FensterTestHilfen.h"
 #include "TestDatenbank.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 

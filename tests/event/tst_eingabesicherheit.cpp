@@ -102,6 +102,8 @@ private slots:
     void nameAusserhalbLatin1_data();
     void nameAusserhalbLatin1();
     void zahlFeldSucheInFestsprache();
+    void zuLangerWertErklaert_data();
+    void zuLangerWertErklaert();
 
 private:
     TSFSchuetzen* starte();
@@ -646,6 +648,45 @@ void TstEingabesicherheit::zahlFeldSucheInFestsprache()
         QCOMPARE(m_dialoge->fehlerTexte, QStringList{meldung});
         QCOMPARE(gridSpalte(f, QStringLiteral("Nr")), QStringList{"1"});
     }
+}
+
+void TstEingabesicherheit::zuLangerWertErklaert_data()
+{
+    QTest::addColumn<QString>("feldName");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("erklaerung");
+    QTest::newRow("Gruppen-Name, deutsch")
+        << "GruppeName" << 45 << 1
+        << "Gruppe: Der Text ist zu lang: höchstens 40 Zeichen, eingegeben 45.\n\nMeldung der Datenbank:\n";
+    QTest::newRow("Bemerkungen, französisch")
+        << "Bemerkungen" << 201 << 2
+        << "Remarques : Le texte est trop long : 200 caractères au plus, 201 saisis.\n\nMessage de la base de "
+           "données :\n";
+}
+
+// A field of the groups window holds more than its column: the refusal names
+// the field in the festival's language, and nothing is written.
+void TstEingabesicherheit::zuLangerWertErklaert()
+{
+    QFETCH(QString, feldName);
+    QFETCH(int, laenge);
+    QFETCH(int, sprache);
+    QFETCH(QString, erklaerung);
+    Database& db = m_db.db();
+    const QDir ordner(m_db.ordner());
+    kopiereSprachTabellen(ordner);
+    schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
+    TSFGruppen* g = oeffneGruppen(starte());
+    QTest::keyClick(feld(g, "GruppeName"), Qt::Key_F11);
+    tippe(feld(g, "GruppeName"), QStringLiteral("Adler"));
+    tippe(feld(g, feldName.toLatin1().constData()), QString(laenge, QLatin1Char('x')));
+    const auto vorher = tabellenAbzug(db);
+    m_dialoge->leeren();
+    QTest::keyClick(feld(g, "GruppeName"), Qt::Key_F5);
+    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
+    QVERIFY2(m_dialoge->fehlerTexte.constFirst().startsWith(erklaerung), qPrintable(m_dialoge->fehlerTexte.constFirst()));
+    QCOMPARE(geaenderteTabellen(vorher, tabellenAbzug(db)), QStringList{});
 }
 
 QTEST_MAIN(TstEingabesicherheit)

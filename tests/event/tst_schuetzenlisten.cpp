@@ -4,7 +4,7 @@
 #include "SkriptDialoge.h"
 
 #include "ui/SeitenGridModell.h"
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,12 +1,11 @@
-#include "ui/SpaltenTitel.h"
+#include "text/SpaltenTitel.h"
 
+#include "text/ProgrammSprache.h"
 #include "text/SprachTabelle.h"
 
 #include <QHash>
 
 namespace {
-
-const SprachTabelle* spaltenSprache = nullptr;
 
 struct Titel
 {
@@ -110,22 +109,16 @@ const QHash<QString, Titel>& titel()
 
 } // namespace
 
-void setzeSpaltenSprache(const SprachTabelle* sprache)
-{
-    spaltenSprache = sprache;
-}
-
-void vergissSpaltenSprache(const SprachTabelle* sprache)
-{
-    if (spaltenSprache == sprache)
-        spaltenSprache = nullptr;
-}
-
 QString SpaltenTitel(const QString& spalte)
+{
+    return SpaltenTitel(spalte, programmSprache());
+}
+
+QString SpaltenTitel(const QString& spalte, const SprachTabelle* sprache)
 {
     const auto gefunden = titel().constFind(spalte.toUpper());
     if (gefunden == titel().constEnd())
         return spalte;
     const QString eingebaut = QString::fromUtf8(gefunden->eingebaut);
-    return spaltenSprache && gefunden->eintrag > 0 ? spaltenSprache->text(gefunden->eintrag, eingebaut) : eingebaut;
+    return sprache && gefunden->eintrag > 0 ? sprache->text(gefunden->eintrag, eingebaut) : eingebaut;
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+class SprachTabelle;
+
+// The language table of the running program. Each program names its table
+// once; texts made far from any window (the grids' column titles, the
+// explanation of a database's refusal) read it, and a switch of language
+// reaches them all.
+void setzeProgrammSprache(const SprachTabelle* sprache);
+// A table that ends is no longer read.
+void vergissProgrammSprache(const SprachTabelle* sprache);
+// Null when the program named none: the built-in German texts then stand.
+const SprachTabelle* programmSprache();
