@@ -74,9 +74,10 @@ void SicherungDatenbank::beende()
         meldung = QStringLiteral("Die Prüfsumme %1 kann nicht geschrieben werden.").arg(Pruefsumme::dateiName(m_datei));
     if (meldung.isEmpty()) {
         emit fertig(m_datei);
-        return;
+    } else {
+        QFile::remove(neu);
+        emit fehlgeschlagen(QStringLiteral("Die Sicherung der ganzen Datenbank nach %1 ist misslungen:\n%2")
+                                .arg(m_datei, meldung));
     }
-    QFile::remove(neu);
-    emit fehlgeschlagen(QStringLiteral("Die Sicherung der ganzen Datenbank nach %1 ist misslungen:\n%2")
-                            .arg(m_datei, meldung));
+    emit beendet();
 }
