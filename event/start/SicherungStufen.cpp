@@ -135,14 +135,8 @@ void SicherungStufen::beende()
     }
     if (meldung.isEmpty() && m_glied.kennung.isEmpty())
         meldung = QStringLiteral("Die Datenbank kennt die Sicherung %1 nicht.").arg(neu);
-    if (meldung.isEmpty() && QFile::exists(m_datei) && !QFile::remove(m_datei))
-        meldung = QStringLiteral("Die Datei kann nicht ersetzt werden.");
     if (meldung.isEmpty())
-        QFile::remove(Pruefsumme::dateiName(m_datei));
-    if (meldung.isEmpty() && !QFile::rename(neu, m_datei))
-        meldung = QStringLiteral("Die fertige Sicherung kann nicht umbenannt werden.");
-    if (meldung.isEmpty() && !Pruefsumme::schreibe(m_datei))
-        meldung = QStringLiteral("Die Prüfsumme %1 kann nicht geschrieben werden.").arg(Pruefsumme::dateiName(m_datei));
+        meldung = Pruefsumme::ersetze(neu, m_datei);
     QList<SicherungsKette::Glied> kette = m_kette.mid(0, m_glied.stufe);
     kette.append(m_glied);
     const QString kettenDatei = SicherungsKette::dateiName(m_ordner);
