@@ -110,6 +110,8 @@ void GanzesFest(benchmark::State& state)
         QElapsedTimer uhr;
         uhr.start();
         Sicherung::schreibe(db, ordner.path(), 1);
+        // The scripts are written while the desk waits; gbak runs beside it.
+        state.counters["SkriptSekunden"] = double(uhr.nsecsElapsed()) / 1e9;
         SicherungDatenbank ganze;
         QString fehler;
         QObject::connect(&ganze, &SicherungDatenbank::fehlgeschlagen, [&fehler](const QString& m) { fehler = m; });

@@ -76,6 +76,8 @@ private slots:
     void timerZaehltVonNeunAufEins();
     void ganzesFestJedeStundeDazwischenDieAenderungen();
     void misslungeneStufeStehtInDerStatuszeileUndFolgtWieder();
+    void stufenNurFuerEineDateiDiesesRechners_data();
+    void stufenNurFuerEineDateiDiesesRechners();
     void fehlenderOrdnerOeffnetEinstellungen();
     void neueInstallationSichertNebenDatenbank();
     void abgebrochenerSicherungBleibtDieAlte();
@@ -390,6 +392,24 @@ void TstSicherung::misslungeneStufeStehtInDerStatuszeileUndFolgtWieder()
     sichereGanz(*fenster);
     QCOMPARE(kette(ordner.path()), QStringList({"sf.NBK1.0", "sf.NBK3.1"}));
     QVERIFY(fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text().startsWith("Letzte Sicherung"));
+}
+
+void TstSicherung::stufenNurFuerEineDateiDiesesRechners_data()
+{
+    QTest::addColumn<QString>("datenbank");
+    QTest::addColumn<bool>("inStufen");
+    QTest::newRow("Datei") << "/fest/sf.fdb" << true;
+    QTest::newRow("Laufwerk") << "C:\\Fest\\sf.fdb" << true;
+    QTest::newRow("Server") << "buero:/fest/sf.fdb" << false;
+    QTest::newRow("Server mit Port") << "buero/3051:/fest/sf.fdb" << false;
+}
+
+// nbackup reads the database file itself: a festival on a server keeps the whole backup every run.
+void TstSicherung::stufenNurFuerEineDateiDiesesRechners()
+{
+    QFETCH(QString, datenbank);
+    QFETCH(bool, inStufen);
+    QCOMPARE(SicherungStufen::moeglich(Database(datenbank)), inStufen);
 }
 
 void TstSicherung::fehlenderOrdnerOeffnetEinstellungen()
