@@ -89,7 +89,10 @@ void SicherungStufen::starte(Database& datenbank, const QString& ordner, int num
         // this chain does not continue.
         fortsetzbar = fortsetzbar && m_kette.constFirst().kennung == letzteStufeNull();
     } catch (const DatabaseError& fehler) {
-        emit fehlgeschlagen(QStringLiteral("Die Sicherung nach %1 ist misslungen: %2").arg(ordner, fehler.message()));
+        // Told after the run has said it started, as a failure of the process is.
+        const QString meldung =
+            QStringLiteral("Die Sicherung nach %1 ist misslungen: %2").arg(ordner, fehler.message());
+        QMetaObject::invokeMethod(this, [this, meldung] { emit fehlgeschlagen(meldung); }, Qt::QueuedConnection);
         return;
     }
     if (!fortsetzbar)
