@@ -34,7 +34,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Libraries linked are found by dpkg-shlibdeps; these are loaded at run time
-# or started: the embedded engine and gbak, Qt's Firebird and MySQL drivers,
+# or started: the embedded engine, gbak and nbackup, Qt's Firebird and MySQL drivers,
 # its dialogs' translations and the metric-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

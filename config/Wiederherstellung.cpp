@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SicherungsDatei.h"
+#include "db/SicherungsKette.h"
 #include "ui/Dialoge.h"
 
 #include <QDir>
@@ -95,28 +96,39 @@ void stelleDateiWiederHer(Database& datenbank, const QStringList& anweisungen, c
     transaktion.commit();
 }
 
-// A backup of the whole database in the folder is offered first: it brings
-// back every table, also those the table scripts do not hold. True when the
-// user took it.
-bool bieteGanzesFestAn(Database& datenbank, const QString& ordner)
+// Offers the backup of the whole database named was; true when the user took it.
+bool bieteAn(Database& datenbank, const QString& was, const QString& sicherung,
+             void (*stelleWiederHer)(Database&, const QString&))
 {
     Dialoge& dialoge = Dialoge::aktuell();
-    const QString sicherung = QDir(ordner).filePath(WiederherstellungDatenbank::dateiName());
-    if (!QFile::exists(sicherung))
-        return false;
     const QString datei = datenbank.connection().databaseName();
-    if (!dialoge.frage(QStringLiteral("Im Ordner liegt die Sicherung der ganzen Datenbank %1. Wollen Sie das ganze "
-                                      "Fest daraus wiederherstellen ? Die jetzige Datenbank %2 wird dabei ersetzt und "
-                                      "bleibt als %3 erhalten.")
-                           .arg(sicherung, datei, WiederherstellungDatenbank::alteDatei(datei))))
+    if (!dialoge.frage(QStringLiteral("Im Ordner liegt %1. Wollen Sie das ganze Fest daraus wiederherstellen ? Die "
+                                      "jetzige Datenbank %2 wird dabei ersetzt und bleibt als %3 erhalten.")
+                           .arg(was, datei, WiederherstellungDatenbank::alteDatei(datei))))
         return false;
     try {
-        WiederherstellungDatenbank::stelleWiederHer(datenbank, sicherung);
+        stelleWiederHer(datenbank, sicherung);
         dialoge.information(QStringLiteral("Das ganze Fest wurde aus %1 wiederhergestellt.").arg(sicherung));
     } catch (const DatabaseError& fehler) {
         dialoge.datenbankFehler(fehler);
     }
     return true;
+}
+
+// A backup of the whole database in the folder is offered first: the chain
+// of level backups, the newest state, then gbak's. Either brings back every
+// table, also those the table scripts do not hold. True when the user took one.
+bool bieteGanzesFestAn(Database& datenbank, const QString& ordner)
+{
+    const QString kette = SicherungsKette::dateiName(ordner);
+    if (QFile::exists(kette)
+        && bieteAn(datenbank, QStringLiteral("die Sicherungskette der ganzen Datenbank %1").arg(kette), kette,
+                   &WiederherstellungDatenbank::stelleKetteWiederHer))
+        return true;
+    const QString sicherung = QDir(ordner).filePath(WiederherstellungDatenbank::dateiName());
+    return QFile::exists(sicherung)
+        && bieteAn(datenbank, QStringLiteral("die Sicherung der ganzen Datenbank %1").arg(sicherung), sicherung,
+                   &WiederherstellungDatenbank::stelleWiederHer);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "db/DatabaseBackup.h"
 #include "db/DatabaseError.h"
 #include "db/Pruefsumme.h"
+#include "db/SicherungsKette.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,7 +27,7 @@ QString alteDatei(const QString& datenbankDatei)
 
 namespace {
 
-void stelleHer(const QString& sicherung, const QString& neu)
+void stelleMitGbakHer(const QString& sicherung, const QString& neu)
 {
     if (const QString fehler = Pruefsumme::pruefe(sicherung); !fehler.isEmpty())
         throw DatabaseError(
@@ -34,14 +35,7 @@ void stelleHer(const QString& sicherung, const QString& neu)
     QFile::remove(neu);
     QProcess gbak;
     DatabaseBackup::prepare(gbak, DatabaseBackup::restoreArguments(sicherung, neu));
-    gbak.start();
-    // Far more than the largest festival needs; a gbak that still runs then is stuck.
-    constexpr int grenze = 60 * 60 * 1000;
-    if (!gbak.waitForFinished(grenze) && gbak.state() != QProcess::NotRunning) {
-        gbak.kill();
-        gbak.waitForFinished();
-    }
-    if (const QString fehler = DatabaseBackup::failure(gbak); !fehler.isEmpty()) {
+    if (const QString fehler = DatabaseBackup::runToEnd(gbak); !fehler.isEmpty()) {
         QFile::remove(neu);
         throw DatabaseError(
             QStringLiteral("Die Sicherung %1 kann nicht zurückgeladen werden:\n%2").arg(sicherung, fehler));
@@ -87,7 +81,7 @@ void oeffneVerbindungen(const QStringList& namen)
 
 } // namespace
 
-void stelleWiederHer(Database& datenbank, const QString& sicherung)
+void ersetzeDurch(Database& datenbank, const std::function<void(const QString& neueDatei)>& stelleHer)
 {
     if (Database::isRemote(datenbank.databaseName()))
         throw DatabaseError(QStringLiteral("Die Datenbank %1 liegt auf einem Server; das ganze Fest kann nur dort "
@@ -95,7 +89,7 @@ void stelleWiederHer(Database& datenbank, const QString& sicherung)
                                 .arg(datenbank.databaseName()));
     const QString ziel = datenbank.connection().databaseName();
     const QString neu = ziel + QStringLiteral(".neu");
-    stelleHer(sicherung, neu);
+    stelleHer(neu);
     if (const int andere = andereVerbindungen(datenbank); andere > 0) {
         QFile::remove(neu);
         throw DatabaseError(QStringLiteral("Die Datenbank %1 ist noch in einem anderen Programm geöffnet (%2 "
@@ -116,6 +110,16 @@ void stelleWiederHer(Database& datenbank, const QString& sicherung)
     if (!ersetzt)
         throw DatabaseError(QStringLiteral("Die Datenbank %1 kann nicht ersetzt werden; es wurde nichts verändert.")
                                 .arg(ziel));
+}
+
+void stelleWiederHer(Database& datenbank, const QString& sicherung)
+{
+    ersetzeDurch(datenbank, [&sicherung](const QString& neu) { stelleMitGbakHer(sicherung, neu); });
+}
+
+void stelleKetteWiederHer(Database& datenbank, const QString& kettenDatei)
+{
+    ersetzeDurch(datenbank, [&kettenDatei](const QString& neu) { SicherungsKette::stelleHer(kettenDatei, neu); });
 }
 
 } // namespace WiederherstellungDatenbank

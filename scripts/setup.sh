@@ -6,7 +6,7 @@ PACKAGES=(
   cmake g++ make ccache
   qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql mariadb-server
   firebird3.0-server-core libfbclient2 firebird-dev
-  firebird3.0-server firebird3.0-utils  # the office server and its tools (isql-fb, gbak)
+  firebird3.0-server firebird3.0-utils  # the office server and its tools (isql-fb, gbak, nbackup)
   libzint-dev libbenchmark-dev
   poppler-utils zbar-tools
   qt6-httpserver-dev qt6-websockets-dev  # the results server Anzeigetafel (its package lacks the WebSockets dependency)

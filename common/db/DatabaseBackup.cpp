@@ -10,20 +10,19 @@
 
 namespace DatabaseBackup {
 
-QString program()
+QString program(const QString& name)
 {
 #ifdef Q_OS_WIN
     // Firebird's folder is not on the search path there; the installer puts
-    // gbak.exe beside the programs.
-    const QString daneben =
-        QStandardPaths::findExecutable(QStringLiteral("gbak"), {QCoreApplication::applicationDirPath()});
+    // its tools beside the programs.
+    const QString daneben = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
     if (!daneben.isEmpty())
         return daneben;
 #endif
-    return QStandardPaths::findExecutable(QStringLiteral("gbak"));
+    return QStandardPaths::findExecutable(name);
 }
 
-void prepare(QProcess& process, const QStringList& arguments)
+void prepare(QProcess& process, const QStringList& arguments, const QString& name)
 {
     FirebirdEnvironment::prepare();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -33,7 +32,7 @@ void prepare(QProcess& process, const QStringList& arguments)
     environment.insert(QStringLiteral("ISC_USER"), zugang.benutzer);
     environment.insert(QStringLiteral("ISC_PASSWORD"), zugang.passwort);
     process.setProcessEnvironment(environment);
-    process.setProgram(program());
+    process.setProgram(program(name));
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
     // gbak asks on its input for a next volume when a backup file ends early
@@ -56,17 +55,38 @@ QStringList restoreArguments(const QString& backupFile, const QString& databaseF
     return {QStringLiteral("-c"), backupFile, databaseFile};
 }
 
-QString failure(QProcess& process)
+QStringList levelBackupArguments(int level, const QString& databaseFile, const QString& backupFile)
+{
+    return {QStringLiteral("-B"), QString::number(level), databaseFile, backupFile};
+}
+
+QStringList levelRestoreArguments(const QString& databaseFile, const QStringList& levelFiles)
+{
+    return QStringList{QStringLiteral("-R"), databaseFile} + levelFiles;
+}
+
+QString failure(QProcess& process, const QString& name)
 {
     if (process.error() == QProcess::FailedToStart)
         return process.program().isEmpty()
-                   ? QStringLiteral("Das Firebird-Programm gbak ist nicht installiert.")
-                   : QStringLiteral("gbak kann nicht gestartet werden: %1").arg(process.errorString());
+                   ? QStringLiteral("Das Firebird-Programm %1 ist nicht installiert.").arg(name)
+                   : QStringLiteral("%1 kann nicht gestartet werden: %2").arg(name, process.errorString());
     if (process.exitStatus() != QProcess::NormalExit)
-        return QStringLiteral("gbak wurde abgebrochen.");
+        return QStringLiteral("%1 wurde abgebrochen.").arg(name);
     if (process.exitCode() != 0)
         return QString::fromLocal8Bit(process.readAll()).trimmed();
     return {};
+}
+
+QString runToEnd(QProcess& process, const QString& name)
+{
+    process.start();
+    constexpr int grenze = 60 * 60 * 1000;
+    if (!process.waitForFinished(grenze) && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return failure(process, name);
 }
 
 } // namespace DatabaseBackup

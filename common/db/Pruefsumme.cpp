@@ -34,6 +34,18 @@ bool schreibe(const QString& datei)
         && pruefDatei.write(summe + "  " + QFileInfo(datei).fileName().toUtf8() + '\n') > 0 && pruefDatei.flush();
 }
 
+QString ersetze(const QString& neu, const QString& datei)
+{
+    if (QFile::exists(datei) && !QFile::remove(datei))
+        return QStringLiteral("Die Datei kann nicht ersetzt werden.");
+    QFile::remove(dateiName(datei));
+    if (!QFile::rename(neu, datei))
+        return QStringLiteral("Die fertige Sicherung kann nicht umbenannt werden.");
+    if (!schreibe(datei))
+        return QStringLiteral("Die Prüfsumme %1 kann nicht geschrieben werden.").arg(dateiName(datei));
+    return {};
+}
+
 QString pruefe(const QString& datei)
 {
     QFile pruefDatei(dateiName(datei));

@@ -1,9 +1,9 @@
 // Printing from the registration desk: the shooting card in every mode, the
 // four save-and-print buttons, the once-only recognition cards, and the
-// autosave every ten minutes: the table scripts, then the whole database in
-// the background.
+// autosave every ten minutes: hourly the whole festival, in the runs between
+// the pages changed since (SicherungsAblauf).
 #include "start/Sicherung.h"
-#include "start/SicherungDatenbank.h"
+#include "start/SicherungsAblauf.h"
 #include "start/TFSEinstellungen.h"
 #include "registrierung/TSFPrint.h"
 #include "registrierung/TSFSchuetzen.h"
@@ -72,9 +72,12 @@ void TSFSchuetzen::verbindeDrucken()
     for (const auto& [name, handler] : knoepfe)
         connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
     connect(m_timerSave, &QTimer::timeout, this, &TSFSchuetzen::TimerSaveTimer);
-    auto* ganzeDatenbank = new SicherungDatenbank(this);
-    connect(ganzeDatenbank, &SicherungDatenbank::fehlgeschlagen, this,
+    auto* sicherung = new SicherungsAblauf(this);
+    connect(sicherung, &SicherungsAblauf::ganzeDatenbankFehlgeschlagen, this,
             [](const QString& meldung) { Dialoge::aktuell().fehler(meldung); });
+    // Said beside the work: the next run tries again.
+    connect(sicherung, &SicherungsAblauf::stufeFehlgeschlagen, this,
+            [this](const QString& meldung) { zeigeSicherungsStand(meldung.simplified()); });
 }
 
 bool TSFSchuetzen::waehleStandblatt(const QStringList& sql)
@@ -310,8 +313,7 @@ void TSFSchuetzen::TimerSaveTimer()
         return;
     }
     try {
-        Sicherung::schreibe(m_datenbank, ordner, m_konfiguration.sicherungsNr);
-        findChild<SicherungDatenbank*>()->starte(m_datenbank, ordner, m_konfiguration.sicherungsNr);
+        findChild<SicherungsAblauf*>()->sichere(m_datenbank, ordner, m_konfiguration.sicherungsNr);
         m_sicherungsOrdnerGemeldet = false;
         zeigeSicherungsStand(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
                              + QTime::currentTime().toString(QStringLiteral("HH:mm")));

@@ -63,20 +63,14 @@ void SicherungDatenbank::beende()
 {
     const QString neu = neueDatei(m_datei);
     QString meldung = DatabaseBackup::failure(*m_prozess);
-    if (meldung.isEmpty() && QFile::exists(m_datei) && !QFile::remove(m_datei))
-        meldung = QStringLiteral("Die Datei kann nicht ersetzt werden.");
-    // The old file's checksum would refuse the new one.
     if (meldung.isEmpty())
-        QFile::remove(Pruefsumme::dateiName(m_datei));
-    if (meldung.isEmpty() && !QFile::rename(neu, m_datei))
-        meldung = QStringLiteral("Die fertige Sicherung kann nicht umbenannt werden.");
-    if (meldung.isEmpty() && !Pruefsumme::schreibe(m_datei))
-        meldung = QStringLiteral("Die Prüfsumme %1 kann nicht geschrieben werden.").arg(Pruefsumme::dateiName(m_datei));
+        meldung = Pruefsumme::ersetze(neu, m_datei);
     if (meldung.isEmpty()) {
         emit fertig(m_datei);
-        return;
+    } else {
+        QFile::remove(neu);
+        emit fehlgeschlagen(QStringLiteral("Die Sicherung der ganzen Datenbank nach %1 ist misslungen:\n%2")
+                                .arg(m_datei, meldung));
     }
-    QFile::remove(neu);
-    emit fehlgeschlagen(QStringLiteral("Die Sicherung der ganzen Datenbank nach %1 ist misslungen:\n%2")
-                            .arg(m_datei, meldung));
+    emit beendet();
 }

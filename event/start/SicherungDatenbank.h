@@ -32,6 +32,8 @@ public:
 signals:
     void fertig(const QString& datei);
     void fehlgeschlagen(const QString& meldung);
+    // After either of them.
+    void beendet();
 
 private:
     void beende();

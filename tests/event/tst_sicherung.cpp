@@ -1,16 +1,19 @@
 // The autosave: literals and file names of the backup scripts, a filled
 // festival written and run against an empty database that then holds every
-// row again, the backup numbers, the missing backup folder, and a backup
-// that fails part way.
+// row again, the backup numbers, the whole festival hourly and the changed
+// pages between, the missing backup folder, and backups that fail.
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "start/Sicherung.h"
 #include "start/SicherungDatenbank.h"
+#include "start/SicherungStufen.h"
+#include "start/SicherungsAblauf.h"
 #include "SkriptDialoge.h"
 #include "start/TFSEinstellungen.h"
 
 #include "db/DatabaseError.h"
 #include "db/SicherungsDatei.h"
+#include "db/SicherungsKette.h"
 #include "db/SqlScript.h"
 
 #include <QApplication>
@@ -71,12 +74,18 @@ private slots:
     void rundreiseStelltJedeZeileWiederHer();
     void sicherungNebenSpeicherndenArbeitsplaetzen();
     void timerZaehltVonNeunAufEins();
+    void ganzesFestJedeStundeDazwischenDieAenderungen();
+    void misslungeneStufeStehtInDerStatuszeileUndFolgtWieder();
+    void stufenNurFuerEineDateiDiesesRechners_data();
+    void stufenNurFuerEineDateiDiesesRechners();
     void fehlenderOrdnerOeffnetEinstellungen();
     void neueInstallationSichertNebenDatenbank();
     void abgebrochenerSicherungBleibtDieAlte();
 
 private:
     void fuelleFest(Database& db);
+    static QStringList kette(const QString& ordner);
+    void sichereGanz(TSFSchuetzen& fenster);
     std::unique_ptr<TSFSchuetzen> starte(const QString& ordner, int nummer);
 
     std::unique_ptr<TestDatenbank> m_db;
@@ -305,17 +314,102 @@ void TstSicherung::timerZaehltVonNeunAufEins()
     QVERIFY(ganzeDatenbank->laeuft());
     QVERIFY(ganzeDatenbank->warteAufEnde(60000));
     QVERIFY(QFileInfo(SicherungDatenbank::dateiName(ordner.path(), 1)).size() > 0);
+    // After it the level 0 of a new chain.
+    auto* stufen = fenster->findChild<SicherungStufen*>();
+    QVERIFY(stufen->warteAufEnde(60000));
     fenster->TimerSaveTimer();
     QCOMPARE(fenster->konfiguration().sicherungsNr, 2);
-    QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner.path(), "Gruppen", 2)));
-    QVERIFY(ganzeDatenbank->warteAufEnde(60000));
-    QVERIFY(QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 2)));
-    // Seven scripts and the whole database with its checksum, twice.
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 18);
+    // The next run writes only the pages changed since.
+    QVERIFY(!QFileInfo::exists(Sicherung::dateiName(ordner.path(), "Gruppen", 2)));
+    QVERIFY(!ganzeDatenbank->laeuft());
+    QVERIFY(stufen->warteAufEnde(60000));
+    QCOMPARE(kette(ordner.path()), QStringList({"sf.NBK1.0", "sf.NBK2.1"}));
+    // Seven scripts and the whole database with its checksum; the chain file and its two files with theirs.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 14);
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     // The number reaches the configuration file when the program closes.
     fenster->close();
     QCOMPARE(FConfig::lese(m_db->ordner() + QStringLiteral("/FCONFIG.DAT")).sicherungsNr, 2);
+}
+
+QStringList TstSicherung::kette(const QString& ordner)
+{
+    QStringList dateien;
+    for (const SicherungsKette::Glied& glied : SicherungsKette::lies(SicherungsKette::dateiName(ordner)))
+        dateien.append(glied.datei);
+    return dateien;
+}
+
+// One run of the autosave and every backup it started, to their end.
+void TstSicherung::sichereGanz(TSFSchuetzen& fenster)
+{
+    fenster.TimerSaveTimer();
+    auto& ablauf = *fenster.findChild<SicherungsAblauf*>();
+    QVERIFY(ablauf.ganzeDatenbank().warteAufEnde(60000));
+    QVERIFY(ablauf.stufen().warteAufEnde(60000));
+}
+
+void TstSicherung::ganzesFestJedeStundeDazwischenDieAenderungen()
+{
+    m_dialoge->leeren();
+    QTemporaryDir ordner;
+    auto fenster = starte(ordner.path(), 0);
+    QStringList ganze;
+    QStringList stufen;
+    for (int lauf = 1; lauf <= SicherungsAblauf::laeufeProGanzeSicherung + 1; ++lauf) {
+        fuegeSchuetzeEin(m_db->db(), {QStringLiteral("L%1").arg(lauf), "Lauf", "Lauf", "Bern", "Schützen"});
+        sichereGanz(*fenster);
+        if (QFileInfo::exists(Sicherung::dateiName(ordner.path(), "SFSchuetzen", lauf))
+            && QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), lauf)))
+            ganze.append(QString::number(lauf));
+        stufen.append(kette(ordner.path()).join(QLatin1Char('+')));
+    }
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('|')));
+    // The first run and then every sixth write the whole festival, each with a new chain after it.
+    QCOMPARE(ganze, QStringList({"1", "7"}));
+    QCOMPARE(stufen, QStringList({"sf.NBK1.0", "sf.NBK1.0+sf.NBK2.1", "sf.NBK1.0+sf.NBK3.1", "sf.NBK1.0+sf.NBK4.1",
+                                  "sf.NBK1.0+sf.NBK5.1", "sf.NBK1.0+sf.NBK6.1", "sf.NBK7.0"}));
+    // The files of the earlier chain are gone.
+    QCOMPARE(QDir(ordner.path()).entryList({"sf.NBK?.?"}, QDir::Files), QStringList{"sf.NBK7.0"});
+}
+
+void TstSicherung::misslungeneStufeStehtInDerStatuszeileUndFolgtWieder()
+{
+    m_dialoge->leeren();
+    QTemporaryDir ordner;
+    auto fenster = starte(ordner.path(), 0);
+    sichereGanz(*fenster);
+    // The level 1 of the next run cannot be written.
+    QVERIFY(QDir(ordner.path()).mkdir("sf.NBK2.1.neu"));
+
+    sichereGanz(*fenster);
+
+    const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
+    QVERIFY2(meldung.contains("Die Sicherung der Stufe 1") && meldung.contains("misslungen"), qPrintable(meldung));
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QCOMPARE(kette(ordner.path()), QStringList{"sf.NBK1.0"});
+    // The next run tries again.
+    sichereGanz(*fenster);
+    QCOMPARE(kette(ordner.path()), QStringList({"sf.NBK1.0", "sf.NBK3.1"}));
+    QVERIFY(fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text().startsWith("Letzte Sicherung"));
+}
+
+void TstSicherung::stufenNurFuerEineDateiDiesesRechners_data()
+{
+    QTest::addColumn<QString>("datenbank");
+    QTest::addColumn<bool>("inStufen");
+    QTest::newRow("Datei") << "/fest/sf.fdb" << true;
+    QTest::newRow("Laufwerk") << "C:\\Fest\\sf.fdb" << true;
+    QTest::newRow("Server") << "buero:/fest/sf.fdb" << false;
+    QTest::newRow("Server mit Port") << "buero/3051:/fest/sf.fdb" << false;
+}
+
+// nbackup reads the database file itself: a festival on a server keeps the whole backup every run.
+void TstSicherung::stufenNurFuerEineDateiDiesesRechners()
+{
+    QFETCH(QString, datenbank);
+    QFETCH(bool, inStufen);
+    QCOMPARE(SicherungStufen::moeglich(Database(datenbank)), inStufen);
 }
 
 void TstSicherung::fehlenderOrdnerOeffnetEinstellungen()
@@ -384,19 +478,23 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     const QByteArray vorher = inhalt(schuetzen);
     QVERIFY(vorher.contains("A-1"));
 
+    QVERIFY(fenster->findChild<SicherungStufen*>()->warteAufEnde(60000));
+    fenster->close();
+
     fuegeSchuetzeEin(m_db->db(), {"Neu", "Neu", "Neu", "Bern", "Schützen ;"});
-    // A later file of the backup cannot be written.
+    // A later file of the backup cannot be written; the desk starts again, with the whole festival first.
     const QString resultate = Sicherung::dateiName(ordner.path(), "Resultate", 1);
     QVERIFY(QFile::remove(resultate));
     QVERIFY(QDir().mkdir(resultate));
-    fenster->konfiguration().sicherungsNr = 0;
+    fenster = starte(ordner.path(), 0);
     fenster->TimerSaveTimer();
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains("Resultate.BK1"), qPrintable(m_dialoge->fehlerTexte.first()));
     QCOMPARE(inhalt(schuetzen), vorher);
-    // No half-written files are left behind (the six scripts and the whole database of the first backup
-    // with its checksum stay), and the office works on.
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 8);
+    // No half-written files are left behind (the six scripts, the whole database of the first backup
+    // with its checksum and the chain stay), and the office works on.
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), 11);
+    QCOMPARE(kette(ordner.path()), QStringList{"sf.NBK1.0"});
     QVERIFY(fenster->isVisible());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = 'Neu'").toInt(), 1);
 }
