@@ -73,11 +73,10 @@ void TSFSchuetzen::verbindeDrucken()
         connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
     connect(m_timerSave, &QTimer::timeout, this, &TSFSchuetzen::TimerSaveTimer);
     auto* sicherung = new SicherungsAblauf(this);
-    connect(sicherung, &SicherungsAblauf::ganzeDatenbankFehlgeschlagen, this,
-            [](const QString& meldung) { Dialoge::aktuell().fehler(meldung); });
-    // Said beside the work: the next run tries again.
-    connect(sicherung, &SicherungsAblauf::stufeFehlgeschlagen, this,
-            [this](const QString& meldung) { zeigeSicherungsStand(meldung.simplified()); });
+    // Said beside the work, not over it (a box from the timer would swallow
+    // the key in progress); the next run tries again.
+    for (const auto signal : {&SicherungsAblauf::ganzeDatenbankFehlgeschlagen, &SicherungsAblauf::stufeFehlgeschlagen})
+        connect(sicherung, signal, this, [this](const QString& meldung) { zeigeSicherungsStand(meldung.simplified()); });
 }
 
 bool TSFSchuetzen::waehleStandblatt(const QStringList& sql)
@@ -318,7 +317,7 @@ void TSFSchuetzen::TimerSaveTimer()
         zeigeSicherungsStand(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
                              + QTime::currentTime().toString(QStringLiteral("HH:mm")));
     } catch (const SicherungsFehler& fehler) {
-        Dialoge::aktuell().fehler(fehler.meldung());
+        zeigeSicherungsStand(fehler.meldung().simplified());
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().datenbankFehler(fehler);
     }

@@ -9,8 +9,11 @@ SicherungsAblauf::SicherungsAblauf(QObject* parent)
     , m_ganzeDatenbank(new SicherungDatenbank(this))
     , m_stufen(new SicherungStufen(this))
 {
-    connect(m_ganzeDatenbank, &SicherungDatenbank::fehlgeschlagen, this,
-            &SicherungsAblauf::ganzeDatenbankFehlgeschlagen);
+    connect(m_ganzeDatenbank, &SicherungDatenbank::fehlgeschlagen, this, [this](const QString& meldung) {
+        // The next run writes the whole festival again, not only in an hour.
+        m_laeufeBisGanze = 0;
+        emit ganzeDatenbankFehlgeschlagen(meldung);
+    });
     connect(m_ganzeDatenbank, &SicherungDatenbank::beendet, this, &SicherungsAblauf::beginneKette);
     connect(m_stufen, &SicherungStufen::fehlgeschlagen, this, &SicherungsAblauf::stufeFehlgeschlagen);
 }

@@ -76,6 +76,7 @@ private slots:
     void timerZaehltVonNeunAufEins();
     void ganzesFestJedeStundeDazwischenDieAenderungen();
     void misslungeneStufeStehtInDerStatuszeileUndFolgtWieder();
+    void misslungeneGanzeSicherungStehtInDerStatuszeileUndFolgtWieder();
     void stufenNurFuerEineDateiDiesesRechners_data();
     void stufenNurFuerEineDateiDiesesRechners();
     void fehlenderOrdnerOeffnetEinstellungen();
@@ -394,6 +395,26 @@ void TstSicherung::misslungeneStufeStehtInDerStatuszeileUndFolgtWieder()
     QVERIFY(fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text().startsWith("Letzte Sicherung"));
 }
 
+void TstSicherung::misslungeneGanzeSicherungStehtInDerStatuszeileUndFolgtWieder()
+{
+    m_dialoge->leeren();
+    QTemporaryDir ordner;
+    auto fenster = starte(ordner.path(), 0);
+    // gbak cannot write the whole festival of the first run.
+    QVERIFY(QDir(ordner.path()).mkdir("sf.FBK1.neu"));
+
+    sichereGanz(*fenster);
+
+    const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
+    QVERIFY2(meldung.contains("sf.FBK1") && meldung.contains("misslungen"), qPrintable(meldung));
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    QVERIFY(!QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 1)));
+    // The next run writes the whole festival again, not only in an hour.
+    sichereGanz(*fenster);
+    QVERIFY(QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 2)));
+    QVERIFY(fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text().startsWith("Letzte Sicherung"));
+}
+
 void TstSicherung::stufenNurFuerEineDateiDiesesRechners_data()
 {
     QTest::addColumn<QString>("datenbank");
@@ -488,8 +509,10 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QVERIFY(QDir().mkdir(resultate));
     fenster = starte(ordner.path(), 0);
     fenster->TimerSaveTimer();
-    QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
-    QVERIFY2(m_dialoge->fehlerTexte.first().contains("Resultate.BK1"), qPrintable(m_dialoge->fehlerTexte.first()));
+    // Said in the status line, not in a box over the work.
+    QVERIFY(m_dialoge->fehlerTexte.isEmpty());
+    const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
+    QVERIFY2(meldung.contains("Resultate.BK1"), qPrintable(meldung));
     QCOMPARE(inhalt(schuetzen), vorher);
     // No half-written files are left behind (the six scripts, the whole database of the first backup
     // with its checksum and the chain stay), and the office works on.
