@@ -6,15 +6,11 @@
 
 #include <QRegularExpression>
 
-namespace {
-
 bool istSpaltenName(const QString& name)
 {
     static const QRegularExpression muster(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     return muster.match(name).hasMatch();
 }
-
-} // namespace
 
 QStringList sortElementeSql(const QString& maske, const QString& format, QStringView listenTeil)
 {

@@ -8,6 +8,9 @@
 
 class Database;
 
+// A plain column name, the only kind of a format's field name that reaches SQL.
+bool istSpaltenName(const QString& name);
+
 // The sort elements of one list part: data fields with a priority above 0,
 // by priority.
 QStringList sortElementeSql(const QString& maske, const QString& format, QStringView listenTeil);
