@@ -20,6 +20,7 @@ struct HttpAntwort
     int status = 0;
     QByteArray inhalt;
     QByteArray kodierung; // Content-Encoding
+    int stand = -1;       // X-Anzeige-Stand: the change count the page was rendered at
 };
 
 // With `annahme`, the request's own Accept-Encoding: the body comes as sent,
@@ -35,8 +36,9 @@ inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {})
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
     schleife.exec();
+    const QByteArray stand = antwort->rawHeader("X-Anzeige-Stand");
     HttpAntwort ergebnis{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll(),
-                         antwort->rawHeader("Content-Encoding")};
+                         antwort->rawHeader("Content-Encoding"), stand.isEmpty() ? -1 : stand.toInt()};
     antwort->deleteLater();
     return ergebnis;
 }

@@ -55,6 +55,7 @@ private slots:
     void pdf_data();
     void pdf();
     void gespeichertesResultatLive();
+    void nurGeaenderteRanglisteNeu();
     void stoppSignal();
     void stoppWaehrendVorbereitung();
     void vieleAdressenBehaltenKeinenSpeicher();
@@ -429,6 +430,32 @@ void TstAnzeigetafel::gespeichertesResultatLive()
             gezeigt << zellen.at(5).toString();
     }
     QCOMPARE(gezeigt, QStringList{neu});
+    strom->abort();
+}
+
+// A result of competition 2 saved: its ranking is rendered again, the
+// first competition's is served as it was rendered before.
+void TstAnzeigetafel::nurGeaenderteRanglisteNeu()
+{
+    const HttpAntwort stich1 = m_server->holen(QStringLiteral("/stich/1"));
+    const HttpAntwort stich2 = m_server->holen(QStringLiteral("/stich/2"));
+    QCOMPARE(stich1.status, 200);
+    QCOMPARE(stich2.status, 200);
+    QVERIFY(stich1.stand >= 0 && stich2.stand >= 0);
+    QNetworkAccessManager netz;
+    QNetworkReply* strom = netz.get(QNetworkRequest(m_server->url(QStringLiteral("/ereignisse"))));
+    QByteArray empfangen;
+    connect(strom, &QNetworkReply::readyRead, this, [&] { empfangen += strom->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: "), 10000);
+    const int vorher = QByteArray(empfangen).split(' ').last().trimmed().toInt();
+    m_db->execute(QStringLiteral("UPDATE Resultate SET Tiefschuss = Tiefschuss + 1 WHERE StichNr = 2 AND SchuetzeNr = "
+                                 "(SELECT FIRST 1 SchuetzeNr FROM Resultate WHERE StichNr = 2 ORDER BY SchuetzeNr)"));
+    const QByteArray erwartet = "data: " + QByteArray::number(vorher + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains(erwartet), 5000);
+    QCOMPARE(m_server->holen(QStringLiteral("/stich/2")).stand, vorher + 1);
+    const HttpAntwort danach1 = m_server->holen(QStringLiteral("/stich/1"));
+    QCOMPARE(danach1.stand, stich1.stand);
+    QCOMPARE(danach1.inhalt, stich1.inhalt);
     strom->abort();
 }
 
