@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 namespace {
@@ -52,6 +53,9 @@ AnzeigeServer::AnzeigeServer(Festival& festival, const QString& arbeitsOrdner, Q
     m_herzschlag.setInterval(15000);
     connect(&m_herzschlag, &QTimer::timeout, this, [this] { sende(QByteArrayLiteral(": \n\n")); });
     m_herzschlag.start();
+    m_sammeln.setSingleShot(true);
+    m_sammeln.setInterval(20);
+    connect(&m_sammeln, &QTimer::timeout, this, &AnzeigeServer::veralte);
 }
 
 int AnzeigeServer::offeneStroeme() const
@@ -90,10 +94,17 @@ bool AnzeigeServer::betroffen(const QString& schluessel, const QString& bereich)
 
 void AnzeigeServer::aenderung(const QString& bereich)
 {
+    m_bereiche.insert(bereich);
+    m_sammeln.start();
+}
+
+void AnzeigeServer::veralte()
+{
     ++m_stand;
+    const QSet<QString> bereiche = std::exchange(m_bereiche, {});
     const qint64 jetzt = m_uhr.elapsed();
     for (const QString& s : m_gerendert.keys()) {
-        if (!betroffen(s, bereich))
+        if (std::none_of(bereiche.cbegin(), bereiche.cend(), [&](const QString& b) { return betroffen(s, b); }))
             continue;
         Eintrag* eintrag = m_gerendert.object(s);
         if (istRangliste(QUrl(s).path()) && jetzt - eintrag->letzterAbruf < kuerzlichMs) {

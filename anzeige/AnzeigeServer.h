@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ public:
     AnzeigeServer(Festival& festival, const QString& arbeitsOrdner, QObject* parent = nullptr);
 
     // The pages beginning with `bereich` ("/stich/2"; empty: all) are stale.
+    // The events of one commit arrive one by one: they count as one change.
     void aenderung(const QString& bereich = {});
     // Renders the first page of each ranking in the background, so that the
     // first browsers find them ready.
@@ -67,6 +69,7 @@ private:
     // A page of the festival's own addresses, rendered on this thread.
     Antwort antwortHier(const QString& pfad, const QUrlQuery& abfrage);
     void zeichneImWerk(const QString& schluessel);
+    void veralte();
     void behalte(const QString& schluessel, Antwort antwort);
     bool betroffen(const QString& schluessel, const QString& bereich) const;
     void schreibe(QTcpSocket* socket, Antwort& antwort, bool gepackt);
@@ -85,6 +88,8 @@ private:
     QHash<QString, QList<Wartend>> m_wartende;
     QList<QPointer<QTcpSocket>> m_stroeme;
     QTimer m_herzschlag;
+    QTimer m_sammeln;
+    QSet<QString> m_bereiche;
     QElapsedTimer m_uhr;
     int m_stand = 0;
 };

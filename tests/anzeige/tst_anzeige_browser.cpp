@@ -76,7 +76,8 @@ void TstAnzeigeBrowser::ranglisteImDom()
     while (erwartet.next())
         reihenfolge << erwartet.value("Name").toString() + ' ' + erwartet.value("Vorname").toString();
     QVERIFY(reihenfolge.size() > 50);
-    QCOMPARE(namen, reihenfolge);
+    // The first page: a hundred rows.
+    QCOMPARE(namen, reihenfolge.mid(0, 100));
 }
 
 void TstAnzeigeBrowser::bildschirmfotos_data()

@@ -31,6 +31,20 @@ QJsonObject alsJson(const HttpAntwort& antwort)
     return QJsonDocument::fromJson(antwort.inhalt).object();
 }
 
+// The rows of every page of a ranking, in order.
+QJsonArray alleZeilen(const LaufendeAnzeigetafel& server, const QString& pfad)
+{
+    QJsonArray zeilen;
+    int seiten = 1;
+    for (int seite = 1; seite <= seiten; ++seite) {
+        const QJsonObject liste = alsJson(server.holen(pfad + QStringLiteral("?seite=%1").arg(seite)));
+        seiten = liste.value("seiten").toInt();
+        for (const QJsonValue& zeile : liste.value("zeilen").toArray())
+            zeilen.append(zeile);
+    }
+    return zeilen;
+}
+
 } // namespace
 
 class TstAnzeigetafel : public QObject
@@ -132,7 +146,9 @@ void TstAnzeigetafel::ranglisteInFormatOrdnung()
     erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
                                     u"Listenzeile", QStringLiteral("ORDER BY ")));
     erwartet.open();
-    const QJsonArray zeilen = liste.value("zeilen").toArray();
+    // A page holds a hundred rows; they follow on the next pages.
+    QVERIFY(liste.value("zeilen").toArray().size() <= 100);
+    const QJsonArray zeilen = alleZeilen(*m_server, QStringLiteral("/api/stich/1"));
     int nr = 0;
     while (erwartet.next()) {
         const QJsonArray zellen = zeilen.at(nr).toObject().value("zellen").toArray();
@@ -324,7 +340,7 @@ void TstAnzeigetafel::veroeffentlichen()
     QVERIFY(!index.contains(QStringLiteral("<script")));
     // The same rows as the server's, and every shooter's page.
     const QJsonObject datei = QJsonDocument::fromJson(dateiInhalt(ziel.filePath(QStringLiteral("api/stich_1.json")))).object();
-    QCOMPARE(datei.value("zeilen"), alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen"));
+    QCOMPARE(datei.value("zeilen").toArray(), alleZeilen(*m_server, QStringLiteral("/api/stich/1")));
     QVERIFY(QString::fromUtf8(dateiInhalt(ziel.filePath(QStringLiteral("schuetze_9001.html"))))
                 .contains(QStringLiteral("&lt;script&gt;")));
     QCOMPARE(QDir(ziel.path()).entryList({QStringLiteral("schuetze_*.html")}).size(), m_anzahlSchuetzen);
@@ -421,7 +437,7 @@ void TstAnzeigetafel::gespeichertesResultatLive()
     QElapsedTimer uhr;
     uhr.start();
     QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: 1"), 2000);
-    const QJsonArray zeilen = alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen").toArray();
+    const QJsonArray zeilen = alleZeilen(*m_server, QStringLiteral("/api/stich/1"));
     QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
     QStringList gezeigt;
     for (const QJsonValue& zeile : zeilen) {
