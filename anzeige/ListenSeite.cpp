@@ -119,7 +119,7 @@ int zeileDerSuche(Database& datenbank, const ListenAuftrag& auftrag, const Liste
         werte << muster;
     }
     QString ordnung = leseSortierKlausel(datenbank, auftrag.maske, auftrag.format, ListenTeil::Zeile,
-                                         QStringLiteral("ORDER BY "));
+                                         QStringLiteral("ORDER BY "), auftrag.zeilenSchluessel);
     ordnung.chop(2); // " ;"
     SqlQuery abfrage(datenbank);
     abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ROW_NUMBER() OVER (%1) AS ZeilenNr, %2")
@@ -163,6 +163,7 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
         liste.GesamtTotale = umfang.totale;
     }
     liste.ZusatzText = auftrag.zusatzText;
+    liste.ZeilenSchluessel = auftrag.zeilenSchluessel;
     liste.ListenFormatNr = auftrag.listenFormatNr;
     liste.EinzelschussAbfrage = auftrag.einzelschussAbfrage;
     liste.StechschussAbfrage = auftrag.stechschussAbfrage;

@@ -25,6 +25,9 @@ struct ListenAuftrag
     int unterZeilen = 0;
     QStringList einzelschussAbfrage;
     QStringList stechschussAbfrage;
+    // Columns that tell the rows apart, sorted after the format's keys: a
+    // row has one place, on one page only.
+    QStringList zeilenSchluessel;
 };
 
 // Which rows of the list a page shows: page `seite` (from 1) of

@@ -257,6 +257,7 @@ Seite Seiten::stich(int nr, const ListenAusschnitt& ausschnitt)
     auftrag.zusatzText = rangliste->zusatzText;
     auftrag.einzelschussAbfrage = rangliste->einzelschussAbfrage;
     auftrag.stechschussAbfrage = rangliste->stechschussAbfrage;
+    auftrag.zeilenSchluessel = rangliste->zeilenSchluessel;
     auftrag.stichName = name;
     auftrag.stichNr = stichNr;
     auftrag.listenFormatNr = stichNr;
@@ -281,6 +282,8 @@ Seite Seiten::gruppen(const QString& art, const QString& kategorie, const Listen
     auftrag.abfrage = {QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = ? AND KategorieG = ? AND "
                                       "ResultatG > 0")};
     auftrag.werte = {art, kategorie};
+    auftrag.zeilenSchluessel = {QStringLiteral("GruppenNameG"), QStringLiteral("VereinOrtG"),
+                                QStringLiteral("VereinNameG")};
     auftrag.stichName = gruppenArt.value(0).toString();
     auftrag.stichNr = stichNr;
     auftrag.listenFormatNr = stichNr;
@@ -303,6 +306,7 @@ Seite Seiten::vereine(const QString& stichName, const ListenAusschnitt& ausschni
     auftrag.format = QStringLiteral("Vereinsrangliste");
     auftrag.abfrage = {QStringLiteral("SELECT * FROM SFVereinsWettkampf WHERE Teilnehmer > 0 AND StichName = ?")};
     auftrag.werte = {stichName};
+    auftrag.zeilenSchluessel = {QStringLiteral("VereinName"), QStringLiteral("VereinOrt")};
     const AllgEinstellungen& o = m_festival.optionen();
     if (o.ranglisteNurEineSektionsArt) {
         auftrag.abfrage << QStringLiteral(" AND Stammsektion = ?");

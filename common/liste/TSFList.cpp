@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <utility>
 
 TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const QString& arbeitsOrdner,
                  Variante variante, QWidget* elternFenster)
@@ -134,10 +135,11 @@ bool TSFList::liesListe(const QString& maske, const QString& unterTabelle, bool 
 
 bool TSFList::DatenSortiertHolen(const QString& maske, const QString& format, bool ausSuche)
 {
+    const QStringList schluessel = std::exchange(ZeilenSchluessel, {});
     try {
         if (!ausSuche)
             m_datenAbfrage->add(leseSortierKlausel(m_datenbank, maske, format, ListenTeil::Zeile,
-                                                   QStringLiteral("ORDER BY ")));
+                                                   QStringLiteral("ORDER BY "), schluessel));
         m_datenAbfrage->open();
         m_anzahlListenZeilen = m_datenAbfrage->recordCount();
         m_datenAbfrage->first();

@@ -53,6 +53,10 @@ public:
     // of its first row, and the footer's totals of the whole list by field.
     int ErsteNr = 1;
     QHash<QString, double> GesamtTotale;
+    // Columns that tell the rows of the next list read apart, sorted on
+    // after the format's keys so that every row has one place among equal
+    // ones; used by that list only.
+    QStringList ZeilenSchluessel;
 
     SqlQuery& UniQuerySF2();
     // The data and sub-list queries run on another database from now on

@@ -70,7 +70,8 @@ void TstAnzeigeBrowser::ranglisteImDom()
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
     erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
-                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+                                    u"Listenzeile", QStringLiteral("ORDER BY "),
+                                    {QStringLiteral("Nr"), QStringLiteral("DoppelNr1")}));
     erwartet.open();
     QStringList reihenfolge;
     while (erwartet.next())

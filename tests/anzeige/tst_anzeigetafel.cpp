@@ -144,7 +144,8 @@ void TstAnzeigetafel::ranglisteInFormatOrdnung()
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
     erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
-                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+                                    u"Listenzeile", QStringLiteral("ORDER BY "),
+                                    {QStringLiteral("Nr"), QStringLiteral("DoppelNr1")}));
     erwartet.open();
     // A page holds a hundred rows; they follow on the next pages.
     QVERIFY(liste.value("zeilen").toArray().size() <= 100);
