@@ -103,22 +103,31 @@ void AnzeigeServer::veralte()
     ++m_stand;
     const QSet<QString> bereiche = std::exchange(m_bereiche, {});
     const qint64 jetzt = m_uhr.elapsed();
+    QStringList folgende;
     for (const QString& s : m_gerendert.keys()) {
         if (std::none_of(bereiche.cbegin(), bereiche.cend(), [&](const QString& b) { return betroffen(s, b); }))
             continue;
         Eintrag* eintrag = m_gerendert.object(s);
-        if (istRangliste(QUrl(s).path()) && jetzt - eintrag->letzterAbruf < kuerzlichMs) {
+        const QString pfad = QUrl(s).path();
+        if (istRangliste(pfad) && jetzt - eintrag->letzterAbruf < kuerzlichMs) {
             eintrag->geaendertBei = m_stand;
-            zeichneImWerk(s);
+            if (seitenPfad(pfad).startsWith(u"/stich/"))
+                zeichneImWerk(s);
+            else
+                folgende << s;
         } else {
             m_gerendert.remove(s);
         }
     }
-    // Announced once the pages browsers look at are new: the browsers fetch them at once.
+    // Announced once the competition rankings looked at are new, the saved
+    // result's own pages; the group and club rankings follow after, and a
+    // browser told of the change waits for their new version.
     const int stand = m_stand;
     m_werk.danach([this, stand] {
         sende(QByteArrayLiteral("data: ") + QByteArray::number(stand) + QByteArrayLiteral("\n\n"));
     });
+    for (const QString& s : std::as_const(folgende))
+        zeichneImWerk(s);
 }
 
 void AnzeigeServer::sende(const QByteArray& nachricht)
@@ -166,6 +175,8 @@ void AnzeigeServer::zeichneImWerk(const QString& schluessel)
         if (gelungen && antwort.status == 200 && !istSuche(schluessel)) {
             behalte(schluessel, antwort);
             antwort = m_gerendert.object(schluessel)->antwort;
+        } else if (const Eintrag* bisher = m_gerendert.object(schluessel); bisher && !gelungen) {
+            antwort = bisher->antwort;
         }
         for (const Wartend& w : m_wartende.take(schluessel))
             schreibe(w.socket, antwort, w.gepackt);
@@ -220,9 +231,17 @@ bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     const QString s = schluessel(pfad, abfrage);
     if (Eintrag* eintrag = m_gerendert.object(s)) {
         eintrag->letzterAbruf = m_uhr.elapsed();
-        // The stale page is served until its new version is ready.
-        if (eintrag->veraltet())
+        if (eintrag->veraltet()) {
             zeichneImWerk(s);
+            // A browser told of the change (it sends the change count it
+            // was told) waits for the new version; any other visitor gets the
+            // stale page until the new one is ready.
+            const QByteArray gemeldet = request.value(QByteArrayLiteral("X-Anzeige-Stand"));
+            if (!gemeldet.isEmpty() && gemeldet.toInt() >= eintrag->geaendertBei) {
+                m_wartende[s].append({socket, gepackt});
+                return true;
+            }
+        }
         schreibe(socket, eintrag->antwort, gepackt);
         return true;
     }

@@ -21,14 +21,16 @@ class QTcpSocket;
 // The HTTP side of the results server. Rendered pages are kept, so that many
 // browsers cost one rendering, and sent compressed to browsers that accept
 // it; each browser holds an event stream on which every change is announced
-// once, after the pages it changed that browsers are looking at have been
-// rendered again. Rankings are rendered by the SeitenWerk in a thread of its
-// own: a ranking not yet rendered is answered when it is ready, one that a
-// change made stale is served as it was until its new version replaces it.
+// once, after the competition rankings it changed that browsers are looking
+// at have been rendered again. Rankings are rendered by the SeitenWerk in a
+// thread of its own: a ranking not yet rendered is answered when it is ready,
+// one that a change made stale is served as it was until its new version
+// replaces it, except to a browser told of that change.
 //   /...        the page as HTML       /api/...   the same as JSON
 //   /teil/...   the page's main part   /ereignisse  the event stream
 // Every answer names the change count its page was rendered at in the header
-// X-Anzeige-Stand.
+// X-Anzeige-Stand; a request naming the count it was told in the same header
+// gets a page at least that new.
 class AnzeigeServer : public QAbstractHttpServer
 {
     Q_OBJECT

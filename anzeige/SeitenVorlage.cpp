@@ -55,13 +55,15 @@ const char* const skript = R"(
   var main=document.querySelector('main');
   var kiosk=document.getElementById('kiosk');
   var aktuell=location.pathname+location.search;
+  // The change count last announced: the server answers with a page at least that new.
+  var stand='';
   function lade(pfad){
-    return fetch('/teil'+pfad,{cache:'no-store'}).then(function(a){return a.text();}).then(function(html){
+    return fetch('/teil'+pfad,{cache:'no-store',headers:stand?{'X-Anzeige-Stand':stand}:{}}).then(function(a){return a.text();}).then(function(html){
       var ziel=kiosk||main;ziel.innerHTML=html;document.dispatchEvent(new Event('aktualisiert'));});
   }
   if(window.EventSource){
     var quelle=new EventSource('/ereignisse');
-    quelle.onmessage=function(){lade(aktuell);};
+    quelle.onmessage=function(e){stand=e.data;lade(aktuell);};
   }
   if(kiosk){
     document.body.classList.add('kiosk');

@@ -24,13 +24,16 @@ struct HttpAntwort
 };
 
 // With `annahme`, the request's own Accept-Encoding: the body comes as sent,
-// not unpacked by Qt.
-inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {})
+// not unpacked by Qt. With `gemeldet`, the change count announced, as a
+// browser sends it when it fetches a page again.
+inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {}, int gemeldet = -1)
 {
     static QNetworkAccessManager netz;
     QNetworkRequest anfrage(url);
     if (!annahme.isEmpty())
         anfrage.setRawHeader("Accept-Encoding", annahme);
+    if (gemeldet >= 0)
+        anfrage.setRawHeader("X-Anzeige-Stand", QByteArray::number(gemeldet));
     QNetworkReply* antwort = netz.get(anfrage);
     QEventLoop schleife;
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);

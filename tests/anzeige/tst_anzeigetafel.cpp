@@ -70,6 +70,7 @@ private slots:
     void pdf();
     void gespeichertesResultatLive();
     void nurGeaenderteRanglisteNeu();
+    void gruppenNachMeldungNeu();
     void stoppSignal();
     void stoppWaehrendVorbereitung();
     void vieleAdressenBehaltenKeinenSpeicher();
@@ -473,6 +474,31 @@ void TstAnzeigetafel::nurGeaenderteRanglisteNeu()
     const HttpAntwort danach1 = m_server->holen(QStringLiteral("/stich/1"));
     QCOMPARE(danach1.stand, stich1.stand);
     QCOMPARE(danach1.inhalt, stich1.inhalt);
+    strom->abort();
+}
+
+// A group's result changed: the announcement may come before the group
+// ranking is rendered again, but a browser told of it gets the new version.
+void TstAnzeigetafel::gruppenNachMeldungNeu()
+{
+    const QString pfad = mitWerten(QStringLiteral("/teil/gruppen?art={art}&kategorie={kategorie}"), true);
+    const HttpAntwort vorher = m_server->holen(pfad);
+    QCOMPARE(vorher.status, 200);
+    QNetworkAccessManager netz;
+    QNetworkReply* strom = netz.get(QNetworkRequest(m_server->url(QStringLiteral("/ereignisse"))));
+    QByteArray empfangen;
+    connect(strom, &QNetworkReply::readyRead, this, [&] { empfangen += strom->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: "), 10000);
+    const int stand = QByteArray(empfangen).split(' ').last().trimmed().toInt() + 1;
+    const QString aendern = QStringLiteral("UPDATE Gruppen SET ResultatG = ResultatG + ? WHERE GruppenNameG = ? AND "
+                                           "GruppenArtG = ? AND KategorieG = ?");
+    m_db->execute(aendern, {1, m_werte.value("gruppe"), m_werte.value("art"), m_werte.value("kategorie")});
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: " + QByteArray::number(stand)), 5000);
+    const HttpAntwort danach = holen(m_server->url(pfad), {}, stand);
+    QCOMPARE(danach.status, 200);
+    QCOMPARE(danach.stand, stand);
+    QVERIFY(danach.inhalt != vorher.inhalt);
+    m_db->execute(aendern, {-1, m_werte.value("gruppe"), m_werte.value("art"), m_werte.value("kategorie")});
     strom->abort();
 }
 
