@@ -21,6 +21,8 @@ constexpr qsizetype kleinsteKosten = hoechsteKosten / 2048;
 // A stale page looked at this recently is rendered again at once; any other
 // is dropped and rendered at its next request.
 constexpr qint64 kuerzlichMs = 120000;
+// A page rendered in advance counts as looked at only once a visitor asks for it.
+constexpr qint64 nieAbgerufen = -kuerzlichMs;
 
 QByteArray statusZeile(int status)
 {
@@ -158,7 +160,7 @@ void AnzeigeServer::behalte(const QString& schluessel, Antwort antwort)
 {
     // Packed at once, so that its cost is known when it is kept.
     antwort.gepackt = gzip(antwort.inhalt);
-    auto* eintrag = new Eintrag{antwort, 0, m_uhr.elapsed()};
+    auto* eintrag = new Eintrag{antwort, 0, nieAbgerufen};
     if (const Eintrag* vorher = m_gerendert.object(schluessel)) {
         eintrag->geaendertBei = vorher->geaendertBei;
         eintrag->letzterAbruf = vorher->letzterAbruf;
@@ -178,7 +180,10 @@ void AnzeigeServer::zeichneImWerk(const QString& schluessel)
         } else if (const Eintrag* bisher = m_gerendert.object(schluessel); bisher && !gelungen) {
             antwort = bisher->antwort;
         }
-        for (const Wartend& w : m_wartende.take(schluessel))
+        const QList<Wartend> wartende = m_wartende.take(schluessel);
+        if (Eintrag* eintrag = m_gerendert.object(schluessel); eintrag && !wartende.isEmpty())
+            eintrag->letzterAbruf = m_uhr.elapsed();
+        for (const Wartend& w : wartende)
             schreibe(w.socket, antwort, w.gepackt);
     });
 }
