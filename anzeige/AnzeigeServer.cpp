@@ -1,33 +1,63 @@
 #include "AnzeigeServer.h"
+#include "Festival.h"
 #include "Gzip.h"
 
 #include "db/DatabaseError.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QJsonDocument>
 #include <QTcpSocket>
+#include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 namespace {
 
-const QByteArray html = QByteArrayLiteral("text/html; charset=utf-8");
-const QByteArray json = QByteArrayLiteral("application/json; charset=utf-8");
+constexpr qsizetype hoechsteKosten = 128 * 1024 * 1024;
+// Each page counts at least this much: at most 2,048 are kept.
+constexpr qsizetype kleinsteKosten = hoechsteKosten / 2048;
+// A stale page looked at this recently is rendered again at once; any other
+// is dropped and rendered at its next request.
+constexpr qint64 kuerzlichMs = 120000;
+// A page rendered in advance counts as looked at only once a visitor asks for it.
+constexpr qint64 nieAbgerufen = -kuerzlichMs;
+
+QByteArray statusZeile(int status)
+{
+    switch (status) {
+    case 200:
+        return QByteArrayLiteral("200 OK");
+    case 404:
+        return QByteArrayLiteral("404 Not Found");
+    default:
+        return QByteArray::number(status) + QByteArrayLiteral(" Service Unavailable");
+    }
+}
+
+bool istSuche(const QString& schluessel)
+{
+    return QUrlQuery(QUrl(schluessel).query()).hasQueryItem(QStringLiteral("q"));
+}
 
 } // namespace
 
-AnzeigeServer::AnzeigeServer(Festival& festival, QObject* parent)
+AnzeigeServer::AnzeigeServer(Festival& festival, const QString& arbeitsOrdner, QObject* parent)
     : QAbstractHttpServer(parent)
+    , m_festival(festival)
     , m_seiten(festival)
+    , m_werk(arbeitsOrdner)
 {
-    // Every ranking of a large festival fits; a flood of addresses does not grow it further.
-    m_gerendert.setMaxCost(256 * 1024 * 1024);
+    m_gerendert.setMaxCost(hoechsteKosten);
+    m_uhr.start();
     // Keeps the streams open through proxies that close quiet connections.
     m_herzschlag.setInterval(15000);
     connect(&m_herzschlag, &QTimer::timeout, this, [this] { sende(QByteArrayLiteral(": \n\n")); });
     m_herzschlag.start();
+    m_sammeln.setSingleShot(true);
+    m_sammeln.setInterval(20);
+    connect(&m_sammeln, &QTimer::timeout, this, &AnzeigeServer::veralte);
 }
 
 int AnzeigeServer::offeneStroeme() const
@@ -44,11 +74,62 @@ bool AnzeigeServer::istStrom(const QTcpSocket* socket) const
                        [socket](const QPointer<QTcpSocket>& s) { return s == socket; });
 }
 
-void AnzeigeServer::aenderung()
+QString AnzeigeServer::schluessel(const QString& pfad, const QUrlQuery& abfrage)
+{
+    return pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
+}
+
+bool AnzeigeServer::betroffen(const QString& schluessel, const QString& bereich) const
+{
+    if (bereich.isEmpty())
+        return true;
+    const QString seite = seitenPfad(QUrl(schluessel).path());
+    // A shooter's page shows his results and groups.
+    if (seite.startsWith(u"/schuetze/") || seite.startsWith(u"/s/"))
+        return true;
+    if (bereich.startsWith(u"/stich/"))
+        // An ISSF festival's competitions all keep their results as the first one.
+        return m_festival.optionen().issfModus ? seite.startsWith(u"/stich/") : seite == bereich;
+    // The index and the kiosk list the groups and club rankings there are.
+    return seite == bereich || seite == u"/" || seite.isEmpty() || seite == u"/kiosk";
+}
+
+void AnzeigeServer::aenderung(const QString& bereich)
+{
+    m_bereiche.insert(bereich);
+    m_sammeln.start();
+}
+
+void AnzeigeServer::veralte()
 {
     ++m_stand;
-    m_gerendert.clear();
-    sende(QByteArrayLiteral("data: ") + QByteArray::number(m_stand) + QByteArrayLiteral("\n\n"));
+    const QSet<QString> bereiche = std::exchange(m_bereiche, {});
+    const qint64 jetzt = m_uhr.elapsed();
+    QStringList folgende;
+    for (const QString& s : m_gerendert.keys()) {
+        if (std::none_of(bereiche.cbegin(), bereiche.cend(), [&](const QString& b) { return betroffen(s, b); }))
+            continue;
+        Eintrag* eintrag = m_gerendert.object(s);
+        const QString pfad = QUrl(s).path();
+        if (istRangliste(pfad) && jetzt - eintrag->letzterAbruf < kuerzlichMs) {
+            eintrag->geaendertBei = m_stand;
+            if (seitenPfad(pfad).startsWith(u"/stich/"))
+                zeichneImWerk(s);
+            else
+                folgende << s;
+        } else {
+            m_gerendert.remove(s);
+        }
+    }
+    // Announced once the competition rankings looked at are new, the saved
+    // result's own pages; the group and club rankings follow after, and a
+    // browser told of the change waits for their new version.
+    const int stand = m_stand;
+    m_werk.danach([this, stand] {
+        sende(QByteArrayLiteral("data: ") + QByteArray::number(stand) + QByteArrayLiteral("\n\n"));
+    });
+    for (const QString& s : std::as_const(folgende))
+        zeichneImWerk(s);
 }
 
 void AnzeigeServer::sende(const QByteArray& nachricht)
@@ -67,52 +148,80 @@ void AnzeigeServer::oeffneStrom(QTcpSocket* socket)
     m_stroeme.append(socket);
 }
 
-void AnzeigeServer::bereiteVor(const std::function<bool()>& abbrechen)
+void AnzeigeServer::bereiteVor()
 {
-    for (const QString& pfad : m_seiten.allePfade()) {
-        if (pfad.startsWith(u"/schuetze/"))
-            continue;
-        if (abbrechen && abbrechen())
-            return;
+    for (const QString& pfad : m_seiten.ranglistenPfade()) {
         const QUrl url(pfad);
-        antwort(url.path(), QUrlQuery(url.query()));
+        zeichneImWerk(schluessel(url.path(), QUrlQuery(url.query())));
     }
 }
 
-AnzeigeServer::Antwort& AnzeigeServer::antwort(const QString& pfad, const QUrlQuery& abfrage)
+void AnzeigeServer::behalte(const QString& schluessel, Antwort antwort)
 {
-    const QString schluessel = pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
-    if (Antwort* gefunden = m_gerendert.object(schluessel))
-        return *gefunden;
+    // Packed at once, so that its cost is known when it is kept.
+    antwort.gepackt = gzip(antwort.inhalt);
+    auto* eintrag = new Eintrag{antwort, 0, nieAbgerufen};
+    if (const Eintrag* vorher = m_gerendert.object(schluessel)) {
+        eintrag->geaendertBei = vorher->geaendertBei;
+        eintrag->letzterAbruf = vorher->letzterAbruf;
+    }
+    const qsizetype kosten = antwort.inhalt.size() + antwort.gepackt.size() + schluessel.size() * 2;
+    m_gerendert.insert(schluessel, eintrag, std::max(kosten, kleinsteKosten));
+}
+
+void AnzeigeServer::zeichneImWerk(const QString& schluessel)
+{
+    m_werk.zeichne(schluessel, m_stand, [this, schluessel](const Antwort& fertig, bool gelungen) {
+        Antwort antwort = fertig;
+        // A page that failed keeps its last version; a search is never kept.
+        if (gelungen && antwort.status == 200 && !istSuche(schluessel)) {
+            behalte(schluessel, antwort);
+            antwort = m_gerendert.object(schluessel)->antwort;
+        } else if (const Eintrag* bisher = m_gerendert.object(schluessel); bisher && !gelungen) {
+            antwort = bisher->antwort;
+        }
+        const QList<Wartend> wartende = m_wartende.take(schluessel);
+        if (Eintrag* eintrag = m_gerendert.object(schluessel); eintrag && !wartende.isEmpty())
+            eintrag->letzterAbruf = m_uhr.elapsed();
+        for (const Wartend& w : wartende)
+            schreibe(w.socket, antwort, w.gepackt);
+    });
+}
+
+Antwort AnzeigeServer::antwortHier(const QString& pfad, const QUrlQuery& abfrage)
+{
     Antwort a;
     try {
-        if (pfad.startsWith(u"/api/") || pfad == u"/api") {
-            const Seite seite = m_seiten.fuer(pfad.mid(4), abfrage);
-            a = {seite.status, json, QJsonDocument(seite.daten).toJson(QJsonDocument::Compact)};
-        } else if (pfad.startsWith(u"/teil/")) {
-            const Seite seite = m_seiten.fuer(pfad.mid(5), abfrage);
-            a = {seite.status, html, seite.inhalt.toUtf8()};
-        } else {
-            const Seite seite = m_seiten.fuer(pfad, abfrage);
-            a = {seite.status, html, m_seiten.dokument(seite)};
-        }
+        a = antwortFuer(m_seiten, pfad, abfrage);
     } catch (const DatabaseError& fehler) {
-        // The festival may be in the middle of a rebuild; the next change tries again.
+        // The festival may be in the middle of a rebuild; the next request tries again.
         std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
-        // Not kept with the pages: the next request tries again.
-        m_fehler = {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8(), {}};
-        return m_fehler;
+        return {503, QByteArrayLiteral("text/plain; charset=utf-8"), fehler.message().toUtf8(), {}, m_stand};
     }
-    const bool suche = pfad.endsWith(u"/suche");
-    if (a.status == 200 && !suche) {
-        // Packed at once, so that its cost is known when it is kept.
+    a.stand = m_stand;
+    const QString s = schluessel(pfad, abfrage);
+    if (a.status == 200 && !pfad.endsWith(u"/suche") && !istSuche(s)) {
+        behalte(s, a);
+        return m_gerendert.object(s)->antwort;
+    }
+    return a;
+}
+
+void AnzeigeServer::schreibe(QTcpSocket* socket, Antwort& a, bool gepackt)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (gepackt && a.gepackt.isEmpty())
         a.gepackt = gzip(a.inhalt);
-        const qsizetype kosten = a.inhalt.size() + a.gepackt.size() + schluessel.size() * 2;
-        if (m_gerendert.insert(schluessel, new Antwort(a), kosten))
-            return *m_gerendert.object(schluessel);
-    }
-    m_einmalig = a;
-    return m_einmalig;
+    const bool packen = gepackt && !a.gepackt.isEmpty();
+    const QByteArray& inhalt = packen ? a.gepackt : a.inhalt;
+    QByteArray kopf = QByteArrayLiteral("HTTP/1.1 ") + statusZeile(a.status) + QByteArrayLiteral("\r\nContent-Type: ")
+        + a.typ + QByteArrayLiteral("\r\nCache-Control: no-cache\r\nVary: Accept-Encoding\r\nX-Anzeige-Stand: ")
+        + QByteArray::number(a.stand) + QByteArrayLiteral("\r\n");
+    if (packen)
+        kopf += QByteArrayLiteral("Content-Encoding: gzip\r\n");
+    kopf += QByteArrayLiteral("Content-Length: ") + QByteArray::number(inhalt.size()) + QByteArrayLiteral("\r\n\r\n");
+    socket->write(kopf + inhalt);
 }
 
 bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -122,23 +231,32 @@ bool AnzeigeServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         oeffneStrom(socket);
         return true;
     }
-    Antwort& a = antwort(pfad, request.query());
-    QHttpServerResponder responder = makeResponder(request, socket);
-    const auto status = static_cast<QHttpServerResponder::StatusCode>(a.status);
-    const std::pair<QByteArray, QByteArray> typ{QByteArrayLiteral("Content-Type"), a.typ};
-    const std::pair<QByteArray, QByteArray> frisch{QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache")};
-    const std::pair<QByteArray, QByteArray> vary{QByteArrayLiteral("Vary"), QByteArrayLiteral("Accept-Encoding")};
-    if (request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip")) {
-        if (a.gepackt.isEmpty())
-            a.gepackt = gzip(a.inhalt);
-        if (!a.gepackt.isEmpty()) {
-            responder.write(a.gepackt,
-                            {typ, frisch, vary, {QByteArrayLiteral("Content-Encoding"), QByteArrayLiteral("gzip")}},
-                            status);
-            return true;
+    const QUrlQuery abfrage = request.query();
+    const bool gepackt = request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip");
+    const QString s = schluessel(pfad, abfrage);
+    if (Eintrag* eintrag = m_gerendert.object(s)) {
+        eintrag->letzterAbruf = m_uhr.elapsed();
+        if (eintrag->veraltet()) {
+            zeichneImWerk(s);
+            // A browser told of the change (it sends the change count it
+            // was told) waits for the new version; any other visitor gets the
+            // stale page until the new one is ready.
+            const QByteArray gemeldet = request.value(QByteArrayLiteral("X-Anzeige-Stand"));
+            if (!gemeldet.isEmpty() && gemeldet.toInt() >= eintrag->geaendertBei) {
+                m_wartende[s].append({socket, gepackt});
+                return true;
+            }
         }
+        schreibe(socket, eintrag->antwort, gepackt);
+        return true;
     }
-    responder.write(a.inhalt, {typ, frisch, vary}, status);
+    if (istRangliste(pfad)) {
+        m_wartende[s].append({socket, gepackt});
+        zeichneImWerk(s);
+        return true;
+    }
+    Antwort a = antwortHier(pfad, abfrage);
+    schreibe(socket, a, gepackt);
     return true;
 }
 

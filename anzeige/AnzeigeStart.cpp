@@ -8,7 +8,6 @@
 #include "Veroeffentlichung.h"
 
 #include "db/DatabaseError.h"
-#include "ui/SignalBeenden.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -98,18 +97,7 @@ int fuehreAus(const QStringList& argumente)
         return Veroeffentlichung::druckePdf(*festival, parser.value(pdf), parser.positionalArguments().first()) ? 0
                                                                                                                 : 1;
     }
-    AnzeigeServer server(*festival);
-    try {
-        // A stop signal during the pages' preparation ends the program before the next page.
-        server.bereiteVor([] {
-            QCoreApplication::processEvents();
-            return stoppAngefordert();
-        });
-        if (stoppAngefordert())
-            return 0;
-    } catch (const DatabaseError& e) {
-        return fehler(e.message());
-    }
+    AnzeigeServer server(*festival, QDir(parser.value(ordner)).absolutePath());
     Aenderungen aenderungen(festival->datenbank());
     QObject::connect(&aenderungen, &Aenderungen::geaendert, &server, &AnzeigeServer::aenderung);
     if (!aenderungen.angemeldet())
@@ -126,6 +114,8 @@ int fuehreAus(const QStringList& argumente)
                                                                    : hoeren.toString();
     std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(host), int(tcp->serverPort()));
     std::fflush(stdout);
+    // Serving already: the rankings follow in the background.
+    server.bereiteVor();
     return QCoreApplication::exec();
 }
 

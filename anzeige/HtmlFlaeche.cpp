@@ -36,6 +36,8 @@ int spalteVon(const QVector<Spalte>& spalten, const QRect& kasten)
 
 void haengeAn(QString& zelle, const QString& text)
 {
+    if (text.isEmpty())
+        return;
     if (!zelle.isEmpty())
         zelle += QLatin1Char(' ');
     zelle += text;
@@ -45,8 +47,10 @@ void haengeAn(QString& zelle, const QString& text)
 
 void HtmlFlaeche::text(const QRect& kasten, const QString& text, const Schrift&, const TextArt& art)
 {
-    // A box without width or height shows nothing on paper either.
-    if (text.trimmed().isEmpty() || (art.drehung == 0 && (kasten.width() <= 0 || kasten.height() <= 0)))
+    // A box without width or height shows nothing on paper either. An empty
+    // field is kept: its box still makes a column, though no row of a part
+    // of the list has a value there.
+    if (art.drehung == 0 && (kasten.width() <= 0 || kasten.height() <= 0))
         return;
     if (m_bloecke.isEmpty())
         m_bloecke.append(Block{});
@@ -88,7 +92,8 @@ ListenTabelle HtmlFlaeche::tabelle() const
     const auto zeilenText = [](const QVector<Text>& texte, QStringList& ziel) {
         QMap<int, QMap<int, QString>> nachHoehe;
         for (const Text& t : texte)
-            haengeAn(nachHoehe[t.kasten.top()][t.kasten.left()], t.text);
+            if (!t.text.isEmpty())
+                haengeAn(nachHoehe[t.kasten.top()][t.kasten.left()], t.text);
         for (const auto& zeile : nachHoehe)
             ziel.append(QStringList(zeile.begin(), zeile.end()).join(QStringLiteral("  ")));
     };

@@ -2,27 +2,178 @@
 
 #include "HtmlFlaeche.h"
 
-#include "liste/TListDisplay.h"
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
+#include "liste/ListenFormat.h"
+#include "liste/ListenSortierung.h"
 #include "liste/TSFList.h"
+#include "zeichnen/FormatElement.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 #include <climits>
 
-ListenTabelle zeichneListe(TSFList& liste, const ListenAuftrag& auftrag)
+namespace {
+
+// "SELECT * FROM Tabelle WHERE ...": the table, when the list reads one alone.
+QString einzigeTabelle(const QStringList& abfrage)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\s*SELECT \\* FROM ([A-Za-z][A-Za-z0-9_$]*)(\\s+WHERE\\b.*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::DotMatchesEverythingOption);
+    const auto treffer = muster.match(abfrage.value(0));
+    return treffer.hasMatch() ? treffer.captured(1) : QString();
+}
+
+QSet<QString> spaltenDerTabelle(Database& datenbank, const QString& tabelle)
+{
+    SqlQuery abfrage(datenbank);
+    abfrage.add(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"));
+    abfrage.bind({tabelle.toUpper()});
+    abfrage.open();
+    QSet<QString> spalten;
+    while (abfrage.next())
+        spalten.insert(abfrage.value(0).toString().toUpper());
+    return spalten;
+}
+
+// The columns the format draws, sorts or totals, each once; empty when one
+// of them is not a column of the table (the engine then reports it by name,
+// as it does for every list).
+QStringList gezeigteSpalten(Database& datenbank, const QString& tabelle, const ListenFormat& format)
+{
+    const QSet<QString> vorhanden = spaltenDerTabelle(datenbank, tabelle);
+    QStringList spalten;
+    QSet<QString> gesehen;
+    for (const QVector<ListenElement>* teil : {&format.kopf, &format.kolonnenTitel, &format.zeile, &format.fuss})
+        for (const ListenElement& e : *teil) {
+            const QString name = e.datenFeldName.trimmed().toUpper();
+            if (name.isEmpty() || gesehen.contains(name))
+                continue;
+            if (!vorhanden.contains(name))
+                return {};
+            gesehen.insert(name);
+            spalten << name;
+        }
+    return spalten;
+}
+
+// The statement with its leading "SELECT *" replaced by `anfang`.
+QStringList mitAnfang(QStringList abfrage, const QString& anfang)
+{
+    static const QRegularExpression stern(QStringLiteral("^\\s*SELECT \\*"), QRegularExpression::CaseInsensitiveOption);
+    abfrage[0].replace(stern, anfang);
+    return abfrage;
+}
+
+struct Umfang
+{
+    int zeilen = 0;
+    QHash<QString, double> totale;
+};
+
+// The number of rows and the footer's totals of the whole list.
+Umfang umfangDerListe(Database& datenbank, const ListenAuftrag& auftrag, const ListenFormat& format)
+{
+    QStringList felder;
+    QString summen;
+    for (const ListenElement& e : format.fuss)
+        if (e.totalBilden && e.datenTyp == DatenTyp::Zahl && !felder.contains(e.datenFeldName)
+            && istSpaltenName(e.datenFeldName)) {
+            felder << e.datenFeldName;
+            summen += QStringLiteral(", SUM(%1)").arg(e.datenFeldName);
+        }
+    SqlQuery abfrage(datenbank);
+    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT COUNT(*)") + summen);
+    abfrage.bind(auftrag.werte);
+    abfrage.open();
+    Umfang umfang;
+    if (abfrage.next()) {
+        umfang.zeilen = abfrage.value(0).toInt();
+        for (int i = 0; i < felder.size(); ++i)
+            umfang.totale.insert(felder.at(i), abfrage.value(i + 1).toDouble());
+    }
+    return umfang;
+}
+
+// The position (from 1) in the list's order of the first row whose texts
+// contain `text`, 0 when none does.
+int zeileDerSuche(Database& datenbank, const ListenAuftrag& auftrag, const ListenFormat& format, const QString& text)
+{
+    const QString tabelle = einzigeTabelle(auftrag.abfrage);
+    QStringList bedingungen;
+    QStringList spalten;
+    for (const ListenElement& e : format.zeile)
+        if (e.elementArt == ElementArt::Datenfeld && e.datenTyp != DatenTyp::Zahl && e.datenTyp != DatenTyp::Checkbox
+            && istSpaltenName(e.datenFeldName) && !spalten.contains(e.datenFeldName))
+            spalten << e.datenFeldName;
+    if (tabelle.isEmpty() || spalten.isEmpty())
+        return 0;
+    QVariantList werte;
+    const QString muster = QLatin1Char('%') + text.left(150) + QLatin1Char('%');
+    for (const QString& spalte : std::as_const(spalten)) {
+        bedingungen << QStringLiteral("UPPER(%1) LIKE UPPER(CAST(? AS VARCHAR(200)))").arg(spalte);
+        werte << muster;
+    }
+    QString ordnung = leseSortierKlausel(datenbank, auftrag.maske, auftrag.format, ListenTeil::Zeile,
+                                         QStringLiteral("ORDER BY "), auftrag.zeilenSchluessel);
+    ordnung.chop(2); // " ;"
+    SqlQuery abfrage(datenbank);
+    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ROW_NUMBER() OVER (%1) AS ZeilenNr, %2")
+                                                     .arg(ordnung.trimmed(), spalten.join(QStringLiteral(", "))));
+    abfrage.lines().prepend(QStringLiteral("SELECT FIRST 1 ZeilenNr FROM ("));
+    abfrage.add(QStringLiteral(") WHERE ") + bedingungen.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1"));
+    abfrage.bind(auftrag.werte + werte);
+    abfrage.open();
+    return abfrage.next() ? abfrage.value(0).toInt() : 0;
+}
+
+} // namespace
+
+ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuftrag& auftrag,
+                           const ListenAusschnitt& ausschnitt)
 {
     SqlQuery& daten = liste.UniQuerySF2();
     daten.clear();
     daten.lines() = auftrag.abfrage;
     daten.bind(auftrag.werte);
+    liste.ErsteNr = 1;
+    liste.GesamtTotale.clear();
+    int seite = 1;
+    int seiten = 1;
+    if (ausschnitt.zeilenJeSeite > 0) {
+        const ListenFormat format = ListenFormat::lese(datenbank, auftrag.maske, auftrag.format);
+        const Umfang umfang = umfangDerListe(datenbank, auftrag, format);
+        seiten = std::max(1, (umfang.zeilen + ausschnitt.zeilenJeSeite - 1) / ausschnitt.zeilenJeSeite);
+        seite = std::clamp(ausschnitt.seite, 1, seiten);
+        if (!ausschnitt.suche.trimmed().isEmpty())
+            if (const int zeile = zeileDerSuche(datenbank, auftrag, format, ausschnitt.suche.trimmed()); zeile > 0)
+                seite = (zeile - 1) / ausschnitt.zeilenJeSeite + 1;
+        // Sub-lists and queries over several tables need every column of the row.
+        const QString tabelle = auftrag.unterTabelle.isEmpty() ? einzigeTabelle(auftrag.abfrage) : QString();
+        const QStringList spalten = tabelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, tabelle, format);
+        daten.lines() = mitAnfang(auftrag.abfrage,
+                                  QStringLiteral("SELECT FIRST (?) SKIP (?) ")
+                                      + (spalten.isEmpty() ? QStringLiteral("*") : spalten.join(QStringLiteral(", "))));
+        daten.bind(QVariantList{ausschnitt.zeilenJeSeite, (seite - 1) * ausschnitt.zeilenJeSeite} + auftrag.werte);
+        liste.ErsteNr = (seite - 1) * ausschnitt.zeilenJeSeite + 1;
+        liste.GesamtTotale = umfang.totale;
+    }
     liste.ZusatzText = auftrag.zusatzText;
+    liste.ZeilenSchluessel = auftrag.zeilenSchluessel;
     liste.ListenFormatNr = auftrag.listenFormatNr;
     liste.EinzelschussAbfrage = auftrag.einzelschussAbfrage;
     liste.StechschussAbfrage = auftrag.stechschussAbfrage;
-    liste.ListeAnzeigen(auftrag.maske, auftrag.unterTabelle, auftrag.stichName, auftrag.stichNr, false,
-                        auftrag.unterZeilen, auftrag.format);
-    // Nobody looks at the server's display window.
-    liste.anzeige().hide();
+    const bool gelesen = liste.ListeLesen(auftrag.maske, auftrag.unterTabelle, auftrag.stichName, auftrag.stichNr,
+                                          false, auftrag.unterZeilen, auftrag.format);
     HtmlFlaeche flaeche;
-    if (daten.isActive())
+    if (gelesen && daten.isActive())
         liste.zeichnePapier(flaeche, INT_MAX);
-    return flaeche.tabelle();
+    ListenTabelle tabelle = flaeche.tabelle();
+    tabelle.seite = seite;
+    tabelle.seiten = seiten;
+    return tabelle;
 }

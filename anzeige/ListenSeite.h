@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+class Database;
 class TSFList;
 
 // What a ranking hands the list engine, as the office's windows do: the
@@ -24,8 +25,24 @@ struct ListenAuftrag
     int unterZeilen = 0;
     QStringList einzelschussAbfrage;
     QStringList stechschussAbfrage;
+    // Columns that tell the rows apart, sorted after the format's keys: a
+    // row has one place, on one page only.
+    QStringList zeilenSchluessel;
 };
 
-// Runs the list through the engine with its format's order and renders
-// every row and sub-list on the HTML surface.
-ListenTabelle zeichneListe(TSFList& liste, const ListenAuftrag& auftrag);
+// Which rows of the list a page shows: page `seite` (from 1) of
+// `zeilenJeSeite` rows, all rows with 0; with `suche`, the page of the first
+// row whose texts contain it instead.
+struct ListenAusschnitt
+{
+    int seite = 1;
+    int zeilenJeSeite = 0;
+    QString suche;
+};
+
+// Runs the list through the engine with its format's order and renders the
+// rows of the part asked for, with their sub-lists, on the HTML surface. A
+// page reads only its own rows and, where the list reads one table, only the
+// columns its format shows; the footer's totals are those of the whole list.
+ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuftrag& auftrag,
+                           const ListenAusschnitt& ausschnitt = {});

@@ -54,5 +54,7 @@ QJsonObject ListenTabelle::json() const
     return {{QStringLiteral("kopf"), QJsonArray::fromStringList(kopf)},
             {QStringLiteral("spalten"), QJsonArray::fromStringList(titel)},
             {QStringLiteral("zeilen"), zeilenJson},
-            {QStringLiteral("fuss"), QJsonArray::fromStringList(fuss)}};
+            {QStringLiteral("fuss"), QJsonArray::fromStringList(fuss)},
+            {QStringLiteral("seite"), seite},
+            {QStringLiteral("seiten"), seiten}};
 }

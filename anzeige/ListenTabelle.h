@@ -21,6 +21,9 @@ struct ListenTabelle
     QVector<bool> rechts; // right-aligned columns
     QVector<Zeile> zeilen;
     QStringList fuss;
+    // The page of the list these rows are, of how many.
+    int seite = 1;
+    int seiten = 1;
 
     // Every text escaped.
     QString html() const;

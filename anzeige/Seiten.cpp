@@ -53,13 +53,19 @@ QString Seiten::dateiName(const QString& pfad)
     return name + QStringLiteral(".html");
 }
 
-QStringList Seiten::allePfade()
+QStringList Seiten::ranglistenPfade()
 {
     const Verzeichnis v = verzeichnis();
-    QStringList pfade{QStringLiteral("/")};
+    QStringList pfade;
     for (const QList<Verweis>* liste : {&v.stiche, &v.gruppen, &v.vereine})
         for (const Verweis& w : *liste)
             pfade << w.pfad;
+    return pfade;
+}
+
+QStringList Seiten::allePfade()
+{
+    QStringList pfade = QStringList{QStringLiteral("/")} + ranglistenPfade();
     SqlQuery schuetzen(m_festival.datenbank());
     schuetzen.add(QStringLiteral("SELECT Nr FROM SFSchuetzen ORDER BY Nr"));
     schuetzen.open();
@@ -81,14 +87,16 @@ Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
     const auto wert = [&abfrage](const char* name) {
         return abfrage.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
     };
+    const ListenAusschnitt ausschnitt{std::max(1, wert("seite").toInt()), m_statisch ? 0 : zeilenJeSeite,
+                                      wert("q").left(150)};
     if (pfad == u"/" || pfad.isEmpty())
         return index();
     if (const auto treffer = stichPfad.match(pfad); treffer.hasMatch())
-        return stich(treffer.captured(1).toInt());
+        return stich(treffer.captured(1).toInt(), ausschnitt);
     if (pfad == u"/gruppen")
-        return gruppen(wert("art"), wert("kategorie"));
+        return gruppen(wert("art"), wert("kategorie"), ausschnitt);
     if (pfad == u"/vereine")
-        return vereine(wert("stich"));
+        return vereine(wert("stich"), ausschnitt);
     if (const auto treffer = schuetzePfad.match(pfad); treffer.hasMatch())
         return schuetze(treffer.captured(1));
     // The code on the shooting card: a number whose check digits fail is never looked up.
@@ -162,22 +170,61 @@ Seite Seiten::index()
     return seite;
 }
 
-namespace {
-
-Seite listenSeite(Festival& festival, const QString& titel, const ListenAuftrag& auftrag)
+Seite Seiten::listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+                          const ListenAusschnitt& ausschnitt)
 {
-    const ListenTabelle tabelle = zeichneListe(festival.liste(), auftrag);
+    const ListenTabelle tabelle = zeichneListe(m_festival.datenbank(), m_festival.liste(), auftrag, ausschnitt);
     Seite seite;
     seite.titel = titel;
     seite.inhalt = tabelle.html();
+    // A list of one page looks as it always did.
+    if (tabelle.seiten > 1)
+        seite.inhalt.prepend(seitenWahl(pfad, ausschnitt.suche, tabelle.seite, tabelle.seiten));
     seite.daten = tabelle.json();
     seite.daten.insert(QStringLiteral("titel"), titel);
     return seite;
 }
 
-} // namespace
+QString Seiten::seitenWahl(const QString& pfad, const QString& suche, int seite, int seiten) const
+{
+    const QUrl url(pfad);
+    const QUrlQuery eigene(url.query());
+    const auto verweis = [&](int nr, const QString& text, const char* rel) {
+        QUrlQuery abfrage = eigene;
+        abfrage.addQueryItem(QStringLiteral("seite"), QString::number(nr));
+        QUrl ziel = url;
+        ziel.setQuery(abfrage);
+        return QStringLiteral("<a href=\"%1\"%2>%3</a>")
+            .arg(ziel.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                 rel ? QStringLiteral(" rel=\"%1\"").arg(QLatin1String(rel)) : QString(), text);
+    };
+    QString html = QStringLiteral("<nav class=\"seiten\">");
+    if (seite > 1)
+        html += verweis(seite - 1, QStringLiteral("&laquo;"), "prev");
+    // The first, the last and the neighbours of the current page; gaps as "…".
+    int vorige = 0;
+    for (int nr = 1; nr <= seiten; ++nr) {
+        if (nr != 1 && nr != seiten && std::abs(nr - seite) > 2)
+            continue;
+        if (nr > vorige + 1)
+            html += QStringLiteral("<span>&hellip;</span>");
+        html += nr == seite ? QStringLiteral("<span aria-current=\"page\">%1</span>").arg(nr)
+                            : verweis(nr, QString::number(nr), nullptr);
+        vorige = nr;
+    }
+    if (seite < seiten)
+        html += verweis(seite + 1, QStringLiteral("&raquo;"), "next");
+    html += QStringLiteral("</nav><form class=\"suche\" action=\"%1\">").arg(url.path().toHtmlEscaped());
+    for (const auto& [name, wert] : eigene.queryItems(QUrl::FullyDecoded))
+        html += QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">")
+                    .arg(name.toHtmlEscaped(), wert.toHtmlEscaped());
+    const QString suchText = t(797, "Name oder Schützen-Nr. suchen").toHtmlEscaped();
+    return html + QStringLiteral("<input name=\"q\" value=\"%1\" aria-label=\"%2\" placeholder=\"%2\">"
+                                 "<button>%3</button></form>")
+                      .arg(suche.toHtmlEscaped(), suchText, t(787, "Suchen").toHtmlEscaped());
+}
 
-Seite Seiten::stich(int nr)
+Seite Seiten::stich(int nr, const ListenAusschnitt& ausschnitt)
 {
     SqlQuery definition(m_festival.datenbank());
     definition.add(QStringLiteral("SELECT StichName FROM StichDefinitionen WHERE StichNr = ?"));
@@ -210,13 +257,14 @@ Seite Seiten::stich(int nr)
     auftrag.zusatzText = rangliste->zusatzText;
     auftrag.einzelschussAbfrage = rangliste->einzelschussAbfrage;
     auftrag.stechschussAbfrage = rangliste->stechschussAbfrage;
+    auftrag.zeilenSchluessel = rangliste->zeilenSchluessel;
     auftrag.stichName = name;
     auftrag.stichNr = stichNr;
     auftrag.listenFormatNr = stichNr;
-    return listenSeite(m_festival, name, auftrag);
+    return listenSeite(name, QStringLiteral("/stich/%1").arg(nr), auftrag, ausschnitt);
 }
 
-Seite Seiten::gruppen(const QString& art, const QString& kategorie)
+Seite Seiten::gruppen(const QString& art, const QString& kategorie, const ListenAusschnitt& ausschnitt)
 {
     SqlQuery gruppenArt(m_festival.datenbank());
     gruppenArt.add(QStringLiteral("SELECT a.StichName, a.AnzahlSchuetzen, s.StichNr FROM GruppenArten a LEFT JOIN "
@@ -234,14 +282,18 @@ Seite Seiten::gruppen(const QString& art, const QString& kategorie)
     auftrag.abfrage = {QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = ? AND KategorieG = ? AND "
                                       "ResultatG > 0")};
     auftrag.werte = {art, kategorie};
+    auftrag.zeilenSchluessel = {QStringLiteral("GruppenNameG"), QStringLiteral("VereinOrtG"),
+                                QStringLiteral("VereinNameG")};
     auftrag.stichName = gruppenArt.value(0).toString();
     auftrag.stichNr = stichNr;
     auftrag.listenFormatNr = stichNr;
     auftrag.unterZeilen = std::max(1, gruppenArt.value(1).toInt());
-    return listenSeite(m_festival, art + QStringLiteral(" – ") + kategorie, auftrag);
+    return listenSeite(art + QStringLiteral(" – ") + kategorie,
+                       QStringLiteral("/gruppen?art=%1&kategorie=%2").arg(kodiert(art), kodiert(kategorie)), auftrag,
+                       ausschnitt);
 }
 
-Seite Seiten::vereine(const QString& stichName)
+Seite Seiten::vereine(const QString& stichName, const ListenAusschnitt& ausschnitt)
 {
     SqlQuery definition(m_festival.datenbank());
     definition.add(QStringLiteral("SELECT StichNr FROM StichDefinitionen WHERE StichName = ?"));
@@ -254,6 +306,7 @@ Seite Seiten::vereine(const QString& stichName)
     auftrag.format = QStringLiteral("Vereinsrangliste");
     auftrag.abfrage = {QStringLiteral("SELECT * FROM SFVereinsWettkampf WHERE Teilnehmer > 0 AND StichName = ?")};
     auftrag.werte = {stichName};
+    auftrag.zeilenSchluessel = {QStringLiteral("VereinName"), QStringLiteral("VereinOrt")};
     const AllgEinstellungen& o = m_festival.optionen();
     if (o.ranglisteNurEineSektionsArt) {
         auftrag.abfrage << QStringLiteral(" AND Stammsektion = ?");
@@ -264,7 +317,8 @@ Seite Seiten::vereine(const QString& stichName)
     auftrag.stichName = stichName;
     auftrag.stichNr = definition.value(0).toInt();
     auftrag.listenFormatNr = 1;
-    return listenSeite(m_festival, t(799, "Vereinsrangliste") + QStringLiteral(" – ") + stichName, auftrag);
+    return listenSeite(t(799, "Vereinsrangliste") + QStringLiteral(" – ") + stichName,
+                       QStringLiteral("/vereine?stich=") + kodiert(stichName), auftrag, ausschnitt);
 }
 
 Seite Seiten::schuetze(const QString& nr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListenSeite.h"
 #include "Seite.h"
 
 #include <QUrlQuery>
@@ -21,9 +22,11 @@ public:
     Seite fuer(const QString& pfad, const QUrlQuery& abfrage);
 
     Seite index();
-    Seite stich(int nr);
-    Seite gruppen(const QString& art, const QString& kategorie);
-    Seite vereine(const QString& stichName);
+    // A ranking shows one page of its rows (`ausschnitt`), with links to the
+    // others and a search that opens the page of a name.
+    Seite stich(int nr, const ListenAusschnitt& ausschnitt = {});
+    Seite gruppen(const QString& art, const QString& kategorie, const ListenAusschnitt& ausschnitt = {});
+    Seite vereine(const QString& stichName, const ListenAusschnitt& ausschnitt = {});
     Seite schuetze(const QString& nr);
     Seite suche(const QString& text);
     Seite kiosk();
@@ -34,11 +37,16 @@ public:
 
     // Pages for a web host without the server: links lead to the files
     // dateiName() gives, and no script asks for changes.
+    // Their rankings show all rows on one page.
     void setzeStatisch(bool statisch) { m_statisch = statisch; }
+    // The rows of a ranking's page on the server.
+    static constexpr int zeilenJeSeite = 100;
     static QString dateiName(const QString& pfad);
     // The paths of every page worth publishing: the index, the rankings and
     // every shooter's page.
     QStringList allePfade();
+    // The paths of the rankings' first pages.
+    QStringList ranglistenPfade();
 
 private:
     struct Verweis
@@ -58,6 +66,10 @@ private:
     // Where a link to a page leads.
     QString ziel(const QString& pfad) const { return m_statisch ? dateiName(pfad) : pfad; }
     QString verweisListe(const QList<QPair<QString, QString>>& verweise) const;
+    // `pfad`: the ranking's own address, to which the page number is added.
+    Seite listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+                      const ListenAusschnitt& ausschnitt);
+    QString seitenWahl(const QString& pfad, const QString& suche, int seite, int seiten) const;
 
     Festival& m_festival;
     bool m_statisch = false;

@@ -24,6 +24,9 @@ tr.neu td{background:#fff3b0;transition:background 2s}
 ul.verweise{list-style:none;padding:0;margin:0}
 ul.verweise li{border-bottom:1px solid #ddd}
 ul.verweise a{display:block;padding:.6em .2em;color:#1d4f91;text-decoration:none}
+nav.seiten{display:flex;flex-wrap:wrap;gap:.3em;margin:.5em 0}
+nav.seiten a,nav.seiten span{padding:.3em .6em;border:1px solid #ddd;color:#1d4f91;text-decoration:none}
+nav.seiten span[aria-current]{background:#1d4f91;color:#fff}
 dl.person{display:grid;grid-template-columns:max-content 1fr;gap:.2em .8em}
 dl.person dd{margin:0}
 @media (max-width:600px){
@@ -52,13 +55,15 @@ const char* const skript = R"(
   var main=document.querySelector('main');
   var kiosk=document.getElementById('kiosk');
   var aktuell=location.pathname+location.search;
+  // The change count last announced: the server answers with a page at least that new.
+  var stand='';
   function lade(pfad){
-    return fetch('/teil'+pfad,{cache:'no-store'}).then(function(a){return a.text();}).then(function(html){
+    return fetch('/teil'+pfad,{cache:'no-store',headers:stand?{'X-Anzeige-Stand':stand}:{}}).then(function(a){return a.text();}).then(function(html){
       var ziel=kiosk||main;ziel.innerHTML=html;document.dispatchEvent(new Event('aktualisiert'));});
   }
   if(window.EventSource){
     var quelle=new EventSource('/ereignisse');
-    quelle.onmessage=function(){lade(aktuell);};
+    quelle.onmessage=function(e){stand=e.data;lade(aktuell);};
   }
   if(kiosk){
     document.body.classList.add('kiosk');

@@ -142,10 +142,9 @@ bool druckePdf(Festival& festival, const QString& format, const QString& datei)
     liste.ZusatzText = QStringLiteral(" ");
     const GruppenUnterliste unter = gruppenUnterliste(festival.datenbank(), maske, format);
     liste.ListenFormatNr = unter.stichNr;
-    liste.ListeAnzeigen(maske, unter.tabelle, unter.stichName, unter.stichNr, false, unter.zeilen, format);
-    // Nobody looks at the display window of a program without a desk.
-    liste.anzeige().hide();
-    if (!daten.isActive())
+    // Nobody looks at a display window of a program without a desk.
+    if (!liste.ListeLesen(maske, unter.tabelle, unter.stichName, unter.stichNr, false, unter.zeilen, format)
+        || !daten.isActive())
         return false;
     liste.ListeDrucken(maske, unter.tabelle, format);
     if (!QFileInfo(datei).isFile()) {

@@ -4,7 +4,11 @@
 // and the desk's F5 on the same festival with and without that load. Under
 // abuse: the server's memory before and after 30,000 distinct addresses, and
 // how fast a visitor is served while one address holds 1,060 silent
-// connections.
+// connections. On a festival of ANZEIGE_SCHUETZEN shooters (100,000 unless
+// set): the time from the server's start to the index and to the first
+// ranking page served, a ranking page's latency while a desk saves every
+// second, the time from a saved result to its ranking's new page, and the
+// server's peak memory.
 #include "BenchFest.h"
 #include "EndetMitTest.h"
 #include "Dateigrenze.h"
@@ -60,10 +64,11 @@ END
 class AnzeigeFest : public BenchFest
 {
 public:
-    AnzeigeFest()
-        : BenchFest([](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(umfang(5000, 200))); })
+    explicit AnzeigeFest(int schuetzen)
+        : BenchFest([schuetzen](Database& db) { db.execute(QString::fromUtf8(fuelleFest).arg(schuetzen)); })
     {
         endetMitTest(m_server);
+        m_start.start();
         m_server.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
                        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ordner"),
                         fenster().arbeitsOrdner()});
@@ -81,26 +86,38 @@ public:
         m_server.waitForFinished(10000);
     }
     quint16 port() const { return m_port; }
-    // The memory the server holds, in megabytes (VmRSS).
-    double speicherMb() const
+    // The memory the server holds, in megabytes (VmRSS; VmHWM: the most it held).
+    double speicherMb(const QByteArray& art = QByteArrayLiteral("VmRSS:")) const
     {
         QFile status(QStringLiteral("/proc/%1/status").arg(m_server.processId()));
         if (!status.open(QIODevice::ReadOnly))
             return -1;
         for (const QByteArray& zeile : status.readAll().split('\n'))
-            if (zeile.startsWith("VmRSS:"))
-                return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024.0;
+            if (zeile.startsWith(art))
+                return zeile.mid(art.size()).trimmed().split(' ').value(0).toLongLong() / 1024.0;
         return -1;
     }
+    // Since the server was started.
+    double sekundenSeitStart() const { return m_start.nsecsElapsed() / 1e9; }
 
 private:
     QProcess m_server;
     quint16 m_port = 0;
+    QElapsedTimer m_start;
 };
 
 AnzeigeFest& fest()
 {
-    static AnzeigeFest& f = behalteFest<AnzeigeFest>();
+    static AnzeigeFest& f = behalteFest<AnzeigeFest>(umfang(5000, 200));
+    return f;
+}
+
+AnzeigeFest& grossesFest()
+{
+    const int schuetzen = qEnvironmentVariableIsSet("ANZEIGE_SCHUETZEN")
+        ? qEnvironmentVariableIntValue("ANZEIGE_SCHUETZEN")
+        : umfang(100000, 300);
+    static AnzeigeFest& f = behalteFest<AnzeigeFest>(schuetzen);
     return f;
 }
 
@@ -276,7 +293,11 @@ public:
         }
         static const QRegularExpression laenge(QStringLiteral("Content-Length: *(\\d+)"),
                                                QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression stand(QStringLiteral("X-Anzeige-Stand: *(\\d+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
         const QString kopf = QString::fromLatin1(puffer.left(ende));
+        const auto standTreffer = stand.match(kopf);
+        m_stand = standTreffer.hasMatch() ? standTreffer.captured(1).toInt() : -1;
         const qsizetype rest = laenge.match(kopf).captured(1).toLongLong() - (puffer.size() - ende - 4);
         for (qsizetype gelesen = 0; gelesen < rest;) {
             if (m_verbindung.bytesAvailable() == 0 && !m_verbindung.waitForReadyRead(10000))
@@ -285,9 +306,12 @@ public:
         }
         return kopf.section(QLatin1Char(' '), 1, 1).toInt();
     }
+    // The change count the last page was rendered at (X-Anzeige-Stand), -1 without.
+    int stand() const { return m_stand; }
 
 private:
     QTcpSocket m_verbindung;
+    int m_stand = -1;
 };
 
 // Distinct addresses, unknown paths and searches half and half: none of them
@@ -363,6 +387,65 @@ void F5(benchmark::State& state)
         speichere(fenster, 60 + (++wert % 40));
 }
 
+// The large festival: from the start to serving, a ranking page while the
+// desk saves a result every second, and from each save to its ranking's new
+// page; the server's peak memory over all of it.
+void GrossesFest(benchmark::State& state)
+{
+    AnzeigeFest& f = grossesFest();
+    for (auto _ : state) {
+        Besucher besucher(f.port());
+        const bool index = besucher.hole("/") == 200;
+        state.counters["Start_Index_s"] = f.sekundenSeitStart();
+        const bool rangliste = besucher.hole("/stich/1") == 200;
+        state.counters["Start_Rangliste_s"] = f.sekundenSeitStart();
+        TSFSchuetzen& fenster = f.fenster();
+        fenster.findChild<QLineEdit*>(QStringLiteral("SchuetzeNr"))->setText(QStringLiteral("100007"));
+        fenster.SucheSchuetzeMitNr();
+        QVector<double> abrufe;
+        QVector<double> neueSeite;
+        int fehler = index && rangliste ? 0 : 1;
+        const int speicherungen = wiederholungen(10);
+        for (int i = 0; i < speicherungen; ++i) {
+            besucher.hole("/api/stich/1");
+            const int vorher = besucher.stand();
+            QElapsedTimer seitSpeichern;
+            seitSpeichern.start();
+            speichere(fenster, 60 + i % 40);
+            // Pages of the ranking fetched during the second until the next save.
+            double neu = -1;
+            int seite = 1;
+            while (seitSpeichern.elapsed() < 1000 || neu < 0) {
+                QElapsedTimer uhr;
+                uhr.start();
+                const QByteArray pfad = "/stich/1?seite=" + QByteArray::number(seite);
+                if (besucher.hole(pfad) != 200)
+                    ++fehler;
+                abrufe.append(uhr.nsecsElapsed() / 1e6);
+                seite = seite % 5 + 1;
+                if (neu < 0 && besucher.hole("/api/stich/1") == 200 && besucher.stand() > vorher)
+                    neu = seitSpeichern.nsecsElapsed() / 1e6;
+                if (seitSpeichern.elapsed() > 60000)
+                    break;
+            }
+            neueSeite.append(neu);
+        }
+        state.counters["Schuetzen"] = qEnvironmentVariableIsSet("ANZEIGE_SCHUETZEN")
+            ? qEnvironmentVariableIntValue("ANZEIGE_SCHUETZEN")
+            : umfang(100000, 300);
+        state.counters["Seite_Median_ms"] = perzentil(abrufe, 0.5);
+        state.counters["Seite_P99_ms"] = perzentil(abrufe, 0.99);
+        state.counters["Seite_Max_ms"] = perzentil(abrufe, 1.0);
+        state.counters["Neue_Seite_Median_ms"] = perzentil(neueSeite, 0.5);
+        state.counters["Neue_Seite_Max_ms"] = perzentil(neueSeite, 1.0);
+        state.counters["Speicher_Spitze_MB"] = f.speicherMb(QByteArrayLiteral("VmHWM:"));
+        state.counters["Fehler"] = fehler;
+        if (fehler > 0 || neueSeite.contains(-1))
+            state.SkipWithError("failed requests or no new page");
+    }
+}
+
+BENCHMARK(GrossesFest)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ZweihundertBrowser)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VieleAdressen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(StilleVerbindungen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -735,14 +735,18 @@ CREATE VIEW GruppenStandblatt AS
 
 -- ---------------------------------------------------------------------------
 -- Change signal of the results server: every committed change of what its
--- pages show posts one event. Each trigger stands on one line, so the loader
--- takes the inner ";" as part of it; CREATE OR ALTER lets the initialisation
--- run them again on an existing festival.
+-- pages show posts an event naming what changed, so that the server renders
+-- only those pages again: ANZEIGETAFEL_STICH_n for the ranking of
+-- competition n (a shooter's data for each competition he has results in),
+-- ANZEIGETAFEL_GRUPPEN and ANZEIGETAFEL_VEREINE for the group and club
+-- rankings, ANZEIGETAFEL for anything else. Each trigger stands on one line,
+-- so the loader takes the inner ";" as part of it; CREATE OR ALTER lets the
+-- initialisation run them again on an existing festival.
 -- ---------------------------------------------------------------------------
 
-CREATE OR ALTER TRIGGER SFSchuetzen_Anzeigetafel FOR SFSchuetzen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
-CREATE OR ALTER TRIGGER Resultate_Anzeigetafel FOR Resultate AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
-CREATE OR ALTER TRIGGER Gruppen_Anzeigetafel FOR Gruppen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
-CREATE OR ALTER TRIGGER GruppenSchuetzen_Anzeigetafel FOR GruppenSchuetzen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
-CREATE OR ALTER TRIGGER SFVereinsWettkampf_Anz FOR SFVereinsWettkampf AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER SFSchuetzen_Anzeigetafel FOR SFSchuetzen AFTER INSERT OR UPDATE OR DELETE AS DECLARE n INTEGER; BEGIN FOR SELECT DISTINCT StichNr FROM Resultate WHERE SchuetzeNr = COALESCE(NEW.Nr, OLD.Nr) AND StichNr BETWEEN 1 AND 5 INTO :n DO POST_EVENT 'ANZEIGETAFEL_STICH_' || n; IF (EXISTS (SELECT 1 FROM GruppenSchuetzen WHERE SchuetzeNrGS = COALESCE(NEW.Nr, OLD.Nr))) THEN POST_EVENT 'ANZEIGETAFEL_GRUPPEN'; IF (NEW.Nr IS DISTINCT FROM OLD.Nr OR NEW.VereinOrt IS DISTINCT FROM OLD.VereinOrt OR NEW.VereinName IS DISTINCT FROM OLD.VereinName) THEN POST_EVENT 'ANZEIGETAFEL_VEREINE'; END ;
+CREATE OR ALTER TRIGGER Resultate_Anzeigetafel FOR Resultate AFTER INSERT OR UPDATE OR DELETE AS BEGIN IF (NEW.StichNr BETWEEN 1 AND 5) THEN POST_EVENT 'ANZEIGETAFEL_STICH_' || NEW.StichNr; IF (OLD.StichNr BETWEEN 1 AND 5) THEN POST_EVENT 'ANZEIGETAFEL_STICH_' || OLD.StichNr; IF (NOT (COALESCE(NEW.StichNr, OLD.StichNr, 0) BETWEEN 1 AND 5)) THEN POST_EVENT 'ANZEIGETAFEL'; END ;
+CREATE OR ALTER TRIGGER Gruppen_Anzeigetafel FOR Gruppen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL_GRUPPEN'; END ;
+CREATE OR ALTER TRIGGER GruppenSchuetzen_Anzeigetafel FOR GruppenSchuetzen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL_GRUPPEN'; END ;
+CREATE OR ALTER TRIGGER SFVereinsWettkampf_Anz FOR SFVereinsWettkampf AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL_VEREINE'; END ;
 CREATE OR ALTER TRIGGER StichDefinitionen_Anz FOR StichDefinitionen AFTER INSERT OR UPDATE OR DELETE AS BEGIN POST_EVENT 'ANZEIGETAFEL'; END ;

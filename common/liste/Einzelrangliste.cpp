@@ -33,6 +33,7 @@ std::optional<RanglistenAuftrag> StichRangliste(const StichRanglistenWahl& wahl)
     const QString waffe = QStringLiteral("Waffe") + nr;
     const QString sicht = QStringLiteral("Standblatt") + nr;
     auftrag.format = QStringLiteral("Rangliste Stich ") + nr;
+    auftrag.zeilenSchluessel = {QStringLiteral("Nr"), QStringLiteral("DoppelNr") + nr};
 
     if (wahl.sektionenTrennen && !wahl.nurEinVerein) {
         auftrag.zusatzText =
@@ -67,6 +68,7 @@ std::optional<RanglistenAuftrag> WettkampfRangliste(const WettkampfRanglistenWah
     RanglistenAuftrag auftrag;
     auftrag.datenAbfrage << QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0 AND StichName1 = ")
             + sqlText(wahl.wettkampf) + QStringLiteral(" AND DoppelNr1 = 1");
+    auftrag.zeilenSchluessel = {QStringLiteral("Nr")};
     if (wahl.final) {
         auftrag.format = QStringLiteral("Rangliste ISSF Final");
         auftrag.einzelschussAbfrage = schussAbfrage(QStringLiteral("EinzelSchuesse"), wahl.wettkampf);
@@ -87,6 +89,7 @@ void ZeigeRangliste(TSFList& liste, const RanglistenAuftrag& auftrag, const QStr
 {
     liste.UniQuerySF2().lines() = auftrag.datenAbfrage;
     liste.ZusatzText = auftrag.zusatzText;
+    liste.ZeilenSchluessel = auftrag.zeilenSchluessel;
     if (!auftrag.einzelschussAbfrage.isEmpty()) {
         liste.EinzelschussAbfrage = auftrag.einzelschussAbfrage;
         liste.StechschussAbfrage = auftrag.stechschussAbfrage;

@@ -9,7 +9,8 @@ class TSFList;
 
 // What an individual ranking hands the list engine: the rows, the format by
 // name and the extra heading; for ISSF finals also the single-shot and
-// shoot-off queries. Order and tie-breaks are the format's own.
+// shoot-off queries. Order and tie-breaks are the format's own; rows equal
+// in all of them follow the shooter number.
 struct RanglistenAuftrag
 {
     QStringList datenAbfrage;
@@ -17,6 +18,9 @@ struct RanglistenAuftrag
     QString zusatzText = QStringLiteral(" ");
     QStringList einzelschussAbfrage;
     QStringList stechschussAbfrage;
+    // The shooter and his purchase: sorted last, so that equal results keep
+    // one order wherever the list is shown, printed or read in parts.
+    QStringList zeilenSchluessel;
 };
 
 // The club of the registration window; both empty when none is selected.

@@ -209,6 +209,8 @@ void ListenDurchlauf::UnterListenZeilen()
 void ListenDurchlauf::ListenFuss()
 {
     beginnePass();
+    for (auto it = m_liste.GesamtTotale.cbegin(); it != m_liste.GesamtTotale.cend(); ++it)
+        m_liste.m_totale.SetzeTotal(it.key(), it.value());
     if (aufPapier()) {
         seitenPruefung(zeilenReserve);
         if (m_seite > m_letzteSeite)
@@ -318,7 +320,8 @@ void ListenDurchlauf::element(const ListenElement& e, Teil teil, ZeilenLeser& ze
         m_zeichner.grafik(e, ElementZeichner::kaesten(e, ursprung()));
     } else if (art == ElementArt::FortlaufendeNr) {
         if (zeilenTeil)
-            m_zeichner.text(e, ElementZeichner::kaesten(e, ursprung()), QString::number(nr), m_def.basisFaktor());
+            m_zeichner.text(e, ElementZeichner::kaesten(e, ursprung()),
+                            QString::number(teil == Teil::Zeile ? nr + m_liste.ErsteNr - 1 : nr), m_def.basisFaktor());
     } else if (art == ElementArt::SqlSelect) {
         const bool inUnterliste = m_liste.m_variante == TSFList::Variante::Vovazidurarad;
         if (teil == Teil::Zeile || (teil == Teil::Unterzeile && inUnterliste))

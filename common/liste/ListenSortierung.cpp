@@ -6,15 +6,11 @@
 
 #include <QRegularExpression>
 
-namespace {
-
 bool istSpaltenName(const QString& name)
 {
     static const QRegularExpression muster(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     return muster.match(name).hasMatch();
 }
-
-} // namespace
 
 QStringList sortElementeSql(const QString& maske, const QString& format, QStringView listenTeil)
 {
@@ -26,26 +22,26 @@ QStringList sortElementeSql(const QString& maske, const QString& format, QString
             QStringLiteral("ORDER BY SortierPrioritaet ;")};
 }
 
-QString sortierKlausel(const QVector<ListenElement>& sortElemente, const QString& anfang)
+QString sortierKlausel(const QVector<ListenElement>& sortElemente, const QString& anfang, const QStringList& zuletzt)
 {
-    if (sortElemente.isEmpty())
-        return QStringLiteral(" ;");
-    QString klausel = anfang;
-    for (qsizetype i = 0; i < sortElemente.size(); ++i) {
-        const ListenElement& e = sortElemente.at(i);
+    QStringList schluessel;
+    for (const ListenElement& e : sortElemente) {
         if (!istSpaltenName(e.datenFeldName))
             throw DatabaseError(QStringLiteral("Ungültiger Feldname zum Sortieren: \"%1\"").arg(e.datenFeldName));
-        if (i > 0)
-            klausel += QStringLiteral(", ");
-        klausel += e.datenFeldName;
-        if (!e.aufsteigend)
-            klausel += QStringLiteral(" DESC");
+        schluessel << (e.aufsteigend ? e.datenFeldName : e.datenFeldName + QStringLiteral(" DESC"));
     }
-    return klausel + QStringLiteral(" ;");
+    for (const QString& spalte : zuletzt) {
+        if (!istSpaltenName(spalte))
+            throw DatabaseError(QStringLiteral("Ungültiger Feldname zum Sortieren: \"%1\"").arg(spalte));
+        schluessel << spalte;
+    }
+    if (schluessel.isEmpty())
+        return QStringLiteral(" ;");
+    return anfang + schluessel.join(QStringLiteral(", ")) + QStringLiteral(" ;");
 }
 
 QString leseSortierKlausel(Database& datenbank, const QString& maske, const QString& format,
-                           QStringView listenTeil, const QString& anfang)
+                           QStringView listenTeil, const QString& anfang, const QStringList& zuletzt)
 {
     SqlQuery abfrage(datenbank);
     abfrage.lines() = sortElementeSql(maske, format, listenTeil);
@@ -56,5 +52,5 @@ QString leseSortierKlausel(Database& datenbank, const QString& maske, const QStr
         e.lese(abfrage);
         elemente.append(e);
     }
-    return sortierKlausel(elemente, anfang);
+    return sortierKlausel(elemente, anfang, zuletzt);
 }

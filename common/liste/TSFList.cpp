@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <utility>
 
 TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const QString& arbeitsOrdner,
                  Variante variante, QWidget* elternFenster)
@@ -35,8 +36,8 @@ TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const Q
     , m_exportOrdner(arbeitsOrdner)
     , m_eigenerDrucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , m_drucker(m_eigenerDrucker.get())
+    , m_elternFenster(elternFenster)
 {
-    m_anzeige = new TListDisplay(*this, elternFenster);
 }
 
 TSFList::~TSFList()
@@ -46,6 +47,8 @@ TSFList::~TSFList()
 
 TListDisplay& TSFList::anzeige()
 {
+    if (!m_anzeige)
+        m_anzeige = new TListDisplay(*this, m_elternFenster);
     return *m_anzeige;
 }
 
@@ -94,6 +97,25 @@ void TSFList::ListeAnzeigen(const QString& maske, const QString& unterTabelle, c
 void TSFList::ListeAnzeigen(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
                             const QString& format)
 {
+    // A list that could not be read is not shown, not even the one before.
+    if (!liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format)) {
+        anzeige().hide();
+        return;
+    }
+    anzeige().zeigeListe(bildschirmHoehe());
+}
+
+bool TSFList::ListeLesen(const QString& maske, const QString& unterTabelle, const QString& stichName, int stichNr,
+                         bool ausSuche, int anzahlUnterZeilen, const QString& format)
+{
+    m_stichNr = stichNr;
+    m_stichName = stichName;
+    return liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format);
+}
+
+bool TSFList::liesListe(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
+                        const QString& format)
+{
     m_anzahlUnterZeilen = anzahlUnterZeilen;
     m_totale.leeren();
     setzeListe(maske, unterTabelle, format);
@@ -109,20 +131,16 @@ void TSFList::ListeAnzeigen(const QString& maske, const QString& unterTabelle, b
         Dialoge::aktuell().datenbankFehler(fehler);
         bereit = false;
     }
-    // A list that could not be read is not shown, not even the one before.
-    if (!bereit) {
-        m_anzeige->hide();
-        return;
-    }
-    m_anzeige->zeigeListe(bildschirmHoehe());
+    return bereit;
 }
 
 bool TSFList::DatenSortiertHolen(const QString& maske, const QString& format, bool ausSuche)
 {
+    const QStringList schluessel = std::exchange(ZeilenSchluessel, {});
     try {
         if (!ausSuche)
             m_datenAbfrage->add(leseSortierKlausel(m_datenbank, maske, format, ListenTeil::Zeile,
-                                                   QStringLiteral("ORDER BY ")));
+                                                   QStringLiteral("ORDER BY "), schluessel));
         m_datenAbfrage->open();
         m_anzahlListenZeilen = m_datenAbfrage->recordCount();
         m_datenAbfrage->first();
@@ -314,5 +332,5 @@ void TSFList::schreibeExport(const QString& datei, const QString& unterTabelle, 
 
 void TSFList::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
-    m_anzeige->ZeigeFelderInSpracheAn(sprache);
+    anzeige().ZeigeFelderInSpracheAn(sprache);
 }

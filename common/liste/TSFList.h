@@ -4,6 +4,7 @@
 
 #include "db/SqlQuery.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -48,6 +49,14 @@ public:
     int ListenFormatNr = 0;
     QStringList EinzelschussAbfrage;
     QStringList StechschussAbfrage;
+    // When the data query holds one part of a longer list: the running number
+    // of its first row, and the footer's totals of the whole list by field.
+    int ErsteNr = 1;
+    QHash<QString, double> GesamtTotale;
+    // Columns that tell the rows of the next list read apart, sorted on
+    // after the format's keys so that every row has one place among equal
+    // ones; used by that list only.
+    QStringList ZeilenSchluessel;
 
     SqlQuery& UniQuerySF2();
     // The data and sub-list queries run on another database from now on
@@ -59,6 +68,11 @@ public:
     // The preview's call, without competition.
     void ListeAnzeigen(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
                        const QString& format);
+    // As ListeAnzeigen, without the display window, which only the GUI
+    // thread may create: a renderer in a thread of its own draws the list
+    // itself. False when the list could not be read.
+    bool ListeLesen(const QString& maske, const QString& unterTabelle, const QString& stichName, int stichNr,
+                    bool ausSuche, int anzahlUnterZeilen, const QString& format);
     // Prints what the data query holds, pages 1 to letzteSeite.
     void ListeDrucken(const QString& maske, const QString& unterTabelle, int letzteSeite, const QString& format);
     // All pages.
@@ -107,6 +121,8 @@ private:
     friend class ListenDurchlauf;
 
     void beginneListe();
+    bool liesListe(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
+                   const QString& format);
     // Mask, sub-list table and format of the list from now on.
     void setzeListe(const QString& maske, const QString& unterTabelle, const QString& format);
     // The format of the list shown, read once per list for all its repaints.
@@ -146,6 +162,7 @@ private:
 
     std::unique_ptr<QPrinter> m_eigenerDrucker;
     QPrinter* m_drucker;
-    // A parent window may delete the display first.
+    // Created at the first list shown; a parent window may delete it first.
     QPointer<TListDisplay> m_anzeige;
+    QPointer<QWidget> m_elternFenster;
 };

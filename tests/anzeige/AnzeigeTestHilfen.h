@@ -20,23 +20,28 @@ struct HttpAntwort
     int status = 0;
     QByteArray inhalt;
     QByteArray kodierung; // Content-Encoding
+    int stand = -1;       // X-Anzeige-Stand: the change count the page was rendered at
 };
 
 // With `annahme`, the request's own Accept-Encoding: the body comes as sent,
-// not unpacked by Qt.
-inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {})
+// not unpacked by Qt. With `gemeldet`, the change count announced, as a
+// browser sends it when it fetches a page again.
+inline HttpAntwort holen(const QUrl& url, const QByteArray& annahme = {}, int gemeldet = -1)
 {
     static QNetworkAccessManager netz;
     QNetworkRequest anfrage(url);
     if (!annahme.isEmpty())
         anfrage.setRawHeader("Accept-Encoding", annahme);
+    if (gemeldet >= 0)
+        anfrage.setRawHeader("X-Anzeige-Stand", QByteArray::number(gemeldet));
     QNetworkReply* antwort = netz.get(anfrage);
     QEventLoop schleife;
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
     schleife.exec();
+    const QByteArray stand = antwort->rawHeader("X-Anzeige-Stand");
     HttpAntwort ergebnis{antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), antwort->readAll(),
-                         antwort->rawHeader("Content-Encoding")};
+                         antwort->rawHeader("Content-Encoding"), stand.isEmpty() ? -1 : stand.toInt()};
     antwort->deleteLater();
     return ergebnis;
 }

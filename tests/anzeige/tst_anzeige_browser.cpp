@@ -70,13 +70,15 @@ void TstAnzeigeBrowser::ranglisteImDom()
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
     erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
-                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+                                    u"Listenzeile", QStringLiteral("ORDER BY "),
+                                    {QStringLiteral("Nr"), QStringLiteral("DoppelNr1")}));
     erwartet.open();
     QStringList reihenfolge;
     while (erwartet.next())
         reihenfolge << erwartet.value("Name").toString() + ' ' + erwartet.value("Vorname").toString();
     QVERIFY(reihenfolge.size() > 50);
-    QCOMPARE(namen, reihenfolge);
+    // The first page: a hundred rows.
+    QCOMPARE(namen, reihenfolge.mid(0, 100));
 }
 
 void TstAnzeigeBrowser::bildschirmfotos_data()
@@ -127,19 +129,27 @@ void TstAnzeigeBrowser::gespeichertesResultatOhneNeuladen()
     QCOMPARE(browser.auswerten(QStringLiteral("window.marke = 42")).toInt(), 42);
     QTest::qWait(500); // the page's event stream is open
 
-    SqlQuery letzter(*m_db);
-    letzter.add(QStringLiteral("SELECT FIRST 1 Nr, Name, Vorname, Resultat1 FROM Standblatt WHERE Resultat1 > 0 "
-                               "ORDER BY Resultat1, Nr"));
-    letzter.open();
-    QVERIFY(letzter.next());
-    const QString name = letzter.value(1).toString() + ' ' + letzter.value(2).toString();
-    const QString neu = QString::number(letzter.value(3).toInt() + 1);
+    // The last shooter of the first page (his first purchase), one point
+    // better: he stays on the page the browser shows.
+    SqlQuery rangliste(*m_db);
+    rangliste.add(QStringLiteral("SELECT Nr, Name, Vorname, Resultat1, DoppelNr1 FROM Standblatt1 WHERE Resultat1 > 0"));
+    rangliste.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
+                                     u"Listenzeile", QStringLiteral("ORDER BY "),
+                                     {QStringLiteral("Nr"), QStringLiteral("DoppelNr1")}));
+    rangliste.open();
+    QVariantList letzter;
+    for (int zeile = 0; zeile < 100 && rangliste.next(); ++zeile)
+        if (rangliste.value(4).toInt() == 1)
+            letzter = {rangliste.value(0), rangliste.value(1), rangliste.value(2), rangliste.value(3)};
+    QVERIFY(!letzter.isEmpty());
+    const QString name = letzter.at(1).toString() + ' ' + letzter.at(2).toString();
+    const QString neu = QString::number(letzter.at(3).toInt() + 1);
     auto fenster = starteVovazidurarad(m_ordner.path());
     QVERIFY(fenster);
     fenster->show();
     QApplication::setActiveWindow(fenster.get());
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-    feld(fenster.get(), "SchuetzeNr")->setText(letzter.value(0).toString());
+    feld(fenster.get(), "SchuetzeNr")->setText(letzter.at(0).toString());
     fenster->SucheSchuetzeMitNr();
     stichFeld(fenster.get(), 1, "Resultat")->setText(neu);
     QTest::keyClick(feld(fenster.get(), "SchuetzeName"), Qt::Key_F5);

@@ -31,6 +31,20 @@ QJsonObject alsJson(const HttpAntwort& antwort)
     return QJsonDocument::fromJson(antwort.inhalt).object();
 }
 
+// The rows of every page of a ranking, in order.
+QJsonArray alleZeilen(const LaufendeAnzeigetafel& server, const QString& pfad)
+{
+    QJsonArray zeilen;
+    int seiten = 1;
+    for (int seite = 1; seite <= seiten; ++seite) {
+        const QJsonObject liste = alsJson(server.holen(pfad + QStringLiteral("?seite=%1").arg(seite)));
+        seiten = liste.value("seiten").toInt();
+        for (const QJsonValue& zeile : liste.value("zeilen").toArray())
+            zeilen.append(zeile);
+    }
+    return zeilen;
+}
+
 } // namespace
 
 class TstAnzeigetafel : public QObject
@@ -55,6 +69,8 @@ private slots:
     void pdf_data();
     void pdf();
     void gespeichertesResultatLive();
+    void nurGeaenderteRanglisteNeu();
+    void gruppenNachMeldungNeu();
     void stoppSignal();
     void stoppWaehrendVorbereitung();
     void vieleAdressenBehaltenKeinenSpeicher();
@@ -129,9 +145,12 @@ void TstAnzeigetafel::ranglisteInFormatOrdnung()
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
     erwartet.add(leseSortierKlausel(*m_db, QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"),
-                                    u"Listenzeile", QStringLiteral("ORDER BY ")));
+                                    u"Listenzeile", QStringLiteral("ORDER BY "),
+                                    {QStringLiteral("Nr"), QStringLiteral("DoppelNr1")}));
     erwartet.open();
-    const QJsonArray zeilen = liste.value("zeilen").toArray();
+    // A page holds a hundred rows; they follow on the next pages.
+    QVERIFY(liste.value("zeilen").toArray().size() <= 100);
+    const QJsonArray zeilen = alleZeilen(*m_server, QStringLiteral("/api/stich/1"));
     int nr = 0;
     while (erwartet.next()) {
         const QJsonArray zellen = zeilen.at(nr).toObject().value("zellen").toArray();
@@ -323,7 +342,7 @@ void TstAnzeigetafel::veroeffentlichen()
     QVERIFY(!index.contains(QStringLiteral("<script")));
     // The same rows as the server's, and every shooter's page.
     const QJsonObject datei = QJsonDocument::fromJson(dateiInhalt(ziel.filePath(QStringLiteral("api/stich_1.json")))).object();
-    QCOMPARE(datei.value("zeilen"), alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen"));
+    QCOMPARE(datei.value("zeilen").toArray(), alleZeilen(*m_server, QStringLiteral("/api/stich/1")));
     QVERIFY(QString::fromUtf8(dateiInhalt(ziel.filePath(QStringLiteral("schuetze_9001.html"))))
                 .contains(QStringLiteral("&lt;script&gt;")));
     QCOMPARE(QDir(ziel.path()).entryList({QStringLiteral("schuetze_*.html")}).size(), m_anzahlSchuetzen);
@@ -420,7 +439,7 @@ void TstAnzeigetafel::gespeichertesResultatLive()
     QElapsedTimer uhr;
     uhr.start();
     QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: 1"), 2000);
-    const QJsonArray zeilen = alsJson(m_server->holen(QStringLiteral("/api/stich/1"))).value("zeilen").toArray();
+    const QJsonArray zeilen = alleZeilen(*m_server, QStringLiteral("/api/stich/1"));
     QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
     QStringList gezeigt;
     for (const QJsonValue& zeile : zeilen) {
@@ -429,6 +448,57 @@ void TstAnzeigetafel::gespeichertesResultatLive()
             gezeigt << zellen.at(5).toString();
     }
     QCOMPARE(gezeigt, QStringList{neu});
+    strom->abort();
+}
+
+// A result of competition 2 saved: its ranking is rendered again, the
+// first competition's is served as it was rendered before.
+void TstAnzeigetafel::nurGeaenderteRanglisteNeu()
+{
+    const HttpAntwort stich1 = m_server->holen(QStringLiteral("/stich/1"));
+    const HttpAntwort stich2 = m_server->holen(QStringLiteral("/stich/2"));
+    QCOMPARE(stich1.status, 200);
+    QCOMPARE(stich2.status, 200);
+    QVERIFY(stich1.stand >= 0 && stich2.stand >= 0);
+    QNetworkAccessManager netz;
+    QNetworkReply* strom = netz.get(QNetworkRequest(m_server->url(QStringLiteral("/ereignisse"))));
+    QByteArray empfangen;
+    connect(strom, &QNetworkReply::readyRead, this, [&] { empfangen += strom->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: "), 10000);
+    const int vorher = QByteArray(empfangen).split(' ').last().trimmed().toInt();
+    m_db->execute(QStringLiteral("UPDATE Resultate SET Tiefschuss = Tiefschuss + 1 WHERE StichNr = 2 AND SchuetzeNr = "
+                                 "(SELECT FIRST 1 SchuetzeNr FROM Resultate WHERE StichNr = 2 ORDER BY SchuetzeNr)"));
+    const QByteArray erwartet = "data: " + QByteArray::number(vorher + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains(erwartet), 5000);
+    QCOMPARE(m_server->holen(QStringLiteral("/stich/2")).stand, vorher + 1);
+    const HttpAntwort danach1 = m_server->holen(QStringLiteral("/stich/1"));
+    QCOMPARE(danach1.stand, stich1.stand);
+    QCOMPARE(danach1.inhalt, stich1.inhalt);
+    strom->abort();
+}
+
+// A group's result changed: the announcement may come before the group
+// ranking is rendered again, but a browser told of it gets the new version.
+void TstAnzeigetafel::gruppenNachMeldungNeu()
+{
+    const QString pfad = mitWerten(QStringLiteral("/teil/gruppen?art={art}&kategorie={kategorie}"), true);
+    const HttpAntwort vorher = m_server->holen(pfad);
+    QCOMPARE(vorher.status, 200);
+    QNetworkAccessManager netz;
+    QNetworkReply* strom = netz.get(QNetworkRequest(m_server->url(QStringLiteral("/ereignisse"))));
+    QByteArray empfangen;
+    connect(strom, &QNetworkReply::readyRead, this, [&] { empfangen += strom->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: "), 10000);
+    const int stand = QByteArray(empfangen).split(' ').last().trimmed().toInt() + 1;
+    const QString aendern = QStringLiteral("UPDATE Gruppen SET ResultatG = ResultatG + ? WHERE GruppenNameG = ? AND "
+                                           "GruppenArtG = ? AND KategorieG = ?");
+    m_db->execute(aendern, {1, m_werte.value("gruppe"), m_werte.value("art"), m_werte.value("kategorie")});
+    QTRY_VERIFY_WITH_TIMEOUT(empfangen.contains("data: " + QByteArray::number(stand)), 5000);
+    const HttpAntwort danach = holen(m_server->url(pfad), {}, stand);
+    QCOMPARE(danach.status, 200);
+    QCOMPARE(danach.stand, stand);
+    QVERIFY(danach.inhalt != vorher.inhalt);
+    m_db->execute(aendern, {-1, m_werte.value("gruppe"), m_werte.value("art"), m_werte.value("kategorie")});
     strom->abort();
 }
 

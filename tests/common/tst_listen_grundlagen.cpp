@@ -177,21 +177,28 @@ void TstListenGrundlagen::sortierKlausel_data()
 {
     QTest::addColumn<QVector<ListenElement>>("elemente");
     QTest::addColumn<QString>("anfang");
+    QTest::addColumn<QStringList>("zuletzt");
     QTest::addColumn<QString>("klausel");
     QTest::newRow("Verein auf, Resultat ab")
         << QVector<ListenElement>{sortElement("VereinName", true), sortElement("Resultat1", false)}
-        << "ORDER BY " << "ORDER BY VereinName, Resultat1 DESC ;";
-    QTest::newRow("ohne Sortierelemente") << QVector<ListenElement>{} << "ORDER BY " << " ;";
+        << "ORDER BY " << QStringList{} << "ORDER BY VereinName, Resultat1 DESC ;";
+    QTest::newRow("ohne Sortierelemente") << QVector<ListenElement>{} << "ORDER BY " << QStringList{} << " ;";
     QTest::newRow("Unterliste") << QVector<ListenElement>{sortElement("Resultat1", false)} << " ORDER BY "
-                                << " ORDER BY Resultat1 DESC ;";
+                                << QStringList{} << " ORDER BY Resultat1 DESC ;";
+    QTest::newRow("Gleiche nach Schütze") << QVector<ListenElement>{sortElement("Resultat1", false)} << "ORDER BY "
+                                          << QStringList{"Nr", "DoppelNr1"}
+                                          << "ORDER BY Resultat1 DESC, Nr, DoppelNr1 ;";
+    QTest::newRow("nur Schlüssel") << QVector<ListenElement>{} << "ORDER BY " << QStringList{"Nr"}
+                                   << "ORDER BY Nr ;";
 }
 
 void TstListenGrundlagen::sortierKlausel()
 {
     QFETCH(QVector<ListenElement>, elemente);
     QFETCH(QString, anfang);
+    QFETCH(QStringList, zuletzt);
     QFETCH(QString, klausel);
-    QCOMPARE(::sortierKlausel(elemente, anfang), klausel);
+    QCOMPARE(::sortierKlausel(elemente, anfang, zuletzt), klausel);
 }
 
 void TstListenGrundlagen::unzulaessigerSortierName()
@@ -199,6 +206,8 @@ void TstListenGrundlagen::unzulaessigerSortierName()
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
                              ::sortierKlausel({sortElement("Name; DELETE FROM SFSchuetzen", true)},
                                               QStringLiteral("ORDER BY ")));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, ::sortierKlausel({}, QStringLiteral("ORDER BY "),
+                                                             {QStringLiteral("Nr; DROP TABLE SFSchuetzen")}));
 }
 
 void TstListenGrundlagen::gruppenUnterliste_data()

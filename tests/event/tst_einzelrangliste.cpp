@@ -159,6 +159,8 @@ void TstEinzelrangliste::stichAuftrag()
     QCOMPARE(auftrag->zusatzText, zusatz);
     QCOMPARE(auftrag->datenAbfrage.join(QLatin1Char(' ')), sql);
     QVERIFY(auftrag->einzelschussAbfrage.isEmpty());
+    // Equal results follow the shooter and his purchase.
+    QCOMPARE(auftrag->zeilenSchluessel, (QStringList{"Nr", QStringLiteral("DoppelNr%1").arg(nr)}));
 }
 
 void TstEinzelrangliste::vereinsRangliste()
@@ -174,6 +176,7 @@ void TstEinzelrangliste::vereinsRangliste()
     QCOMPARE(m_dialoge->fehlerTexte, QStringList());
     QCOMPARE(liste()->ListenFormat(), QStringLiteral("Rangliste Verein Stich 1"));
     QVERIFY(liste()->UniQuerySF2().sql().contains(QStringLiteral("GesamtResultat > 0")));
+    QVERIFY(liste()->UniQuerySF2().sql().trimmed().endsWith(QStringLiteral(", Nr, DoppelNr1 ;")));
     QCOMPARE(gelisteteNamen(), (QStringList{"Ammann", "Brunner"}));
 }
 
