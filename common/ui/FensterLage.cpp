@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -22,6 +23,10 @@ QSettings einstellungen()
 {
     return QSettings(QStringLiteral("Schuetzenfest"), QCoreApplication::applicationName());
 }
+
+// Title bar and borders come from the window manager and are not known
+// before the first showing; this much is left for them.
+constexpr QMargins geschaetzterRahmen(4, 36, 4, 4);
 
 QSize bildschirmGroesse(const QWidget* fenster)
 {
@@ -91,11 +96,30 @@ bool fensterLageGespeichert(const QWidget* fenster)
 
 bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf)
 {
-    // Title bar and borders come from the window manager and are not known
-    // before the first showing; this much is left for them.
-    const QSize rahmen(8, 40);
+    const QSize rahmen(geschaetzterRahmen.left() + geschaetzterRahmen.right(),
+                       geschaetzterRahmen.top() + geschaetzterRahmen.bottom());
     const QScreen* bildschirm = fenster->screen();
     const QSize platz = bildschirm ? bildschirm->availableGeometry().size() - rahmen : bedarf;
     fenster->resize(bedarf.boundedTo(platz));
     return bedarf.width() <= platz.width() && bedarf.height() <= platz.height();
+}
+
+void holeAufBildschirm(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen();
+    // A window never placed is placed by the window manager, on the screen.
+    if (!bildschirm || !fenster->testAttribute(Qt::WA_Moved))
+        return;
+    const QRect platz = bildschirm->availableGeometry();
+    const QRect innen = fenster->geometry();
+    const QRect aussen = fenster->frameGeometry();
+    const QMargins rahmen = aussen == innen ? geschaetzterRahmen
+                                            : QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                                       aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    const QSize gesamt = innen.size().grownBy(rahmen);
+    // Right and bottom first, so that a window larger than the screen keeps its title bar on it.
+    const int x = qMax(platz.left(), qMin(fenster->x(), platz.right() + 1 - gesamt.width()));
+    const int y = qMax(platz.top(), qMin(fenster->y(), platz.bottom() + 1 - gesamt.height()));
+    if (QPoint(x, y) != fenster->pos())
+        fenster->move(x, y);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+// Where a window's controls stand on the screen, as the operator sees them.
+#include <QRect>
+#include <QScrollArea>
+#include <QWidget>
+
+// The widget's area in screen coordinates.
+inline QRect globalRechteck(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The control scrolled into view where its window scrolls; false when the
+// operator could still not see all of it within `platz` (the screen's free area).
+inline bool erreichbar(QWidget* steuerelement, const QRect& platz)
+{
+    QRect sichtbar = platz.intersected(globalRechteck(steuerelement->window()));
+    for (QWidget* w = steuerelement->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* rollbereich = qobject_cast<QScrollArea*>(w)) {
+            rollbereich->ensureWidgetVisible(steuerelement, 0, 0);
+            sichtbar = sichtbar.intersected(globalRechteck(rollbereich->viewport()));
+        }
+    return steuerelement->isVisible() && sichtbar.contains(globalRechteck(steuerelement));
+}
