@@ -25,8 +25,9 @@ QSettings einstellungen()
 }
 
 // Title bar and borders come from the window manager and are not known
-// before the first showing; this much is left for them.
-constexpr QMargins geschaetzterRahmen(4, 36, 4, 4);
+// before the first showing; this much is left for them (some window managers
+// add a handle below the window).
+constexpr QMargins geschaetzterRahmen(4, 32, 4, 8);
 
 QSize bildschirmGroesse(const QWidget* fenster)
 {
@@ -107,19 +108,23 @@ bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf)
 void holeAufBildschirm(QWidget* fenster)
 {
     const QScreen* bildschirm = fenster->screen();
-    // A window never placed is placed by the window manager, on the screen.
-    if (!bildschirm || !fenster->testAttribute(Qt::WA_Moved))
-        return;
-    const QRect platz = bildschirm->availableGeometry();
     const QRect innen = fenster->geometry();
     const QRect aussen = fenster->frameGeometry();
-    const QMargins rahmen = aussen == innen ? geschaetzterRahmen
+    // A window that has no place yet gets one from the window manager.
+    const bool gerahmt = aussen != innen;
+    if (!bildschirm || (!gerahmt && !fenster->testAttribute(Qt::WA_Moved)))
+        return;
+    const QMargins rahmen = !gerahmt ? geschaetzterRahmen
                                             : QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
                                                        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-    const QSize gesamt = innen.size().grownBy(rahmen);
-    // Right and bottom first, so that a window larger than the screen keeps its title bar on it.
-    const int x = qMax(platz.left(), qMin(fenster->x(), platz.right() + 1 - gesamt.width()));
-    const int y = qMax(platz.top(), qMin(fenster->y(), platz.bottom() + 1 - gesamt.height()));
-    if (QPoint(x, y) != fenster->pos())
-        fenster->move(x, y);
+    // Where the inner area may lie so that the frame lies on the free area;
+    // left and top win over right and bottom, so that a window larger than
+    // the screen keeps its title bar on it.
+    const QRect erlaubt = bildschirm->availableGeometry().marginsRemoved(rahmen);
+    const int x = qMax(erlaubt.left(), qMin(innen.left(), erlaubt.right() + 1 - innen.width()));
+    const int y = qMax(erlaubt.top(), qMin(innen.top(), erlaubt.bottom() + 1 - innen.height()));
+    // Moved by the difference: before the window manager has framed a new
+    // window, its position is that of its inner area, afterwards of its frame.
+    if (const QPoint verschiebung = QPoint(x, y) - innen.topLeft(); !verschiebung.isNull())
+        fenster->move(fenster->pos() + verschiebung);
 }

@@ -44,7 +44,8 @@ void RollMaske::passeFensterAn()
 {
     // A window whose size neither its code nor an earlier start set takes
     // the size its mask would give it without the scroll area.
-    const QSize groesse = m_fenster->testAttribute(Qt::WA_Resized) ? m_fenster->size() : widget()->sizeHint();
+    const QSize vorher = m_fenster->size();
+    const QSize groesse = m_fenster->testAttribute(Qt::WA_Resized) ? vorher : widget()->sizeHint();
     QSize gewuenscht = groesse.expandedTo(bedarf());
     if (!setzePassendeGroesse(m_fenster, gewuenscht)) {
         // The scroll bar one way takes no room from the mask the other way.
@@ -56,7 +57,9 @@ void RollMaske::passeFensterAn()
             gewuenscht.rheight() += balken;
         setzePassendeGroesse(m_fenster, gewuenscht);
     }
-    holeAufBildschirm(m_fenster);
+    // A place from an earlier start lay on this screen at the size it had then.
+    if (!fensterLageGespeichert(m_fenster) || m_fenster->size() != vorher)
+        holeAufBildschirm(m_fenster);
 }
 
 int RollMaske::balkenBreite() const
