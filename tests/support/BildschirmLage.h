@@ -2,6 +2,7 @@
 
 // Where a window's controls stand on the screen, as the operator sees them.
 #include <QRect>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -22,4 +23,14 @@ inline bool erreichbar(QWidget* steuerelement, const QRect& platz)
             sichtbar = sichtbar.intersected(globalRechteck(rollbereich->viewport()));
         }
     return steuerelement->isVisible() && sichtbar.contains(globalRechteck(steuerelement));
+}
+
+// The window `abstand` pixels below its opener's top left corner, or higher
+// where the screen's free area would cut it there, and on that area.
+inline bool unterDemOeffner(const QWidget* fenster, const QWidget* oeffner, int abstand)
+{
+    const QRect platz = fenster->screen()->availableGeometry();
+    return fenster->x() == oeffner->x() && fenster->y() <= oeffner->y() + abstand
+           && (fenster->y() == oeffner->y() + abstand || fenster->frameGeometry().bottom() > platz.bottom() - 16)
+           && platz.contains(fenster->frameGeometry());
 }
