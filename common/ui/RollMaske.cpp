@@ -16,6 +16,9 @@ RollMaske::RollMaske(QWidget* fenster, QWidget* maske, Lage lage)
     setFrameShape(QFrame::NoFrame);
     setWidget(maske);
     setWidgetResizable(true);
+    // The window's own background shows through, as it did behind the mask.
+    viewport()->setAutoFillBackground(false);
+    maske->setAutoFillBackground(false);
     if (auto* hauptfenster = qobject_cast<QMainWindow*>(fenster)) {
         hauptfenster->setCentralWidget(this);
     } else {

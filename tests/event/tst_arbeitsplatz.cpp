@@ -506,8 +506,8 @@ void TstArbeitsplatz::fensterPassenAufDenBildschirm()
                                                      .arg(rahmen.height())));
     for (const QString& knopf : knoepfe)
         QVERIFY2(erreichbar(control<QWidget>(w, knopf.toLatin1().constData()), platz), qPrintable(knopf));
-    if (fenster == u"TSFVereine")
-        bildschirmfoto(QStringLiteral("vereine_mit_taskleiste.png"));
+    if (fenster == u"TSFVereine" || fenster == u"TListDisplay")
+        bildschirmfoto(fenster.toLower() + QStringLiteral("_mit_taskleiste.png"));
     w->close();
 }
 
