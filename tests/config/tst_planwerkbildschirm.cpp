@@ -43,7 +43,6 @@ private:
     // The window as the operator opens it: from the main window, the
     // definitions hub or, for the elements of a list format, the list formats.
     QWidget* oeffne(const QString& name);
-    void klicke(const QWidget* fenster, const char* knopf);
 
     QTemporaryDir m_ordner;
     std::unique_ptr<Taskleiste> m_leiste;
@@ -73,11 +72,6 @@ void TstPlanwerkBildschirm::cleanupTestCase()
     if (m_planwerk)
         m_planwerk->close();
     m_planwerk.reset();
-}
-
-void TstPlanwerkBildschirm::klicke(const QWidget* fenster, const char* knopf)
-{
-    QTest::mouseClick(control<QPushButton>(fenster, knopf), Qt::LeftButton);
 }
 
 QWidget* TstPlanwerkBildschirm::oeffne(const QString& name)
