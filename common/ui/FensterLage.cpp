@@ -115,8 +115,8 @@ void holeAufBildschirm(QWidget* fenster)
     if (!bildschirm || (!gerahmt && !fenster->testAttribute(Qt::WA_Moved)))
         return;
     const QMargins rahmen = !gerahmt ? geschaetzterRahmen
-                                            : QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
-                                                       aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+                                     : QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                                aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
     // Where the inner area may lie so that the frame lies on the free area;
     // left and top win over right and bottom, so that a window larger than
     // the screen keeps its title bar on it.

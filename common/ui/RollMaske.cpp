@@ -28,7 +28,9 @@ RollMaske::RollMaske(QWidget* fenster, QWidget* maske, Lage lage)
     }
     // A mask of a fixed size leaves nothing to show in a larger window but
     // the scroll bars of a smaller screen.
-    const auto hoechstens = [balken = balkenBreite()](int masse) { return masse < QWIDGETSIZE_MAX ? masse + balken : masse; };
+    const auto hoechstens = [balken = balkenBreite()](int masse) {
+        return masse < QWIDGETSIZE_MAX ? masse + balken : masse;
+    };
     fenster->setMaximumSize(hoechstens(maske->maximumWidth()), hoechstens(maske->maximumHeight()));
     // Installed before the stored place's keeper, this filter sees a showing
     // after that place is back.
