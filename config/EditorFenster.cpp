@@ -7,6 +7,7 @@
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
+#include "ui/RollMaske.h"
 #include "ui/SprachAnwendung.h"
 #include "text/SpaltenTitel.h"
 #include "ui/SqlGridModell.h"
@@ -64,10 +65,13 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     m_grid->setModel(m_modell);
     erlaubeSortieren(m_grid);
 
-    auto* haupt = new QHBoxLayout(this);
+    auto* inhalt = new QWidget;
+    auto* haupt = new QHBoxLayout(inhalt);
     haupt->addLayout(links, 3);
     haupt->addLayout(hinweise);
     haupt->addWidget(m_grid, 4);
+    // A long mask (a format element's) is taller than a laptop's screen.
+    new RollMaske(this, inhalt, RollMaske::Lage::Frei);
 
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &EditorFenster::DBGridSFDblClick);
     connect(speichern, &QPushButton::clicked, this, &EditorFenster::ButtonSpeichernClick);

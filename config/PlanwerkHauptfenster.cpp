@@ -9,7 +9,7 @@
 #include "ui/KonfigurationLesen.h"
 #include "text/ProgrammSprache.h"
 #include "ui/Dialoge.h"
-#include "ui/FensterLage.h"
+#include "ui/RollMaske.h"
 #include "ui/FestDatenbank.h"
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
@@ -30,13 +30,12 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
     // The program has always called this window by the event program's name.
     setObjectName(QStringLiteral("TSFSchuetzen"));
     setWindowTitle(QStringLiteral("Vovazidurarad Konfiguration / Configuration du tir              4.3"));
-    auto* inhalt = new QWidget(this);
+    auto* inhalt = new QWidget;
     auto* layout = new QVBoxLayout(inhalt);
     auto* einstellungen = knopf(inhalt, "ButtonEinstellungen", QStringLiteral("Einstellungen des Vovazidurarades"));
     auto* sprache = knopf(inhalt, "ButtonSprache", QStringLiteral("Français"));
     layout->addWidget(einstellungen);
     layout->addWidget(sprache);
-    setCentralWidget(inhalt);
     connect(einstellungen, &QPushButton::clicked, this, [this] {
         if (auto* hub = findChild<QWidget*>(QStringLiteral("TFestDefinitionen"), Qt::FindDirectChildrenOnly)) {
             hub->show();
@@ -49,8 +48,8 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
     // buttons alone would cut it to "Vovazi…".
     QFont titelSchrift = font();
     titelSchrift.setBold(true);
-    setMinimumWidth(QFontMetrics(titelSchrift).horizontalAdvance(windowTitle()) * 6 / 5 + 120);
-    merkeFensterLage(this);
+    inhalt->setMinimumWidth(QFontMetrics(titelSchrift).horizontalAdvance(windowTitle()) * 6 / 5 + 120);
+    new RollMaske(this, inhalt, RollMaske::Lage::Gemerkt);
     Dialoge::setzeHauptfenster(this);
 }
 

@@ -4,7 +4,7 @@
 
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
-#include "ui/FensterLage.h"
+#include "ui/RollMaske.h"
 #include "ui/SprachAnwendung.h"
 #include "zeichnen/BildschirmFlaeche.h"
 
@@ -78,11 +78,12 @@ TListDisplay::TListDisplay(TSFList& liste, QWidget* parent)
     knoepfe->addWidget(m_drucken);
     knoepfe->addWidget(m_export);
     knoepfe->addStretch();
-    auto* aufbau = new QVBoxLayout(this);
+    auto* inhalt = new QWidget;
+    auto* aufbau = new QVBoxLayout(inhalt);
     aufbau->addLayout(knoepfe);
     aufbau->addWidget(m_rollbereich);
+    new RollMaske(this, inhalt, RollMaske::Lage::Gemerkt);
     resize(fensterBreite, 600);
-    merkeFensterLage(this);
 }
 
 void TListDisplay::zeigeListe(int hoehePixel)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -22,6 +23,11 @@ QSettings einstellungen()
 {
     return QSettings(QStringLiteral("Schuetzenfest"), QCoreApplication::applicationName());
 }
+
+// Title bar and borders come from the window manager and are not known
+// before the first showing; this much is left for them (some window managers
+// add a handle below the window).
+constexpr QMargins geschaetzterRahmen(4, 32, 4, 8);
 
 QSize bildschirmGroesse(const QWidget* fenster)
 {
@@ -91,11 +97,34 @@ bool fensterLageGespeichert(const QWidget* fenster)
 
 bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf)
 {
-    // Title bar and borders come from the window manager and are not known
-    // before the first showing; this much is left for them.
-    const QSize rahmen(8, 40);
+    const QSize rahmen(geschaetzterRahmen.left() + geschaetzterRahmen.right(),
+                       geschaetzterRahmen.top() + geschaetzterRahmen.bottom());
     const QScreen* bildschirm = fenster->screen();
     const QSize platz = bildschirm ? bildschirm->availableGeometry().size() - rahmen : bedarf;
     fenster->resize(bedarf.boundedTo(platz));
     return bedarf.width() <= platz.width() && bedarf.height() <= platz.height();
+}
+
+void holeAufBildschirm(QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster->screen();
+    const QRect innen = fenster->geometry();
+    const QRect aussen = fenster->frameGeometry();
+    // A window that has no place yet gets one from the window manager.
+    const bool gerahmt = aussen != innen;
+    if (!bildschirm || (!gerahmt && !fenster->testAttribute(Qt::WA_Moved)))
+        return;
+    const QMargins rahmen = !gerahmt ? geschaetzterRahmen
+                                     : QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                                                aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    // Where the inner area may lie so that the frame lies on the free area;
+    // left and top win over right and bottom, so that a window larger than
+    // the screen keeps its title bar on it.
+    const QRect erlaubt = bildschirm->availableGeometry().marginsRemoved(rahmen);
+    const int x = qMax(erlaubt.left(), qMin(innen.left(), erlaubt.right() + 1 - innen.width()));
+    const int y = qMax(erlaubt.top(), qMin(innen.top(), erlaubt.bottom() + 1 - innen.height()));
+    // Moved by the difference: before the window manager has framed a new
+    // window, its position is that of its inner area, afterwards of its frame.
+    if (const QPoint verschiebung = QPoint(x, y) - innen.topLeft(); !verschiebung.isNull())
+        fenster->move(fenster->pos() + verschiebung);
 }

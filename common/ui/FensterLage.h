@@ -16,3 +16,8 @@ bool fensterLageGespeichert(const QWidget* fenster);
 // Gives a window the size its content needs, but never more than the available
 // area of its screen; false when it had to be made smaller (its content then scrolls).
 bool setzePassendeGroesse(QWidget* fenster, const QSize& bedarf);
+// Moves a window so that its whole frame lies on the available area of its
+// screen, as far as its size allows; a window not yet shown is only moved
+// when its code or an earlier start gave it a place (otherwise the window
+// manager places it).
+void holeAufBildschirm(QWidget* fenster);

@@ -6,9 +6,9 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "liste/TSFList.h"
-#include "ui/FensterLage.h"
 #include "ui/LeseListe.h"
 #include "ui/MaskenBausteine.h"
+#include "ui/RollMaske.h"
 #include "ui/SqlGridModell.h"
 
 #include <QCloseEvent>
@@ -59,41 +59,41 @@ TSFGruppen::TSFGruppen(TSFSchuetzen& schuetzen)
     verbinde();
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
-    merkeFensterLage(this);
     hide();
 }
 
 void TSFGruppen::baueMaske()
 {
-    resize(760, 560);
-    auto* verein = m_beschriftungen.merke(new QLabel(QStringLiteral("Verein"), this), 359, QStringLiteral("Verein"));
+    auto* maske = new QWidget;
+    maske->setMinimumSize(760, 560);
+    auto* verein = m_beschriftungen.merke(new QLabel(QStringLiteral("Verein"), maske), 359, QStringLiteral("Verein"));
     verein->setGeometry(8, 4, 200, 16);
-    platziere<QLineEdit>(this, "VereinOrt", 8, 20, 160, 22)->setReadOnly(true);
-    platziere<QLineEdit>(this, "VereinName", 172, 20, 220, 22)->setReadOnly(true);
+    platziere<QLineEdit>(maske, "VereinOrt", 8, 20, 160, 22)->setReadOnly(true);
+    platziere<QLineEdit>(maske, "VereinName", 172, 20, 220, 22)->setReadOnly(true);
 
     auto* artLabel =
-        m_beschriftungen.merke(new QLabel(QStringLiteral("Gruppen-Art"), this), 843, QStringLiteral("Gruppen-Art"));
+        m_beschriftungen.merke(new QLabel(QStringLiteral("Gruppen-Art"), maske), 843, QStringLiteral("Gruppen-Art"));
     artLabel->setObjectName(QStringLiteral("LabelGruppenArt"));
     artLabel->setGeometry(8, 46, 160, 16);
-    platziere<QComboBox>(this, "GruppenArt", 8, 62, 160, 22);
+    platziere<QComboBox>(maske, "GruppenArt", 8, 62, 160, 22);
     auto* katLabel =
-        m_beschriftungen.merke(new QLabel(QStringLiteral("Kategorie"), this), 844, QStringLiteral("Kategorie"));
+        m_beschriftungen.merke(new QLabel(QStringLiteral("Kategorie"), maske), 844, QStringLiteral("Kategorie"));
     katLabel->setObjectName(QStringLiteral("LabelWaffenKategorie"));
     katLabel->setGeometry(172, 46, 160, 16);
-    platziere<QComboBox>(this, "WaffenKategorie", 172, 62, 160, 22);
+    platziere<QComboBox>(maske, "WaffenKategorie", 172, 62, 160, 22);
 
-    feldMitTitel(m_beschriftungen, this, "GruppeName", 845, QStringLiteral("Gruppen-Name"), 8, 88, 200);
-    feldMitTitel(m_beschriftungen, this, "MaxSchuetzen", 846, QStringLiteral("Max."), 212, 88, 40)->setReadOnly(true);
-    feldMitTitel(m_beschriftungen, this, "AnzahlSchuetzen", 847, QStringLiteral("Anzahl"), 256, 88, 50)->setReadOnly(true);
-    feldMitTitel(m_beschriftungen, this, "Resultat", 386, QStringLiteral("Resultat"), 310, 88, 70)->setReadOnly(true);
-    feldMitTitel(m_beschriftungen, this, "Tiefschuesse", 848, QStringLiteral("Tiefsch."), 384, 88, 50)->setReadOnly(true);
-    feldMitTitel(m_beschriftungen, this, "Rangfolge", 849, QStringLiteral("Rangfolge"), 8, 130, 70);
-    feldMitTitel(m_beschriftungen, this, "Preis", 850, QStringLiteral("Preis"), 82, 130, 120);
-    feldMitTitel(m_beschriftungen, this, "Bemerkungen", 450, QStringLiteral("Bemerkungen"), 206, 130, 228);
+    feldMitTitel(m_beschriftungen, maske, "GruppeName", 845, QStringLiteral("Gruppen-Name"), 8, 88, 200);
+    feldMitTitel(m_beschriftungen, maske, "MaxSchuetzen", 846, QStringLiteral("Max."), 212, 88, 40)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, maske, "AnzahlSchuetzen", 847, QStringLiteral("Anzahl"), 256, 88, 50)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, maske, "Resultat", 386, QStringLiteral("Resultat"), 310, 88, 70)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, maske, "Tiefschuesse", 848, QStringLiteral("Tiefsch."), 384, 88, 50)->setReadOnly(true);
+    feldMitTitel(m_beschriftungen, maske, "Rangfolge", 849, QStringLiteral("Rangfolge"), 8, 130, 70);
+    feldMitTitel(m_beschriftungen, maske, "Preis", 850, QStringLiteral("Preis"), 82, 130, 120);
+    feldMitTitel(m_beschriftungen, maske, "Bemerkungen", 450, QStringLiteral("Bemerkungen"), 206, 130, 228);
     for (const char* name : {"Einzelresultate", "Streichresultate", "GruppenChefNr"})
-        platziere<QLineEdit>(this, name, 0, 0, 10, 10)->hide();
+        platziere<QLineEdit>(maske, name, 0, 0, 10, 10)->hide();
 
-    auto* chef = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppenchef"), this), 851,
+    auto* chef = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppenchef"), maske), 851,
                                         QStringLiteral("Gruppenchef"));
     chef->setObjectName(QStringLiteral("BoxGruppenChef"));
     chef->setGeometry(440, 4, 312, 200);
@@ -106,19 +106,19 @@ void TSFGruppen::baueMaske()
     feldMitTitel(m_beschriftungen, chef, "ChefMail", 487, QStringLiteral("Mail"), 6, 144, 300);
 
     m_gruppenModell = new SqlGridModell(this);
-    m_gruppenGrid = grid(this, "DBGridGruppen", m_gruppenModell, 8, 176, 426, 150);
-    auto* anzahl = platziere<QLabel>(this, "AnzahlRecords", 8, 328, 200, 16);
+    m_gruppenGrid = grid(maske, "DBGridGruppen", m_gruppenModell, 8, 176, 426, 150);
+    auto* anzahl = platziere<QLabel>(maske, "AnzahlRecords", 8, 328, 200, 16);
     anzahl->clear();
     m_mitgliederModell = new SqlGridModell(this);
-    m_mitgliederGrid = grid(this, "DBGridMitglieder", m_mitgliederModell, 8, 348, 426, 130);
+    m_mitgliederGrid = grid(maske, "DBGridMitglieder", m_mitgliederModell, 8, 348, 426, 130);
 
-    knopf(m_beschriftungen, this, "ButtonSpeichern", 853, QStringLiteral("Gruppe Speichern"), 8, 484, 140);
-    knopf(m_beschriftungen, this, "ButtonClear", 854, QStringLiteral("Clear / Neuer Eintrag"), 152, 484, 140);
-    knopf(m_beschriftungen, this, "ButtonLoeschen", 855, QStringLiteral("Gruppe Löschen"), 296, 484, 138);
-    knopf(m_beschriftungen, this, "ButtonNameAendern", 856, QStringLiteral("Name ändern (neuer Name in Bemerkungen)"), 8, 512, 284);
-    knopf(m_beschriftungen, this, "ButtonNeuRechnen", 857, QStringLiteral("Alle Gruppen neu rechnen"), 296, 512, 138);
+    knopf(m_beschriftungen, maske, "ButtonSpeichern", 853, QStringLiteral("Gruppe Speichern"), 8, 484, 140);
+    knopf(m_beschriftungen, maske, "ButtonClear", 854, QStringLiteral("Clear / Neuer Eintrag"), 152, 484, 140);
+    knopf(m_beschriftungen, maske, "ButtonLoeschen", 855, QStringLiteral("Gruppe Löschen"), 296, 484, 138);
+    knopf(m_beschriftungen, maske, "ButtonNameAendern", 856, QStringLiteral("Name ändern (neuer Name in Bemerkungen)"), 8, 512, 284);
+    knopf(m_beschriftungen, maske, "ButtonNeuRechnen", 857, QStringLiteral("Alle Gruppen neu rechnen"), 296, 512, 138);
 
-    auto* art = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Liste"), this), 858, QStringLiteral("Liste"));
+    auto* art = m_beschriftungen.merke(new QGroupBox(QStringLiteral("Liste"), maske), 858, QStringLiteral("Liste"));
     art->setObjectName(QStringLiteral("BoxListenArt"));
     art->setGeometry(440, 210, 312, 44);
     const auto auswahlKnopf = [this](QWidget* eltern, const char* name, int eintrag, const QString& text, QRect ort) {
@@ -131,7 +131,7 @@ void TSFGruppen::baueMaske()
         auswahlKnopf(art, "RadioDetaillierteListe", 860, QStringLiteral("Detaillierte Liste"), QRect(150, 18, 156, 20));
     detail->setChecked(true);
     auto* auswahl =
-        m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppen"), this), 479, QStringLiteral("Gruppen"));
+        m_beschriftungen.merke(new QGroupBox(QStringLiteral("Gruppen"), maske), 479, QStringLiteral("Gruppen"));
     auswahl->setObjectName(QStringLiteral("BoxGruppenAuswahl"));
     auswahl->setGeometry(440, 258, 312, 90);
     auswahlKnopf(auswahl, "RadioAlleGruppen", 861, QStringLiteral("Alle Gruppen"), QRect(6, 18, 300, 16));
@@ -142,12 +142,13 @@ void TSFGruppen::baueMaske()
     rangiert->setChecked(true);
     auswahlKnopf(auswahl, "RadioNurVerein", 864, QStringLiteral("Nur aktueller Verein"), QRect(6, 72, 300, 16));
 
-    knopf(m_beschriftungen, this, "ButtonRangliste", 865, QStringLiteral("Gruppen-Rangliste der Kategorie"), 440, 352, 312);
-    knopf(m_beschriftungen, this, "ButtonStandblatt", 866, QStringLiteral("Alle Standblätter drucken"), 440, 380, 154);
-    knopf(m_beschriftungen, this, "ButtonNur1Standblatt", 867, QStringLiteral("Markiertes Standblatt drucken"), 598, 380, 154);
-    knopf(m_beschriftungen, this, "ButtonEtikette", 823, QStringLiteral("Adressetikette drucken"), 440, 408, 154);
-    knopf(m_beschriftungen, this, "ButtonSuchen", 471, QStringLiteral("Such-Anfrage stellen"), 598, 408, 154);
-    knopf(m_beschriftungen, this, "ButtonAlleEtiketten", 868, QStringLiteral("Etiketten für alle Gruppen drucken"), 440, 436, 312);
+    knopf(m_beschriftungen, maske, "ButtonRangliste", 865, QStringLiteral("Gruppen-Rangliste der Kategorie"), 440, 352, 312);
+    knopf(m_beschriftungen, maske, "ButtonStandblatt", 866, QStringLiteral("Alle Standblätter drucken"), 440, 380, 154);
+    knopf(m_beschriftungen, maske, "ButtonNur1Standblatt", 867, QStringLiteral("Markiertes Standblatt drucken"), 598, 380, 154);
+    knopf(m_beschriftungen, maske, "ButtonEtikette", 823, QStringLiteral("Adressetikette drucken"), 440, 408, 154);
+    knopf(m_beschriftungen, maske, "ButtonSuchen", 471, QStringLiteral("Such-Anfrage stellen"), 598, 408, 154);
+    knopf(m_beschriftungen, maske, "ButtonAlleEtiketten", 868, QStringLiteral("Etiketten für alle Gruppen drucken"), 440, 436, 312);
+    new RollMaske(this, maske, RollMaske::Lage::Gemerkt);
 }
 
 void TSFGruppen::verbinde()

@@ -6,6 +6,7 @@
 #include "db/FirebirdEnvironment.h"
 #include "ui/Dialoge.h"
 #include "ui/MaskenBausteine.h"
+#include "ui/RollMaske.h"
 #include "ui/SprachAnwendung.h"
 #include "ui/SprachTabelleLaden.h"
 
@@ -29,35 +30,38 @@ TFSEinstellungen::TFSEinstellungen(TSFSchuetzen* hauptfenster)
 
 void TFSEinstellungen::baueMaske()
 {
-    setFixedSize(560, 400);
-    mitText<QLabel>(this, "LabelLaufwerk", QStringLiteral("Laufwerk für Datensicherung"), 12, 12, 300, 22);
-    eingabe(this, "SaveDir", 12, 34, 300, 22);
-    mitText<QPushButton>(this, "ButtonSaveLaufwerk", QStringLiteral("Laufwerk / Ordner für Datensicherung wählen"), 320,
+    auto* maske = new QWidget;
+    maske->setFixedSize(560, 400);
+    mitText<QLabel>(maske, "LabelLaufwerk", QStringLiteral("Laufwerk für Datensicherung"), 12, 12, 300, 22);
+    eingabe(maske, "SaveDir", 12, 34, 300, 22);
+    mitText<QPushButton>(maske, "ButtonSaveLaufwerk", QStringLiteral("Laufwerk / Ordner für Datensicherung wählen"), 320,
                          32, 228, 26);
-    mitText<QLabel>(this, "LabelNetzwerk1", QStringLiteral("Zugriff übers Netzwerk: Ordner der Datenbank via Netzwerk"),
+    mitText<QLabel>(maske, "LabelNetzwerk1", QStringLiteral("Zugriff übers Netzwerk: Ordner der Datenbank via Netzwerk"),
                     12, 70, 536, 22);
-    eingabe(this, "NetzwerkOrdner", 12, 92, 300, 22);
-    mitText<QPushButton>(this, "ButtonNetzwerk", QStringLiteral("PC + Ordner für Netzwerkzugriff wählen"), 320, 90, 228,
+    eingabe(maske, "NetzwerkOrdner", 12, 92, 300, 22);
+    mitText<QPushButton>(maske, "ButtonNetzwerk", QStringLiteral("PC + Ordner für Netzwerkzugriff wählen"), 320, 90, 228,
                          26);
     auto* hinweis = mitText<QLabel>(
-        this, "LabelNetzwerk2",
+        maske, "LabelNetzwerk2",
         QStringLiteral("Für den Zugriff auf einen anderen PC muss dort der Firebird-Datenbankserver vollständig "
                        "installiert sein"),
         12, 118, 536, 34);
     hinweis->setWordWrap(true);
-    mitText<QCheckBox>(this, "ClearNachSpeichern",
+    mitText<QCheckBox>(maske, "ClearNachSpeichern",
                        QStringLiteral("Maske automatisch leeren nach Speichern + Stbl. drucken"), 12, 160, 536, 22);
-    mitText<QCheckBox>(this, "ScrollAktiv", QStringLiteral("Maske mit Rollbalken für kleinen Bildschirm"), 12, 186, 536,
+    mitText<QCheckBox>(maske, "ScrollAktiv", QStringLiteral("Maske mit Rollbalken für kleinen Bildschirm"), 12, 186, 536,
                        22);
-    mitText<QLabel>(this, "LabelOpFs", QStringLiteral("Falls für Obligatorisch und Feldschiessen eingestellt:"), 12,
+    mitText<QLabel>(maske, "LabelOpFs", QStringLiteral("Falls für Obligatorisch und Feldschiessen eingestellt:"), 12,
                     220, 536, 22);
-    mitText<QRadioButton>(this, "RadioOP", QStringLiteral("Standblatt / Karte drucken für Obligatorisch"), 12, 242, 536,
+    mitText<QRadioButton>(maske, "RadioOP", QStringLiteral("Standblatt / Karte drucken für Obligatorisch"), 12, 242, 536,
                           22);
-    mitText<QRadioButton>(this, "RadioFS", QStringLiteral("Standblatt / Karte drucken für Feldschiessen"), 12, 266, 536,
+    mitText<QRadioButton>(maske, "RadioFS", QStringLiteral("Standblatt / Karte drucken für Feldschiessen"), 12, 266, 536,
                           22);
-    mitText<QPushButton>(this, "ButtonDruckerEinrichten", QStringLiteral("Drucker einrichten"), 12, 310, 200, 26);
-    mitText<QPushButton>(this, "ButtonSprache", QStringLiteral("Français"), 220, 310, 120, 26);
-    mitText<QPushButton>(this, "ButtonAendern", QStringLiteral("Aenderungen Speichern"), 348, 360, 200, 26);
+    mitText<QPushButton>(maske, "ButtonDruckerEinrichten", QStringLiteral("Drucker einrichten"), 12, 310, 200, 26);
+    mitText<QPushButton>(maske, "ButtonSprache", QStringLiteral("Français"), 220, 310, 120, 26);
+    mitText<QPushButton>(maske, "ButtonAendern", QStringLiteral("Aenderungen Speichern"), 348, 360, 200, 26);
+
+    new RollMaske(this, maske, RollMaske::Lage::Frei);
 
     const std::pair<const char*, void (TFSEinstellungen::*)()> knoepfe[] = {
         {"ButtonSaveLaufwerk", &TFSEinstellungen::ButtonSaveLaufwerkClick},

@@ -6,6 +6,7 @@
 #include "db/SqlQuery.h"
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
+#include "ui/RollMaske.h"
 #include "ui/SqlGridModell.h"
 
 #include <QComboBox>
@@ -87,7 +88,8 @@ TSFSuchen::TSFSuchen(Database& datenbank, const SprachTabelle& sprache, TSFList&
 
 void TSFSuchen::baueMaske()
 {
-    auto* maske = new QGridLayout(this);
+    auto* inhalt = new QWidget;
+    auto* maske = new QGridLayout(inhalt);
 
     m_labelFeld = beschriftung(this, "LabelFeldName", QString());
     m_labelKrit = beschriftung(this, "LabelSuchKrit", QString());
@@ -150,6 +152,8 @@ void TSFSuchen::baueMaske()
     maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelDoppelklick", QStringLiteral("^  Doppelklick  ^")), 879, QStringLiteral("^  Doppelklick  ^")), 11, 0);
     maske->addWidget(m_beschriftungen.merke(knopf(this, "BUttonLoeschen", QStringLiteral("Gespeicherte Abfrage löschen")), 880, QStringLiteral("Gespeicherte Abfrage löschen")), 11, 1);
     maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Clear / Neue Abfrage  F11")), 881, QStringLiteral("Clear / Neue Abfrage  F11")), 11, 2);
+    // Its opener places it; the list of stored queries may need to scroll.
+    m_rollMaske = new RollMaske(this, inhalt, RollMaske::Lage::Frei);
 }
 
 void TSFSuchen::verbinde()
@@ -176,8 +180,10 @@ void TSFSuchen::Oeffnen(const SuchAufruf& aufruf, const QWidget* oeffner, int ab
     m_aufruf = aufruf;
     move(oeffner->x(), oeffner->y() + abstandOben);
     // Shown again, it starts afresh for this opener.
-    if (isVisible())
+    if (isVisible()) {
+        m_rollMaske->passeFensterAn();
         FormShow();
+    }
     show();
     raise();
     activateWindow();

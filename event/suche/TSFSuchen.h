@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
+class RollMaske;
 class SqlGridModell;
 class TSFList;
 class TSFPrint;
@@ -125,5 +126,6 @@ private:
     QPushButton* m_einfuegen = nullptr;
     QPushButton* m_sortierKrit = nullptr;
     QTableView* m_abfragen = nullptr;
+    RollMaske* m_rollMaske = nullptr;
     SqlGridModell* m_abfragenModell = nullptr;
 };

@@ -9,9 +9,9 @@
 #include "liste/TSFList.h"
 #include "text/Konverter.h"
 #include "ui/Dialoge.h"
-#include "ui/FensterLage.h"
 #include "ui/FuehreAus.h"
 #include "ui/MaskenBausteine.h"
+#include "ui/RollMaske.h"
 #include "ui/SprachAnwendung.h"
 #include "ui/LeseListe.h"
 #include "ui/SqlGridModell.h"
@@ -33,14 +33,14 @@ TSFVereine::TSFVereine(TSFSchuetzen& schuetzen)
     setWindowTitle(QStringLiteral("Vereine"));
     baueMaske();
     verbinde();
-    merkeFensterLage(this);
     hide();
 }
 
 void TSFVereine::baueMaske()
 {
-    setFixedSize(1000, 700);
-    QWidget* w = this;
+    QWidget* w = new QWidget;
+    w->setFixedSize(1000, 700);
+    new RollMaske(this, w, RollMaske::Lage::Gemerkt);
     // Each caption with the language entry that replaces it.
     const auto beschriftet = [this](QWidget* widget, int eintrag, const QString& eingebaut) {
         return m_beschriftungen.merke(widget, eintrag, eingebaut);

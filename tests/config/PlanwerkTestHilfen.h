@@ -2,6 +2,7 @@
 
 // Helpers of the configuration program's tests: controls by name, files in a
 // working folder, rows of an editor's grid, rows of a query.
+#include "BildschirmLage.h"
 #include "FensterTestHilfen.h"
 #include "TestDatenbank.h"
 #include "text/SpaltenTitel.h"
@@ -135,5 +136,7 @@ inline QVariant wertVon(const QObject* fenster, const char* name)
 
 inline void klicke(const QObject* fenster, const char* name)
 {
-    QTest::mouseClick(control<QPushButton>(fenster, name), Qt::LeftButton);
+    auto* knopf = control<QPushButton>(fenster, name);
+    rolleInSicht(knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton);
 }

@@ -6,11 +6,13 @@
 // and the places of the windows survive a restart. Screenshots of the desk
 // are kept in the build folder's artefakte/.
 #include "Bildschirmfoto.h"
+#include "BildschirmLage.h"
 #include "DialogPruefer.h"
 #include "EigenerBildschirm.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
+#include "Taskleiste.h"
 #include "start/DemoFest.h"
 
 #include "liste/TListDisplay.h"
@@ -46,11 +48,6 @@ void tippeSchuetze(const TSFSchuetzen* f, const QString& vorname)
     feld(f, "SchuetzeJahrgang")->setText(QStringLiteral("1980"));
 }
 
-QRect globalRechteck(const QWidget* w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
 } // namespace
 
 class TstArbeitsplatz : public QObject
@@ -72,6 +69,8 @@ private slots:
     void beschaedigteSprachTabelleGemeldet();
     void vereineInJederSprache_data();
     void vereineInJederSprache();
+    void fensterPassenAufDenBildschirm_data();
+    void fensterPassenAufDenBildschirm();
 
 private:
     TSFSchuetzen* starte();
@@ -456,7 +455,67 @@ void TstArbeitsplatz::vereineInJederSprache()
     bildschirmfoto(QStringLiteral("vereine_%1.png").arg(kuerzel));
     QCOMPARE(vereine->windowTitle(), SprachTabelle::geliefert(sprache).at(468));
     QVERIFY(f->screen()->availableGeometry().contains(vereine->frameGeometry()));
+    // Where the screen has room, the whole mask shows, as without a scroll area.
+    const auto* rollMaske = vereine->findChild<QScrollArea*>(QStringLiteral("RollMaske"));
+    QVERIFY(rollMaske);
+    QCOMPARE(rollMaske->viewport()->size(), rollMaske->widget()->size());
     vereine->close();
+}
+
+void TstArbeitsplatz::fensterPassenAufDenBildschirm_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QStringList>("knoepfe");
+    QTest::newRow("Listen Anzeige") << QStringLiteral("TListDisplay") << QStringList{"BitBtn1", "BitBtn2"};
+    QTest::newRow("Vereine") << QStringLiteral("TSFVereine")
+                             << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonOPCSV", "ButtonListenArt",
+                                            "DBGridSF"};
+    QTest::newRow("Gruppen") << QStringLiteral("TSFGruppen")
+                             << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonNeuRechnen",
+                                            "DBGridMitglieder"};
+    QTest::newRow("Einstellungen") << QStringLiteral("TFSEinstellungen")
+                                   << QStringList{"ButtonSprache", "ButtonDruckerEinrichten", "RadioFS"};
+    QTest::newRow("Suchabfrage") << QStringLiteral("TSFSuchen")
+                                 << QStringList{"ButtonStarten", "DBGridAbfragen", "BUttonLoeschen", "ButtonLeeren"};
+}
+
+// Each window of the desk on the laptop's screen with its task bar: its
+// frame on the screen's free area, and every button the operator needs there
+// or scrolled to.
+void TstArbeitsplatz::fensterPassenAufDenBildschirm()
+{
+    QFETCH(QString, fenster);
+    QFETCH(QStringList, knoepfe);
+    const Taskleiste leiste(48);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, laptop.width(), laptop.height() - 48));
+    TSFSchuetzen* f = starte();
+    QWidget* w = nullptr;
+    if (fenster == u"TListDisplay") {
+        w = zeigeRangliste();
+    } else {
+        QPushButton* oeffner = fenster == u"TSFGruppen"          ? control<QPushButton>(stich(f, 1), "ButtonGruppen")
+                               : fenster == u"TSFVereine"        ? control<QPushButton>(f, "ButtonVereine")
+                               : fenster == u"TFSEinstellungen" ? control<QPushButton>(f, "ButtonEinstellungen")
+                                                                 : control<QPushButton>(f, "ButtonSuchen");
+        QTest::mouseClick(oeffner, Qt::LeftButton);
+        w = f->findChild<QWidget*>(fenster);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        EigenerBildschirm::warteAufFensterManager();
+    }
+    const QRect platz = w->screen()->availableGeometry();
+    const QRect rahmen = w->frameGeometry();
+    QVERIFY2(platz.contains(rahmen), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                     .arg(fenster)
+                                                     .arg(rahmen.x())
+                                                     .arg(rahmen.y())
+                                                     .arg(rahmen.width())
+                                                     .arg(rahmen.height())));
+    for (const QString& knopf : knoepfe)
+        QVERIFY2(erreichbar(control<QWidget>(w, knopf.toLatin1().constData()), platz), qPrintable(knopf));
+    if (fenster == u"TSFVereine" || fenster == u"TListDisplay")
+        bildschirmfoto(fenster.toLower() + QStringLiteral("_mit_taskleiste.png"));
+    w->close();
 }
 
 int main(int argc, char* argv[])

@@ -1,6 +1,7 @@
 // Finding shooters on the registration desk: the searches of the field menus
 // and F8, the lookups by number, licence and register number, scanning into
 // the remarks field, type-ahead and deleting a shooter.
+#include "BildschirmLage.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
 
@@ -557,7 +558,7 @@ void TstSchuetzenSuche::suchAnfrageFenster()
     QVERIFY(!suchen->isVisible());
     QTest::mouseClick(control<QPushButton>(f, "ButtonSuchen"), Qt::LeftButton);
     QVERIFY(suchen->isVisible());
-    QCOMPARE(suchen->pos(), QPoint(f->x(), f->y() + 145));
+    QVERIFY(unterDemOeffner(suchen, f, 145));
 }
 
 QTEST_MAIN(TstSchuetzenSuche)

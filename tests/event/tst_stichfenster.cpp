@@ -2,6 +2,7 @@
 // database: its set-up from the definition, clearing, the doubles pick list
 // with F7 and Ctrl + digit, renumbering, the search of its fields, the
 // groups button and the language table.
+#include "BildschirmLage.h"
 #include "gruppen/GruppenAnbindung.h"
 #include "SkriptDialoge.h"
 #include "resultate/StichSuche.h"
@@ -542,7 +543,7 @@ void TstStichFenster::gruppen()
     QCOMPARE(attrappe.aufrufe, (QStringList{anpassen, anpassen, QStringLiteral("öffnen Kunst 1 300 m 0")}));
     auto* gruppenFenster = f->findChild<QWidget*>(QStringLiteral("TSFGruppen"));
     QVERIFY(gruppenFenster->isVisible());
-    QCOMPARE(gruppenFenster->pos(), f->pos() + QPoint(0, 145));
+    QVERIFY(unterDemOeffner(gruppenFenster, f, 145));
     f->setzeGruppen(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The query window opened from the registration desk on a real event
 // database: building criteria rows, lists through the list engine, saved
 // queries, rejected criteria and labels printed into a PDF file.
+#include "BildschirmLage.h"
 #include "DruckTestHilfen.h"
 #include "SchuetzenTestHilfen.h"
 #include "SkriptDialoge.h"
@@ -179,7 +180,7 @@ void TstSuchen::oeffnenVomHauptfenster()
     oeffne();
     QVERIFY(f->isVisible());
     QCOMPARE(f->windowTitle(), QStringLiteral("Suchabfrage"));
-    QCOMPARE(f->pos(), QPoint(m_fenster->x(), m_fenster->y() + 145));
+    QVERIFY(unterDemOeffner(f, m_fenster.get(), 145));
     QCOMPARE(f->aufruf().suchMaske, QStringLiteral("Standblatt"));
     QCOMPARE(f->aufruf().listenMaske, QStringLiteral("Schuetzen"));
     QCOMPARE(f->aufruf().stichNr, 1);
