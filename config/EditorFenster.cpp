@@ -263,7 +263,12 @@ void EditorFenster::setzeLeerwerte()
 
 void EditorFenster::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
-    wendeSpracheAn(this, sprache, {{481, "ButtonLoeschen"}, {453, "ButtonSpeichern"}, {321, "ButtonClear"}});
+    wendeSpracheAn(this, sprache,
+                   {{481, "ButtonLoeschen"},
+                    {453, "ButtonSpeichern"},
+                    {321, "ButtonClear"},
+                    {520, "LabelMausklick"},
+                    {536, "LabelDoppelklick"}});
     ZeigeEigeneFelderInSpracheAn(sprache);
 }
 

@@ -96,7 +96,7 @@ void TListDisplay::zeigeListe(int hoehePixel)
 void TListDisplay::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
     if (m_liste.variante() == TSFList::Variante::Planwerk)
-        wendeSpracheAn(this, sprache, {{437, "BitBtn2"}});
+        wendeSpracheAn(this, sprache, {{1085, "BitBtn1"}, {437, "BitBtn2"}});
 }
 
 void TListDisplay::BitBtn1Click()

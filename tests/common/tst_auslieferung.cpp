@@ -58,6 +58,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {801, 889},
     // loading the postal codes
     {758, 761},
+    // captions of the configuration program's editors
+    {1001, 1090},
 };
 
 QSet<int> eintragsNummern()
@@ -522,7 +524,7 @@ void TstAuslieferung::sprachDatei_data()
     QTest::newRow("ITA") << 3 << 357 << QByteArray("NPA, Localit\xe0\r\n") << QStringLiteral("NPA, Località");
 }
 
-// Exactly 1000 lines, each ended by CR LF, in the 8-bit code page.
+// Exactly one line per entry, each ended by CR LF, in the 8-bit code page.
 void TstAuslieferung::sprachDatei()
 {
     QFETCH(int, code);
