@@ -247,7 +247,5 @@ void WettkampfEditor::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
                     {1044, "LabelProgrammNr"},
                     {1045, "LabelBarcode"},
                     {1046, "LabelScheibenBild"},
-                    {450, "LabelBemerkungen"},
-                    // Deleting a competition takes its limits and payouts along, as its button says.
-                    {stich ? 1048 : 1049, "ButtonLoeschen"}});
+                    {450, "LabelBemerkungen"}});
 }

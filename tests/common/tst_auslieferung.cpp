@@ -59,7 +59,7 @@ const QList<QPair<int, int>> gelieseneEintraege{
     // loading the postal codes
     {758, 761},
     // captions of the configuration program's editors
-    {1001, 1090},
+    {1001, 1047}, {1050, 1090},
 };
 
 QSet<int> eintragsNummern()
