@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
 #include "ui/SprachAnwendung.h"
@@ -31,6 +32,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     : QWidget(hauptfenster, Qt::Window)
     , m_tabelle(std::move(tabelle))
     , m_datenbank(datenbankName)
+    , m_titel(titel)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(titel);
@@ -270,6 +272,11 @@ void EditorFenster::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
                     {520, "LabelMausklick"},
                     {536, "LabelDoppelklick"}});
     ZeigeEigeneFelderInSpracheAn(sprache);
+}
+
+void EditorFenster::zeigeTitel(const SprachTabelle& sprache, int eintrag)
+{
+    setWindowTitle(sprache.text(eintrag, m_titel));
 }
 
 QLineEdit* EditorFenster::textZeile(const char* labelName, const QString& label, const char* name)

@@ -13,6 +13,7 @@
 
 namespace {
 
+const QString eingebauterTitel = QStringLiteral("Internet-Feldschiessen-Ranglistensystem");
 const QString eingebauterUmgebungVorrang = QStringLiteral("Diese Umgebungsvariablen gelten vor den Einstellungen:");
 
 } // namespace
@@ -23,7 +24,7 @@ TFSServerEinstellungen::TFSServerEinstellungen(const QString& cconfigPfad, QWidg
     , m_umgebungVorrang(eingebauterUmgebungVorrang)
 {
     setObjectName(QStringLiteral("TFSServerEinstellungen"));
-    setWindowTitle(QStringLiteral("Internet-Feldschiessen-Ranglistensystem"));
+    setWindowTitle(eingebauterTitel);
     auto* layout = new QFormLayout(this);
     const auto feld = [this, layout](const char* labelName, const QString& beschriftungsText, const char* name) {
         auto* edit = neu<QLineEdit>(this, name);
@@ -70,6 +71,7 @@ void TFSServerEinstellungen::zeigeUmgebung()
 
 void TFSServerEinstellungen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    setWindowTitle(sprache.text(1109, eingebauterTitel));
     wendeSpracheAn(this, sprache,
                    {{1086, "LabelDatenbank"}, {1087, "LabelBenutzer"}, {1088, "LabelPasswort"}, {1089, "ButtonSpeichern"}});
     m_umgebungVorrang = sprache.text(1090, eingebauterUmgebungVorrang);

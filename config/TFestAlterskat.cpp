@@ -57,6 +57,7 @@ bool TFestAlterskat::DatenOk()
 
 void TFestAlterskat::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1097);
     wendeSpracheAn(this, sprache,
                    {{1004, "LabelAlterskategorie"},
                     {1003, "LabelAlterskatName"},

@@ -135,6 +135,7 @@ void TFestAuszahlungen::ButtonStichLoeschenClick()
 
 void TFestAuszahlungen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1094);
     StichWaffenEditor::ZeigeEigeneFelderInSpracheAn(sprache);
     wendeSpracheAn(this, sprache,
                    {{1059, "LabelPunkteVon"},

@@ -31,5 +31,6 @@ bool TFestDistanzen::DatenOk()
 
 void TFestDistanzen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1095);
     wendeSpracheAn(this, sprache, {{776, "LabelDistanz"}});
 }

@@ -81,6 +81,7 @@ bool TFestGruppenArt::LoeschenErlaubt(const Werte&)
 
 void TFestGruppenArt::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1098);
     wendeSpracheAn(this, sprache,
                    {{843, "LabelGruppenArt"},
                     {1007, "LabelStichName"},

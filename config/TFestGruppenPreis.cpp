@@ -91,6 +91,7 @@ void TFestGruppenPreis::ButtonAlleLoeschenClick()
 
 void TFestGruppenPreis::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1099);
     wendeSpracheAn(this, sprache,
                    {{843, "LabelGruppenArt"},
                     {844, "LabelKategorie"},

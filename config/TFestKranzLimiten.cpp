@@ -149,6 +149,7 @@ void TFestKranzLimiten::ButtonErgaenzenClick()
 
 void TFestKranzLimiten::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1093);
     StichWaffenEditor::ZeigeEigeneFelderInSpracheAn(sprache);
     wendeSpracheAn(this, sprache,
                    {{1004, "LabelAlterskat"},

@@ -120,6 +120,7 @@ QList<QStringList> TFestPflichtTab::LoeschAnweisungen(const Werte& schluessel) c
 
 void TFestPflichtTab::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1101);
     wendeSpracheAn(this, sprache,
                    {{1005, "LabelTabelleName"},
                     {844, "LabelKategorie"},

@@ -94,6 +94,7 @@ QString TFestPflichtTabEintrag::LoeschFrage() const
 
 void TFestPflichtTabEintrag::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1102);
     wendeSpracheAn(this, sprache,
                    {{1005, "LabelTabelleName"},
                     {844, "LabelKategorie"},

@@ -69,6 +69,7 @@ QList<QStringList> TFestPflichtTabName::LoeschAnweisungen(const Werte& schluesse
 
 void TFestPflichtTabName::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1100);
     wendeSpracheAn(this, sprache,
                    {{1005, "LabelTabelleName"},
                     {677, "LabelBeschreibung"},

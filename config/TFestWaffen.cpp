@@ -66,6 +66,7 @@ bool TFestWaffen::DatenOk()
 
 void TFestWaffen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1096);
     wendeSpracheAn(this, sprache,
                    {{776, "LabelDistanz"},
                     {1006, "LabelWaffe"},

@@ -83,6 +83,7 @@ bool TFestWaffenkat::DatenOk()
 
 void TFestWaffenkat::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1103);
     wendeSpracheAn(this, sprache,
                    {{844, "LabelKategorie"},
                     {776, "LabelDistanz"},

@@ -32,5 +32,6 @@ bool TFestWaffenkatName::DatenOk()
 
 void TFestWaffenkatName::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1104);
     wendeSpracheAn(this, sprache, {{844, "LabelKategorie"}});
 }

@@ -162,6 +162,7 @@ void TPrintdef::ButtonDupliziereClick()
 
 void TPrintdef::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1105);
     zeigeGemeinsameTexte(sprache);
     wendeSpracheAn(this, sprache,
                    {{689, "LabelLRand"},

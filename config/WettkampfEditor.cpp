@@ -210,6 +210,7 @@ void WettkampfEditor::FuelleAuswahllisten()
 void WettkampfEditor::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
     const bool stich = m_art == Art::Stich;
+    zeigeTitel(sprache, stich ? 1091 : 1092);
     wendeSpracheAn(this, sprache,
                    {{stich ? 1007 : 1011, "LabelStichName"},
                     {1012, "LabelStichNr"},

@@ -58,8 +58,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {801, 889},
     // loading the postal codes
     {758, 761},
-    // captions of the configuration program's editors
-    {1001, 1047}, {1050, 1090},
+    // captions and titles of the configuration program's editors
+    {1001, 1047}, {1050, 1109},
 };
 
 QSet<int> eintragsNummern()

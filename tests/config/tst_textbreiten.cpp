@@ -46,6 +46,8 @@ private slots:
     void fensterDerDeskUebersetzt();
     void planwerkUebersetzt_data();
     void planwerkUebersetzt();
+    void planwerkTitelUebersetzt_data();
+    void planwerkTitelUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -228,6 +230,38 @@ void TstTextBreiten::planwerkUebersetzt()
         if (it.value() == deutsch.value(it.key()) && !gleichesWort && !deutschesFenster)
             deutschGeblieben << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
     }
+    deutschGeblieben.sort();
+    QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
+}
+
+void TstTextBreiten::planwerkTitelUebersetzt_data()
+{
+    fensterDerDeskUebersetzt_data();
+}
+
+void TstTextBreiten::planwerkTitelUebersetzt()
+{
+    // The windows' titles follow the language too, but for those that name
+    // both languages already and the German-only dictionary windows.
+    QFETCH(int, sprache);
+    PlanwerkHauptfenster hauptfenster(m_db.ordner());
+    QVERIFY(hauptfenster.FormCreate());
+    hauptfenster.show();
+    const QSet<QString> zweisprachigOderDeutsch{
+        QStringLiteral("TSFSchuetzen"),     QStringLiteral("TFSEinstellungen"), QStringLiteral("TFestDefinitionen"),
+        QStringLiteral("TFestLeeren"),      QStringLiteral("TFestAllgEinst"),   QStringLiteral("TListDef"),
+        QStringLiteral("TOstraTabelle"),    QStringLiteral("TOstraItem"),       QStringLiteral("TDruckbild")};
+    QHash<QString, QString> deutsch;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (!fenster->objectName().isEmpty() && !zweisprachigOderDeutsch.contains(fenster->objectName()))
+            deutsch.insert(fenster->objectName(), fenster->windowTitle());
+    QVERIFY(deutsch.size() > 15);
+    hauptfenster.sprache().LadeSprachTabelle(sprache);
+    hauptfenster.SetzeSprache();
+    QStringList deutschGeblieben;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (deutsch.contains(fenster->objectName()) && fenster->windowTitle() == deutsch.value(fenster->objectName()))
+            deutschGeblieben << fenster->objectName() + QStringLiteral(" \"") + fenster->windowTitle() + QLatin1Char('"');
     deutschGeblieben.sort();
     QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
 }
