@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/LeseListe.h"
 #include "ui/RollMaske.h"
@@ -32,6 +33,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     : QWidget(hauptfenster, Qt::Window)
     , m_tabelle(std::move(tabelle))
     , m_datenbank(datenbankName)
+    , m_titel(titel)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(titel);
@@ -267,8 +269,18 @@ void EditorFenster::setzeLeerwerte()
 
 void EditorFenster::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
-    wendeSpracheAn(this, sprache, {{481, "ButtonLoeschen"}, {453, "ButtonSpeichern"}, {321, "ButtonClear"}});
+    wendeSpracheAn(this, sprache,
+                   {{481, "ButtonLoeschen"},
+                    {453, "ButtonSpeichern"},
+                    {321, "ButtonClear"},
+                    {520, "LabelMausklick"},
+                    {536, "LabelDoppelklick"}});
     ZeigeEigeneFelderInSpracheAn(sprache);
+}
+
+void EditorFenster::zeigeTitel(const SprachTabelle& sprache, int eintrag)
+{
+    setWindowTitle(sprache.text(eintrag, m_titel));
 }
 
 QLineEdit* EditorFenster::textZeile(const char* labelName, const QString& label, const char* name)

@@ -83,6 +83,9 @@ protected:
     // Shows the window in front, or does what showing does when it is open already.
     void zeigeVorne();
 
+    // The window's title from the language entry, or the title built in.
+    void zeigeTitel(const SprachTabelle& sprache, int eintrag);
+
     // Where the editor places its controls.
     QGridLayout* maske() const { return m_maske; }
     // A label and a text field in the next row of the mask.
@@ -150,6 +153,7 @@ private:
 
     EditorTabelle m_tabelle;
     Database m_datenbank;
+    QString m_titel;
     QHash<QString, Bindung> m_bindungen;
     QList<int> m_spaltenBreiten;
     QStringList m_versteckteSpalten;

@@ -60,8 +60,6 @@ void FormatDefFenster::zeigeGemeinsameTexte(const SprachTabelle& sprache)
                    {{687, "LabelMaske"},
                     {688, "LabelFormat"},
                     {702, "LabelTabelle"},
-                    {520, "LabelMausklick"},
-                    {536, "LabelDoppelklick"},
                     {712, "ButtonKopieren"},
                     {713, "ButtonDirectory"}});
 }

@@ -302,8 +302,7 @@ void FormatElementFenster::zeigeGemeinsameTexte(const SprachTabelle& sprache)
                     {729, "LabelDatenfeld"},      {730, "LabelTyp"},            {731, "LabelAnzKommast"},
                     {732, "LabelFixtext"},        {733, "LabelLRand"},          {734, "LabelORand"},
                     {735, "CheckBoxZusammenhaengen"}, {736, "LabelLaenge"},     {737, "LabelHoehe"},
-                    {738, "LabelSchriftgroesse"}, {739, "LabelGrafikDatei"},    {520, "LabelMausklick"},
-                    {536, "LabelDoppelklick"}});
+                    {738, "LabelSchriftgroesse"}, {739, "LabelGrafikDatei"}});
     for (const QByteArray& einheit : einheitLabels())
         wendeSpracheAn(this, sprache, {{698, einheit.constData()}});
 }

@@ -4,6 +4,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -77,4 +78,9 @@ bool StichWaffenEditor::StichDistanzWaffeOk()
     if (eingabe("Waffe").isEmpty())
         return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
     return true;
+}
+
+void StichWaffenEditor::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    wendeSpracheAn(this, sprache, {{1001, "LabelStichName"}, {776, "LabelDistanz"}, {389, "LabelWaffe"}});
 }

@@ -26,6 +26,7 @@ protected:
     bool StichDistanzWaffeOk();
     // A further pick list of the distance's weapons.
     void folgtDerDistanz(QComboBox* waffenListe);
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 
 private:
     void fuelleWaffen(bool auswahlBehalten);

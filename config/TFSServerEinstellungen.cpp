@@ -3,29 +3,39 @@
 #include "FSServerEinstellungen.h"
 #include "Steuerelemente.h"
 
+#include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 
+namespace {
+
+const QString eingebauterTitel = QStringLiteral("Internet-Feldschiessen-Ranglistensystem");
+const QString eingebauterUmgebungVorrang = QStringLiteral("Diese Umgebungsvariablen gelten vor den Einstellungen:");
+
+} // namespace
+
 TFSServerEinstellungen::TFSServerEinstellungen(const QString& cconfigPfad, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_cconfigPfad(cconfigPfad)
+    , m_umgebungVorrang(eingebauterUmgebungVorrang)
 {
     setObjectName(QStringLiteral("TFSServerEinstellungen"));
-    setWindowTitle(QStringLiteral("Internet-Feldschiessen-Ranglistensystem"));
+    setWindowTitle(eingebauterTitel);
     auto* layout = new QFormLayout(this);
-    const auto feld = [this, layout](const char* name, const QString& beschriftungsText) {
+    const auto feld = [this, layout](const char* labelName, const QString& beschriftungsText, const char* name) {
         auto* edit = neu<QLineEdit>(this, name);
-        layout->addRow(beschriftungsText, edit);
+        layout->addRow(beschriftung(this, labelName, beschriftungsText), edit);
         return edit;
     };
-    feld("FSHost", QStringLiteral("Server"));
-    feld("FSPort", QStringLiteral("Port"));
-    feld("FSDatenbank", QStringLiteral("Datenbank"));
-    feld("FSBenutzer", QStringLiteral("Benutzer"));
-    feld("FSPasswort", QStringLiteral("Passwort"))->setEchoMode(QLineEdit::Password);
+    feld("LabelHost", QStringLiteral("Server"), "FSHost");
+    feld("LabelPort", QStringLiteral("Port"), "FSPort");
+    feld("LabelDatenbank", QStringLiteral("Datenbank"), "FSDatenbank");
+    feld("LabelBenutzer", QStringLiteral("Benutzer"), "FSBenutzer");
+    feld("LabelPasswort", QStringLiteral("Passwort"), "FSPasswort")->setEchoMode(QLineEdit::Password);
     auto* hinweis = beschriftung(this, "LabelUmgebung", QString());
     hinweis->setWordWrap(true);
     layout->addRow(hinweis);
@@ -49,11 +59,23 @@ void TFSServerEinstellungen::FormShow()
     steuerelement<QLineEdit>(this, "FSDatenbank")->setText(verbindung.datenbank);
     steuerelement<QLineEdit>(this, "FSBenutzer")->setText(verbindung.benutzer);
     steuerelement<QLineEdit>(this, "FSPasswort")->setText(verbindung.passwort);
+    zeigeUmgebung();
+}
+
+void TFSServerEinstellungen::zeigeUmgebung()
+{
     const QStringList gesetzt = FSServerEinstellungen::gesetzteUmgebungsvariablen();
     steuerelement<QLabel>(this, "LabelUmgebung")
-        ->setText(gesetzt.isEmpty() ? QString()
-                                    : QStringLiteral("Diese Umgebungsvariablen gelten vor den Einstellungen: ")
-                                          + gesetzt.join(QStringLiteral(", ")));
+        ->setText(gesetzt.isEmpty() ? QString() : m_umgebungVorrang + QLatin1Char(' ') + gesetzt.join(QStringLiteral(", ")));
+}
+
+void TFSServerEinstellungen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    setWindowTitle(sprache.text(1109, eingebauterTitel));
+    wendeSpracheAn(this, sprache,
+                   {{1086, "LabelDatenbank"}, {1087, "LabelBenutzer"}, {1088, "LabelPasswort"}, {1089, "ButtonSpeichern"}});
+    m_umgebungVorrang = sprache.text(1090, eingebauterUmgebungVorrang);
+    zeigeUmgebung();
 }
 
 void TFSServerEinstellungen::ButtonSpeichernClick()

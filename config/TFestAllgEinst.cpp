@@ -112,8 +112,7 @@ void TFestAllgEinst::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
                     {674, "LabelWertGanz"},
                     {675, "LabelWertKomma"},
                     {676, "GroupBoxOptionen"},
-                    {677, "LabelBeschreibung"},
-                    {520, "LabelMausklick"}});
+                    {677, "LabelBeschreibung"}});
     m_schluesselLeer = sprache.text(686, eingebautSchluesselLeer);
     m_loeschFrage = sprache.text(574, eingebauteLoeschFrage);
     m_adresseUngueltig = sprache.text(795, eingebautAdresseUngueltig);

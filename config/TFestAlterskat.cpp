@@ -3,6 +3,8 @@
 #include "DefinitionsPruefungen.h"
 #include "Steuerelemente.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -51,4 +53,16 @@ bool TFestAlterskat::DatenOk()
     const Pruefergebnis ergebnis = pruefeAlterskategorie(eingabe("Alterskategorie"), eingabe("AlterskatName"),
                                                          eingabe("AlterVon"), eingabe("AlterBis"));
     return ergebnis.ok() || fehler(ergebnis.meldung, ergebnis.feld);
+}
+
+void TFestAlterskat::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1097);
+    wendeSpracheAn(this, sprache,
+                   {{1004, "LabelAlterskategorie"},
+                    {1003, "LabelAlterskatName"},
+                    {1070, "LabelAlterVon"},
+                    {1002, "LabelAlterBis"},
+                    {1071, "LabelSortierReihenfolge"},
+                    {1072, "CheckBoxAufwaertsSortieren"}});
 }

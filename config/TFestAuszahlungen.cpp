@@ -6,6 +6,7 @@
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -130,4 +131,16 @@ void TFestAuszahlungen::ButtonStichLoeschenClick()
         Dialoge::aktuell().datenbankFehler(fehler);
     }
     ButtonClearClick();
+}
+
+void TFestAuszahlungen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1094);
+    StichWaffenEditor::ZeigeEigeneFelderInSpracheAn(sprache);
+    wendeSpracheAn(this, sprache,
+                   {{1059, "LabelPunkteVon"},
+                    {1002, "LabelPunkteBis"},
+                    {475, "LabelAuszahlung"},
+                    {1060, "ButtonTabelleKopieren"},
+                    {1061, "ButtonStichLoeschen"}});
 }

@@ -19,4 +19,5 @@ public:
 protected:
     bool DatenOk() override;
     void SetzeEigeneLeerwerte() override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

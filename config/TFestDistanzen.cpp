@@ -1,5 +1,7 @@
 #include "TFestDistanzen.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QLineEdit>
 
 namespace {
@@ -25,4 +27,10 @@ bool TFestDistanzen::DatenOk()
     if (eingabe("Distanz").trimmed().isEmpty())
         return fehler(QStringLiteral("Die Distanz darf nicht leer sein"), QStringLiteral("Distanz"));
     return true;
+}
+
+void TFestDistanzen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1095);
+    wendeSpracheAn(this, sprache, {{776, "LabelDistanz"}});
 }

@@ -3,6 +3,8 @@
 #include "DefinitionsPruefungen.h"
 #include "Steuerelemente.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -75,4 +77,17 @@ bool TFestGruppenArt::LoeschenErlaubt(const Werte&)
 {
     // A type is deleted from a complete mask only, as it was loaded.
     return !eingabe("StichName").isEmpty();
+}
+
+void TFestGruppenArt::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1098);
+    wendeSpracheAn(this, sprache,
+                   {{843, "LabelGruppenArt"},
+                    {1007, "LabelStichName"},
+                    {1008, "LabelAnzahlSchuetzen"},
+                    {1062, "LabelStreichresultate"},
+                    {1063, "LabelKategorie1"},
+                    {1064, "LabelKategorie2"},
+                    {1065, "LabelKategorie3"}});
 }

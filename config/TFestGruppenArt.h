@@ -15,4 +15,5 @@ protected:
     bool DatenOk() override;
     void FuelleAuswahllisten() override;
     bool LoeschenErlaubt(const Werte& schluessel) override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

@@ -5,6 +5,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,4 +87,17 @@ void TFestGruppenPreis::ButtonAlleLoeschenClick()
         Dialoge::aktuell().datenbankFehler(fehler);
     }
     ButtonClearClick();
+}
+
+void TFestGruppenPreis::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1099);
+    wendeSpracheAn(this, sprache,
+                   {{843, "LabelGruppenArt"},
+                    {844, "LabelKategorie"},
+                    {1066, "LabelRangVon"},
+                    {1002, "LabelRangBis"},
+                    {1067, "LabelGruppenPreis"},
+                    {1068, "ButtonAlleLoeschen"},
+                    {1069, "LabelHinweis"}});
 }

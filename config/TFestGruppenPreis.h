@@ -16,4 +16,5 @@ public:
 protected:
     bool DatenOk() override;
     void FuelleAuswahllisten() override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

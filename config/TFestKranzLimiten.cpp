@@ -5,6 +5,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -144,4 +145,23 @@ void TFestKranzLimiten::ButtonErgaenzenClick()
     waehle("Alterskat", grundKategorie);
     for (int stufe = 0; stufe < 4; ++stufe)
         setzeText(limitenFelder[stufe], QString::number((*e)[stufe]));
+}
+
+void TFestKranzLimiten::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1093);
+    StichWaffenEditor::ZeigeEigeneFelderInSpracheAn(sprache);
+    wendeSpracheAn(this, sprache,
+                   {{1004, "LabelAlterskat"},
+                    {1050, "LabelLimite1"},
+                    {1051, "LabelLimite2"},
+                    {1052, "LabelLimite3"},
+                    {1053, "LabelLimite4"},
+                    {1054, "LabelStufe1Hinweis"},
+                    {1055, "LabelStufe2Hinweis"},
+                    {1055, "LabelStufe3Hinweis"},
+                    {1055, "LabelStufe4Hinweis"},
+                    {1056, "LabelDifferenzJV"},
+                    {1057, "LabelDifferenzJJSV"},
+                    {1058, "ButtonErgaenzen"}});
 }

@@ -20,6 +20,7 @@ public:
 protected:
     bool DatenOk() override;
     void FuelleAuswahllisten() override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 
 private:
     // The four limits as whole numbers; nothing after a shown error.

@@ -186,6 +186,7 @@ void TFestLeeren::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
     for (size_t i = 0; i < m_fragen.size(); ++i)
         m_fragen[i] = sprache.text(ersteFrage + int(i), eingebauteFragen[i]);
     m_opFrage = sprache.text(685, eingebauteOpFrage);
+    m_fsServer->ZeigeFelderInSpracheAn(sprache);
 }
 
 QString TFestLeeren::frage(int eintrag) const

@@ -4,6 +4,7 @@
 #include "Steuerelemente.h"
 
 #include "db/SqlLiteral.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -115,4 +116,18 @@ QList<QStringList> TFestPflichtTab::LoeschAnweisungen(const Werte& schluessel) c
                                        schluessel.value(QStringLiteral("Kategorie")));
     return {{QStringLiteral("DELETE FROM PflichtTabellen"), bedingung},
             {QStringLiteral("DELETE FROM PflichtTabellenEintraege"), bedingung}};
+}
+
+void TFestPflichtTab::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1101);
+    wendeSpracheAn(this, sprache,
+                   {{1005, "LabelTabelleName"},
+                    {844, "LabelKategorie"},
+                    {1073, "LabelMinPflichtRes"},
+                    {1074, "LabelNachTabelle"},
+                    {1075, "LabelWeitereA"},
+                    {1076, "LabelTeilnehmerA"},
+                    {1077, "LabelProzNichtPflicht"},
+                    {1078, "ButtonEintraege"}});
 }

@@ -26,4 +26,5 @@ protected:
     void NormiereLoeschSchluessel() override;
     QString LoeschFrage() const override;
     QList<QStringList> LoeschAnweisungen(const Werte& schluessel) const override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

@@ -4,6 +4,7 @@
 #include "Steuerelemente.h"
 
 #include "db/SqlLiteral.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QLineEdit>
 
@@ -89,4 +90,15 @@ bool TFestPflichtTabEintrag::DatenOk()
 QString TFestPflichtTabEintrag::LoeschFrage() const
 {
     return QStringLiteral("Wollen Sie den Tabelleneintrag wirklich löschen ?");
+}
+
+void TFestPflichtTabEintrag::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1102);
+    wendeSpracheAn(this, sprache,
+                   {{1005, "LabelTabelleName"},
+                    {844, "LabelKategorie"},
+                    {1009, "LabelTeilnehmerAVon"},
+                    {1002, "LabelTeilnehmerABis"},
+                    {1010, "LabelAnzahlPflichtRes"}});
 }

@@ -21,4 +21,5 @@ protected:
     bool DatenOk() override;
     QStringList GridAbfrage() const override;
     QString LoeschFrage() const override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

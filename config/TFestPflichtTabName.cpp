@@ -2,6 +2,8 @@
 
 #include "Steuerelemente.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,4 +65,14 @@ QList<QStringList> TFestPflichtTabName::LoeschAnweisungen(const Werte& schluesse
         anweisungen.append({QStringLiteral("DELETE FROM %1 WHERE TabelleName = %2 ;")
                                 .arg(QLatin1String(tabelle), schluessel.value(QStringLiteral("TabelleName")))});
     return anweisungen;
+}
+
+void TFestPflichtTabName::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1100);
+    wendeSpracheAn(this, sprache,
+                   {{1005, "LabelTabelleName"},
+                    {677, "LabelBeschreibung"},
+                    {1080, "LabelHinweis"},
+                    {1079, "ButtonKategorien"}});
 }

@@ -7,6 +7,7 @@
 #include "db/SqlQuery.h"
 #include "settings/AllgEinstellungen.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,4 +106,10 @@ void TFestStiche::ButtonKopierenClick()
         return;
     }
     steuerelement<QCheckBox>(this, "CheckBoxAktiv")->setChecked(false);
+}
+
+void TFestStiche::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    WettkampfEditor::ZeigeEigeneFelderInSpracheAn(sprache);
+    wendeSpracheAn(this, sprache, {{1047, "ButtonKopieren"}});
 }

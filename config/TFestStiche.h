@@ -20,4 +20,5 @@ protected:
     bool LoeschenErlaubt(const Werte& schluessel) override;
     QString LoeschFrage() const override;
     QList<QStringList> LoeschAnweisungen(const Werte& schluessel) const override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

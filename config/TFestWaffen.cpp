@@ -2,6 +2,8 @@
 
 #include "Steuerelemente.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,4 +62,13 @@ bool TFestWaffen::DatenOk()
     if (eingabe("Waffe").trimmed().isEmpty())
         return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
     return true;
+}
+
+void TFestWaffen::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1096);
+    wendeSpracheAn(this, sprache,
+                   {{776, "LabelDistanz"},
+                    {1006, "LabelWaffe"},
+                    {1081, "BoxMunInbegriffen"}});
 }

@@ -12,4 +12,5 @@ public:
 protected:
     bool DatenOk() override;
     void FuelleAuswahllisten() override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

@@ -4,6 +4,7 @@
 
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
+#include "ui/SprachAnwendung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,4 +79,13 @@ bool TFestWaffenkat::DatenOk()
     if (eingabe("Waffe").isEmpty())
         return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
     return true;
+}
+
+void TFestWaffenkat::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1103);
+    wendeSpracheAn(this, sprache,
+                   {{844, "LabelKategorie"},
+                    {776, "LabelDistanz"},
+                    {1006, "LabelWaffe"}});
 }

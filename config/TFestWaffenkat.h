@@ -18,4 +18,5 @@ private:
     // The weapons of the selected distance; a new choice of distance or
     // category loses the selected weapon.
     void FuelleWaffen(bool auswahlBehalten);
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

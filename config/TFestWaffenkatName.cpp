@@ -1,5 +1,7 @@
 #include "TFestWaffenkatName.h"
 
+#include "ui/SprachAnwendung.h"
+
 #include <QLineEdit>
 
 namespace {
@@ -26,4 +28,10 @@ bool TFestWaffenkatName::DatenOk()
     if (eingabe("WaffenKategorie").trimmed().isEmpty())
         return fehler(QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("WaffenKategorie"));
     return true;
+}
+
+void TFestWaffenkatName::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    zeigeTitel(sprache, 1104);
+    wendeSpracheAn(this, sprache, {{844, "LabelKategorie"}});
 }

@@ -11,4 +11,5 @@ public:
 
 protected:
     bool DatenOk() override;
+    void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
 };

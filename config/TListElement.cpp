@@ -91,6 +91,7 @@ void TListElement::ListeAnzeigen()
 
 void TListElement::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1107);
     zeigeGemeinsameTexte(sprache);
     wendeSpracheAn(this, sprache,
                    {{740, "CheckBoxAnzeige"},

@@ -63,6 +63,7 @@ void TPrintElement::ElementAngeklickt(const QString& reihenfolgeNr)
 
 void TPrintElement::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1106);
     zeigeGemeinsameTexte(sprache);
     wendeSpracheAn(this, sprache, {{718, "CheckBoxDruckbild"}});
 }

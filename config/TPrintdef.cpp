@@ -162,6 +162,7 @@ void TPrintdef::ButtonDupliziereClick()
 
 void TPrintdef::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
+    zeigeTitel(sprache, 1105);
     zeigeGemeinsameTexte(sprache);
     wendeSpracheAn(this, sprache,
                    {{689, "LabelLRand"},
@@ -175,6 +176,10 @@ void TPrintdef::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
                     {708, "LabelEtikBeginnen"},
                     {709, "LabelMalDrucken"},
                     {710, "LabelDrucker"},
+                    {1082, "LabelEtikBreite"},
+                    {737, "LabelEtikHoehe"},
+                    {1083, "LabelEtikKolonnen"},
+                    {1084, "LabelEtikZeilen"},
                     {711, "ButtonElemente"},
                     {714, "ButtonDuplizieren"}});
     for (const QByteArray& einheit : einheitLabels())

@@ -116,6 +116,7 @@ EditorTabelle WettkampfEditor::tabelle(Art art)
 WettkampfEditor::WettkampfEditor(Art art, const char* name, const QString& titel, const QString& datenbankName,
                                  QWidget* hauptfenster)
     : EditorFenster(name, titel, tabelle(art), datenbankName, hauptfenster)
+    , m_art(art)
 {
     const bool stich = art == Art::Stich;
     QGridLayout* raster = maske();
@@ -208,5 +209,44 @@ void WettkampfEditor::FuelleAuswahllisten()
 
 void WettkampfEditor::ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache)
 {
-    wendeSpracheAn(this, sprache, {{450, "LabelBemerkungen"}});
+    const bool stich = m_art == Art::Stich;
+    zeigeTitel(sprache, stich ? 1091 : 1092);
+    wendeSpracheAn(this, sprache,
+                   {{stich ? 1007 : 1011, "LabelStichName"},
+                    {1012, "LabelStichNr"},
+                    {776, "LabelDistanz"},
+                    {1013, "LabelPflichtTabelle"},
+                    {1014, "LabelAnzahlSchuesse"},
+                    {1015, "LabelAnzahlProbe"},
+                    {stich ? 1017 : 1016, "LabelAnzahlPassen"},
+                    {1018, "LabelMaxSchussWert"},
+                    {1019, "LabelStichKann"},
+                    {1020, "LabelMalGeloest"},
+                    {1021, "LabelFaktor"},
+                    {1022, "LabelAddieren"},
+                    {1023, "LabelDoppel"},
+                    {1024, "LabelDoppelOhneMun"},
+                    {1025, "LabelReduktion"},
+                    {1026, "LabelWert"},
+                    {1027, "LabelStufe1"},
+                    {1028, "LabelStufe2"},
+                    {1029, "LabelStufe3"},
+                    {1030, "LabelStufe4"},
+                    {1031, "CheckBoxDefaultGeloest"},
+                    {1032, "CheckBoxTiefschuss"},
+                    {1033, "CheckBoxSchuesseEingeben"},
+                    {1034, "CheckBoxSchuesseObligatorisch"},
+                    {1035, "CheckBoxAuszahlung"},
+                    {361, "CheckBoxKranz"},
+                    {473, "CheckBoxKarte"},
+                    {1036, "CheckBoxGabe"},
+                    {1037, "LabelNaturalgabe"},
+                    {stich ? 1039 : 1038, "CheckBoxFinal"},
+                    {1040, "CheckBoxAktiv"},
+                    {stich ? 1042 : 1041, "CheckBox3St"},
+                    {1043, "LabelTrefferanzeige"},
+                    {1044, "LabelProgrammNr"},
+                    {1045, "LabelBarcode"},
+                    {1046, "LabelScheibenBild"},
+                    {450, "LabelBemerkungen"}});
 }

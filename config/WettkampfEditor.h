@@ -21,4 +21,8 @@ protected:
     bool DatenOk() override;
     void FuelleAuswahllisten() override;
     void ZeigeEigeneFelderInSpracheAn(const SprachTabelle& sprache) override;
+
+private:
+    // The competition editor's captions name ISSF where the template's do not.
+    Art m_art;
 };

@@ -20,6 +20,8 @@
 
 namespace {
 
+const QString eingebauterTitel = QStringLiteral("Listen Anzeige");
+
 // The drawing area: every repaint draws the list again from the open data query.
 class ListBox : public QWidget
 {
@@ -53,7 +55,7 @@ TListDisplay::TListDisplay(TSFList& liste, QWidget* parent)
     , m_liste(liste)
 {
     setObjectName(QStringLiteral("TListDisplay"));
-    setWindowTitle(QStringLiteral("Listen Anzeige"));
+    setWindowTitle(eingebauterTitel);
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     setPalette(weiss);
@@ -96,8 +98,10 @@ void TListDisplay::zeigeListe(int hoehePixel)
 
 void TListDisplay::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
 {
-    if (m_liste.variante() == TSFList::Variante::Planwerk)
-        wendeSpracheAn(this, sprache, {{437, "BitBtn2"}});
+    if (m_liste.variante() != TSFList::Variante::Planwerk)
+        return;
+    setWindowTitle(sprache.text(1108, eingebauterTitel));
+    wendeSpracheAn(this, sprache, {{1085, "BitBtn1"}, {437, "BitBtn2"}});
 }
 
 void TListDisplay::BitBtn1Click()

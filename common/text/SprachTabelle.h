@@ -4,14 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// The language table: 1000 numbered texts that replace the built-in texts of
+// The language table: 1200 numbered texts that replace the built-in texts of
 // both programs. An empty entry means "no translation, keep the built-in text".
 class SprachTabelle
 {
 public:
-    static constexpr int anzahlEintraege = 1000;
-    // Tables made before the range grew end here; the entries after it come
-    // from the delivered table of the language.
+    static constexpr int anzahlEintraege = 1200;
+    // Tables made before the range grew end here (at 800, or later at 1000);
+    // the entries after their end come from the delivered table of the language.
     static constexpr int alteEintraege = 800;
 
     // The language files are looked up in this folder.
@@ -19,9 +19,9 @@ public:
 
     // Empties all entries and fills them from the file of the language:
     // 2 SPRACH_TABELLE.FRA, 3 SPRACH_TABELLE.ITA, any other SPRACH_TABELLE.DEU.
-    // Line n is entry n; lines after 1000 are ignored. Entries after 800 that
-    // the file lacks (a table made when there were 800) are the delivered
-    // table's. A missing file leaves the table empty without a message. The code is kept whatever the file held.
+    // Line n is entry n; lines after the last entry are ignored. Entries after
+    // 800 that the file lacks (a table made when there were 800 or 1000) are
+    // the delivered table's. A missing file leaves the table empty without a message. The code is kept whatever the file held.
     // A damaged file (empty, control characters such as the zero bytes of
     // UTF-16 or lone CRs, its entries shifted by a line missing or inserted)
     // is not used: the delivered table of the language is, and `meldung`
@@ -42,7 +42,7 @@ public:
     // The caption of the language button: the name of the language it switches to.
     QString sprachKnopfText() const;
 
-    // Entries are numbered 1 to 1000; other numbers read empty and are not written.
+    // Entries are numbered 1 to anzahlEintraege; other numbers read empty and are not written.
     QString eintrag(int nr) const;
     void setzeEintrag(int nr, const QString& text);
     // The entry, or the built-in text when the entry is empty.

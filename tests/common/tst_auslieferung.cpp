@@ -60,6 +60,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {801, 889},
     // loading the postal codes
     {758, 761},
+    // captions and titles of the configuration program's editors
+    {1001, 1047}, {1050, 1109},
 };
 
 QSet<int> eintragsNummern()
@@ -524,7 +526,7 @@ void TstAuslieferung::sprachDatei_data()
     QTest::newRow("ITA") << 3 << 357 << QByteArray("NPA, Localit\xe0\r\n") << QStringLiteral("NPA, Località");
 }
 
-// Exactly 1000 lines, each ended by CR LF, in the 8-bit code page.
+// Exactly one line per entry, each ended by CR LF, in the 8-bit code page.
 void TstAuslieferung::sprachDatei()
 {
     QFETCH(int, code);

@@ -33,7 +33,8 @@ private slots:
     void naechsterSprachCode();
     void fehlendeDateiGibtLeereTabelle();
     void ladenErsetztAlleEintraege();
-    void zeilenNach1000Ignoriert();
+    void zeilenNachDemEndeIgnoriert();
+    void alteTabelleNimmtNeueEintraegeGeliefert_data();
     void alteTabelleNimmtNeueEintraegeGeliefert();
     void kurzeDateiLaesstRestLeer();
     void leereZeileBehaeltEingebautenText();
@@ -116,35 +117,47 @@ void TstSprachTabelle::ladenErsetztAlleEintraege()
     QVERIFY(tabelle.eintrag(461).isEmpty());
 }
 
-void TstSprachTabelle::zeilenNach1000Ignoriert()
+void TstSprachTabelle::zeilenNachDemEndeIgnoriert()
 {
+    constexpr int letzter = SprachTabelle::anzahlEintraege;
     QTemporaryDir ordner;
-    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(1100));
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(letzter + 100));
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     QCOMPARE(tabelle.eintrag(1), QStringLiteral("Zeile 1"));
-    QCOMPARE(tabelle.eintrag(1000), QStringLiteral("Zeile 1000"));
-    QVERIFY(tabelle.eintrag(1001).isEmpty());
+    QCOMPARE(tabelle.eintrag(letzter), QStringLiteral("Zeile %1").arg(letzter));
+    QVERIFY(tabelle.eintrag(letzter + 1).isEmpty());
+}
+
+void TstSprachTabelle::alteTabelleNimmtNeueEintraegeGeliefert_data()
+{
+    QTest::addColumn<int>("zeilenDerTabelle");
+    QTest::addColumn<QString>("ersterNeuer");
+    QTest::newRow("800 Einträge") << 800 << QStringLiteral("Fr. passe");
+    QTest::newRow("1000 Einträge") << 1000 << QStringLiteral("Cible");
 }
 
 void TstSprachTabelle::alteTabelleNimmtNeueEintraegeGeliefert()
 {
-    // A festival's own table from the time of 800 entries keeps its texts and
-    // shows the newer ones in its language, not in German.
+    // A festival's own table from the time of 800 or of 1000 entries keeps its
+    // texts and shows the newer ones in its language, not in German.
+    QFETCH(int, zeilenDerTabelle);
+    QFETCH(QString, ersterNeuer);
     QTemporaryDir ordner;
-    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(800));
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(zeilenDerTabelle));
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(2);
     QCOMPARE(tabelle.meldung(), QString());
-    QCOMPARE(tabelle.eintrag(800), QStringLiteral("Zeile 800"));
+    QCOMPARE(tabelle.eintrag(zeilenDerTabelle), QStringLiteral("Zeile %1").arg(zeilenDerTabelle));
+    QCOMPARE(tabelle.eintrag(zeilenDerTabelle + 1), ersterNeuer);
     const QStringList geliefert = SprachTabelle::geliefert(2);
-    QCOMPARE(tabelle.eintrag(801), geliefert.at(800));
-    QCOMPARE(tabelle.text(801, QStringLiteral("Fr. Doppel")), QStringLiteral("Fr. passe"));
+    for (int nr = zeilenDerTabelle + 1; nr <= SprachTabelle::anzahlEintraege; ++nr)
+        QCOMPARE(tabelle.eintrag(nr), geliefert.at(nr - 1));
     // A shorter table leaves its own range empty, as before.
     schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.FRA"), zeilen(10));
     tabelle.LadeSprachTabelle(2);
     QVERIFY(tabelle.eintrag(11).isEmpty());
-    QCOMPARE(tabelle.eintrag(801), geliefert.at(800));
+    QCOMPARE(tabelle.eintrag(zeilenDerTabelle + 1), ersterNeuer);
 }
 
 void TstSprachTabelle::kurzeDateiLaesstRestLeer()
@@ -218,12 +231,12 @@ void TstSprachTabelle::kodierung()
 void TstSprachTabelle::eintragAusserhalbDesBereichs()
 {
     QTemporaryDir ordner;
-    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(1000));
+    schreibeDatei(ordner, QStringLiteral("SPRACH_TABELLE.DEU"), zeilen(SprachTabelle::anzahlEintraege));
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     QVERIFY(tabelle.eintrag(0).isEmpty());
     QVERIFY(tabelle.eintrag(-1).isEmpty());
-    QVERIFY(tabelle.eintrag(1001).isEmpty());
+    QVERIFY(tabelle.eintrag(SprachTabelle::anzahlEintraege + 1).isEmpty());
     QCOMPARE(tabelle.text(0, QStringLiteral("eingebaut")), QStringLiteral("eingebaut"));
 }
 
@@ -233,9 +246,9 @@ void TstSprachTabelle::setzeEintrag()
     SprachTabelle tabelle(ordner.path());
     tabelle.LadeSprachTabelle(1);
     tabelle.setzeEintrag(461, QStringLiteral("Alle Schützen"));
-    tabelle.setzeEintrag(1001, QStringLiteral("verworfen"));
+    tabelle.setzeEintrag(SprachTabelle::anzahlEintraege + 1, QStringLiteral("verworfen"));
     QCOMPARE(tabelle.eintrag(461), QStringLiteral("Alle Schützen"));
-    QVERIFY(tabelle.eintrag(1001).isEmpty());
+    QVERIFY(tabelle.eintrag(SprachTabelle::anzahlEintraege + 1).isEmpty());
 }
 
 void TstSprachTabelle::mitgelieferteTabelleGeladen()

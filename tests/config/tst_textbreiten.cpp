@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 void kopiereSprachTabellen(const QString& ordner)
@@ -44,6 +46,8 @@ private slots:
     void fensterDerDeskUebersetzt();
     void planwerkUebersetzt_data();
     void planwerkUebersetzt();
+    void planwerkTitelUebersetzt_data();
+    void planwerkTitelUebersetzt();
 
 private:
     TestDatenbank m_db;
@@ -140,7 +144,8 @@ void TstTextBreiten::planwerk()
 
 namespace {
 
-// The captions of the windows whose name begins so, as shown, by window and control.
+// The captions of the windows whose name begins so, as shown, by window and control; a
+// window's own windows count by themselves.
 QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
 {
     QHash<QString, QString> texte;
@@ -149,7 +154,7 @@ QHash<QString, QString> beschriftungen(const QString& fensterAnfang)
             continue;
         fenster->show();
         for (QWidget* control : fenster->findChildren<QWidget*>())
-            if (control->isVisibleTo(fenster) && textBedarf(control))
+            if (control->window() == fenster && control->isVisibleTo(fenster) && textBedarf(control))
                 texte.insert(fenster->objectName() + QLatin1Char('/') + control->objectName(),
                              control->property("text").toString());
     }
@@ -200,21 +205,65 @@ void TstTextBreiten::planwerkUebersetzt_data()
 
 void TstTextBreiten::planwerkUebersetzt()
 {
+    // Every caption of Planwerk's windows follows the language, but for words
+    // the language writes as German does (names, units, "Format") and the
+    // dictionary windows, which stay German.
     QFETCH(int, sprache);
     PlanwerkHauptfenster hauptfenster(m_db.ordner());
     QVERIFY(hauptfenster.FormCreate());
     hauptfenster.show();
     const QHash<QString, QString> deutsch = beschriftungen(QString());
+    QVERIFY(deutsch.size() > 300);
     hauptfenster.sprache().LadeSprachTabelle(sprache);
     hauptfenster.SetzeSprache();
     const QHash<QString, QString> uebersetzt = beschriftungen(QString());
+    const QSet<QString> gleichInAllenSprachen{QStringLiteral("Fr."), QStringLiteral("Server"), QStringLiteral("Port")};
+    const QSet<QString> gleichAufFranzoesisch{QStringLiteral("Format"), QStringLiteral("horizontal")};
+    const QStringList nurDeutsch{QStringLiteral("TOstraTabelle/"), QStringLiteral("TOstraItem/")};
     QStringList deutschGeblieben;
-    for (auto it = uebersetzt.cbegin(); it != uebersetzt.cend(); ++it)
-        if (it.value() == deutsch.value(it.key()))
+    for (auto it = uebersetzt.cbegin(); it != uebersetzt.cend(); ++it) {
+        const bool gleichesWort = gleichInAllenSprachen.contains(it.value())
+            || (sprache == 2 && gleichAufFranzoesisch.contains(it.value()));
+        const bool deutschesFenster = std::any_of(nurDeutsch.cbegin(), nurDeutsch.cend(), [&](const QString& fenster) {
+            return it.key().startsWith(fenster);
+        });
+        if (it.value() == deutsch.value(it.key()) && !gleichesWort && !deutschesFenster)
             deutschGeblieben << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
+    }
     deutschGeblieben.sort();
-    for (const QString& t : deutschGeblieben) qWarning().noquote() << t;
-    QCOMPARE(deutschGeblieben.size(), 0);
+    QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
+}
+
+void TstTextBreiten::planwerkTitelUebersetzt_data()
+{
+    fensterDerDeskUebersetzt_data();
+}
+
+void TstTextBreiten::planwerkTitelUebersetzt()
+{
+    // The windows' titles follow the language too, but for those that name
+    // both languages already and the German-only dictionary windows.
+    QFETCH(int, sprache);
+    PlanwerkHauptfenster hauptfenster(m_db.ordner());
+    QVERIFY(hauptfenster.FormCreate());
+    hauptfenster.show();
+    const QSet<QString> zweisprachigOderDeutsch{
+        QStringLiteral("TSFSchuetzen"),     QStringLiteral("TFSEinstellungen"), QStringLiteral("TFestDefinitionen"),
+        QStringLiteral("TFestLeeren"),      QStringLiteral("TFestAllgEinst"),   QStringLiteral("TListDef"),
+        QStringLiteral("TOstraTabelle"),    QStringLiteral("TOstraItem"),       QStringLiteral("TDruckbild")};
+    QHash<QString, QString> deutsch;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (!fenster->objectName().isEmpty() && !zweisprachigOderDeutsch.contains(fenster->objectName()))
+            deutsch.insert(fenster->objectName(), fenster->windowTitle());
+    QVERIFY(deutsch.size() > 15);
+    hauptfenster.sprache().LadeSprachTabelle(sprache);
+    hauptfenster.SetzeSprache();
+    QStringList deutschGeblieben;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (deutsch.contains(fenster->objectName()) && fenster->windowTitle() == deutsch.value(fenster->objectName()))
+            deutschGeblieben << fenster->objectName() + QStringLiteral(" \"") + fenster->windowTitle() + QLatin1Char('"');
+    deutschGeblieben.sort();
+    QCOMPARE(deutschGeblieben.join(QStringLiteral(", ")), QString());
 }
 
 QTEST_MAIN(TstTextBreiten)
