@@ -20,12 +20,15 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <unistd.h>
 #include <thread>
 
 using namespace DruckTest;
@@ -77,6 +80,7 @@ private slots:
     void ganzesFestJedeStundeDazwischenDieAenderungen();
     void misslungeneStufeStehtInDerStatuszeileUndFolgtWieder();
     void misslungeneGanzeSicherungStehtInDerStatuszeileUndFolgtWieder();
+    void vollerDatentraegerWirdGemeldet();
     void stufenNurFuerEineDateiDiesesRechners_data();
     void stufenNurFuerEineDateiDiesesRechners();
     void fehlenderOrdnerOeffnetEinstellungen();
@@ -413,6 +417,29 @@ void TstSicherung::misslungeneGanzeSicherungStehtInDerStatuszeileUndFolgtWieder(
     sichereGanz(*fenster);
     QVERIFY(QFileInfo::exists(SicherungDatenbank::dateiName(ordner.path(), 2)));
     QVERIFY(fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text().startsWith("Letzte Sicherung"));
+}
+
+// A backup medium that fills up: the run ends, says so in the status line and
+// leaves no half-written file. A small memory file system stands for the
+// medium; mounting it needs root, as the package test does.
+void TstSicherung::vollerDatentraegerWirdGemeldet()
+{
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    m_dialoge->leeren();
+    fuelleFest(m_db->db());
+    QTemporaryDir ordner;
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=96k", "tmpfs", ordner.path()}), 0);
+    const auto aushaengen = qScopeGuard([&ordner] { QProcess::execute(QStringLiteral("umount"), {"-l", ordner.path()}); });
+    auto fenster = starte(ordner.path(), 0);
+
+    sichereGanz(*fenster);
+
+    const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
+    QVERIFY2(!meldung.isEmpty() && !meldung.startsWith("Letzte Sicherung"), qPrintable(meldung));
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('|')));
+    QVERIFY(QDir(ordner.path()).entryList({"*.neu"}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    fenster->close();
 }
 
 void TstSicherung::stufenNurFuerEineDateiDiesesRechners_data()
