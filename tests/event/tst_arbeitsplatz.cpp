@@ -13,6 +13,7 @@
 #include "SkriptDialoge.h"
 #include "StichTestHilfen.h"
 #include "Taskleiste.h"
+#include "TextBreiten.h"
 #include "start/DemoFest.h"
 
 #include "liste/TListDisplay.h"
@@ -445,6 +446,9 @@ void TstArbeitsplatz::vereineInJederSprache()
         tickeStich(f, nr);
     EigenerBildschirm::warteAufFensterManager();
     bildschirmfoto(QStringLiteral("hauptfenster_fuenf_stiche_%1.png").arg(kuerzel));
+    // On the real screen every caption of every window fits its control.
+    const QStringList zuGross = abgeschnittenInAllenFenstern();
+    QVERIFY2(zuGross.isEmpty(), qPrintable(zuGross.join(QLatin1Char('\n'))));
 
     QTest::mouseClick(control<QPushButton>(f, "ButtonVereine"), Qt::LeftButton);
     auto* vereine = f->findChild<QWidget*>(QStringLiteral("TSFVereine"));

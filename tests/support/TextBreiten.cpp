@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTest>
 
 namespace {
 
@@ -93,6 +94,9 @@ QStringList abgeschnittenInAllenFenstern()
             continue;
         const bool offen = fenster->isVisible();
         fenster->show();
+        // Measured as it stands on the screen, once the window manager has given it its place and size.
+        if (!offen && QTest::qWaitForWindowExposed(fenster, 2000))
+            QTest::qWait(50);
         zuGross += abgeschnitten(fenster);
         if (!offen)
             fenster->hide();
