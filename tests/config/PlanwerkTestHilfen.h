@@ -140,3 +140,19 @@ inline void klicke(const QObject* fenster, const char* name)
     rolleInSicht(knopf);
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
+
+// Each row of a query as its values joined by "|", in the query's order.
+inline QStringList textZeilen(Database& db, const QString& sql)
+{
+    SqlQuery abfrage(db);
+    abfrage.add(sql);
+    abfrage.open();
+    QStringList ergebnis;
+    while (abfrage.next()) {
+        QStringList werte;
+        for (int i = 0; i < abfrage.columnNames().size(); ++i)
+            werte.append(abfrage.value(i).toString());
+        ergebnis.append(werte.join('|'));
+    }
+    return ergebnis;
+}

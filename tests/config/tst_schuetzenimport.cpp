@@ -33,21 +33,6 @@ QString opZeile(const QMap<int, QString>& aenderungen)
     return f.join('\t');
 }
 
-QStringList textZeilen(Database& db, const QString& sql)
-{
-    SqlQuery abfrage(db);
-    abfrage.add(sql);
-    abfrage.open();
-    QStringList ergebnis;
-    while (abfrage.next()) {
-        QStringList werte;
-        for (int i = 0; i < abfrage.columnNames().size(); ++i)
-            werte.append(abfrage.value(i).toString());
-        ergebnis.append(werte.join('|'));
-    }
-    return ergebnis;
-}
-
 void leere(Database& db)
 {
     db.executeAll({"DELETE FROM EinzelSchuesse", "DELETE FROM Resultate", "DELETE FROM GruppenSchuetzen",

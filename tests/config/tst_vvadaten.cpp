@@ -48,22 +48,6 @@ QByteArray utf16(const QStringList& zeilen, bool bom)
     return kodierer(zeilen.join("\r\n") + "\r\n");
 }
 
-// Each row as its values joined by "|", in the query's order.
-QStringList werteZeilen(Database& db, const QString& sql)
-{
-    SqlQuery abfrage(db);
-    abfrage.add(sql);
-    abfrage.open();
-    QStringList ergebnis;
-    while (abfrage.next()) {
-        QStringList werte;
-        for (int i = 0; i < abfrage.columnNames().size(); ++i)
-            werte.append(abfrage.value(i).toString());
-        ergebnis.append(werte.join('|'));
-    }
-    return ergebnis;
-}
-
 // The good files of the drill: the clubs 8-bit as the federation writes
 // them, the shooters in UTF-8; one shooter with a further membership.
 const QStringList gueltigeVereine{kopf, "1001;19;x;y;Aarau;SG Aarau;Deutsch;1",
@@ -497,10 +481,10 @@ void TstVVADaten::beschaedigteDateien()
         QVERIFY2(text.endsWith("\nEs wurden keine VVA-Daten geladen."), qPrintable(text));
         QVERIFY(m_dialoge->informationsTexte.isEmpty());
     }
-    QCOMPARE(werteZeilen(m_db->db(), "SELECT SSVSektNr, Kanton, VereinOrt, VereinName, Kat300m, Kat50mG FROM VVAVereine "
+    QCOMPARE(textZeilen(m_db->db(), "SELECT SSVSektNr, Kanton, VereinOrt, VereinName, Kat300m, Kat50mG FROM VVAVereine "
                                 "ORDER BY SSVSektNr"),
              vereine);
-    QCOMPARE(werteZeilen(m_db->db(), "SELECT LizenzNr, ABMitglied, SSVSektNr, VereinOrt, SName, SVorname, GebDat, Dame "
+    QCOMPARE(textZeilen(m_db->db(), "SELECT LizenzNr, ABMitglied, SSVSektNr, VereinOrt, SName, SVorname, GebDat, Dame "
                                 "FROM VVASchuetzen ORDER BY LizenzNr"),
              schuetzen);
 }
