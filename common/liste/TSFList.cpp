@@ -17,9 +17,11 @@
 #include "zeichnen/PapierFlaeche.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QThread>
 #include <QTimer>
 
 #include <climits>
@@ -38,6 +40,11 @@ TSFList::TSFList(Database& datenbank, const AllgEinstellungen& optionen, const Q
     , m_drucker(m_eigenerDrucker.get())
     , m_elternFenster(elternFenster)
 {
+    // The programs' window exists from the start, as their other windows do;
+    // a list read in a worker thread (the results server) has none until shown.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread())
+        anzeige();
 }
 
 TSFList::~TSFList()
