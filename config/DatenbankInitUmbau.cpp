@@ -27,8 +27,21 @@ DatenbankUmbau::DatenbankUmbau(Database& datenbank, QStringList skript)
 
 void DatenbankUmbau::entferneTabelle(const QString& name)
 {
-    if (m_datenbank.exists(name))
-        m_datenbank.execute(QStringLiteral("DROP TABLE %1 ;").arg(name));
+    if (!m_datenbank.exists(name))
+        return;
+    // A trigger that reads this table from another one (the results server's
+    // change signal of the shooters) would keep it; the initialisation makes
+    // the triggers again once the tables stand.
+    SqlQuery abfrage(m_datenbank);
+    abfrage.add(QStringLiteral("SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME) FROM RDB$DEPENDENCIES "));
+    abfrage.add(QStringLiteral("WHERE RDB$DEPENDENT_TYPE = 2 AND RDB$DEPENDED_ON_NAME = ") + sqlText(name.toUpper()));
+    abfrage.open();
+    QStringList trigger;
+    while (abfrage.next())
+        trigger.append(abfrage.value(0).toString());
+    for (const QString& t : trigger)
+        m_datenbank.execute(QStringLiteral("DROP TRIGGER %1 ;").arg(t));
+    m_datenbank.execute(QStringLiteral("DROP TABLE %1 ;").arg(name));
 }
 
 void DatenbankUmbau::entferneView(const QString& name)

@@ -285,6 +285,8 @@ void TstDatenbankInit::fehlendeTabellenWerdenErstellt()
     Database& db = m_db->db();
     for (const char* view : {"GruppenMitChef", "GruppenStandblatt", "GruppenSchuetzenDaten"})
         db.execute(QStringLiteral("DROP VIEW %1").arg(QLatin1String(view)));
+    // The shooters' change signal reads the group members; the initialisation makes it again.
+    db.execute(QStringLiteral("DROP TRIGGER SFSchuetzen_Anzeigetafel"));
     for (const char* tabelle : {"EinzelSchuesse", "WaffenArten", "StichDefinitionen", "KranzLimiten", "Gruppen",
                                 "GruppenSchuetzen"})
         db.execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabelle)));
