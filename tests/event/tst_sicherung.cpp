@@ -427,9 +427,8 @@ void TstSicherung::vollerDatentraegerWirdGemeldet()
     if (geteuid() != 0)
         QSKIP("mounting a small file system needs root");
     m_dialoge->leeren();
-    fuelleFest(m_db->db());
     QTemporaryDir ordner;
-    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=96k", "tmpfs", ordner.path()}), 0);
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=48k", "tmpfs", ordner.path()}), 0);
     const auto aushaengen = qScopeGuard([&ordner] { QProcess::execute(QStringLiteral("umount"), {"-l", ordner.path()}); });
     auto fenster = starte(ordner.path(), 0);
 
