@@ -62,6 +62,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // the clubs' access to the registration portal
+    {1150, 1169},
 };
 
 QSet<int> eintragsNummern()

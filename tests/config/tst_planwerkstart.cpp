@@ -138,6 +138,7 @@ void TstPlanwerkStart::fensterInReihenfolge()
         {"TFestPflichtTab", "Pflichttabelle der Kategorie"},
         {"TFestPflichtTabEintrag", "Eintrag in Pflichttabelle"},
         {"TFestGruppenPreis", "Definition der Gruppen-Preise"},
+        {"TFestPortal", "Online-Anmeldung der Vereine / Inscription en ligne des sociétés"},
     };
     QList<std::pair<QString, QString>> fenster;
     for (QObject* kind : hauptfenster->children())
@@ -355,6 +356,7 @@ void TstPlanwerkStart::hubKnopfZeigtFenster_data()
         {"ButtonDruckformate", "TPrintdef"},       {"ButtonListenformate", "TListDef"},
         {"ButtonLeeren", "TFestLeeren"},           {"ButtonGruppenPreise", "TFestGruppenPreis"},
         {"ButtonTabellen", "TOstraTabelle"},       {"ButtonFelder", "TOstraItem"},
+        {"ButtonPortal", "TFestPortal"},
     };
     for (const auto& [knopf, fenster] : paare)
         QTest::newRow(knopf) << QString::fromLatin1(knopf) << QString::fromLatin1(fenster);
