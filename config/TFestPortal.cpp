@@ -71,6 +71,7 @@ TFestPortal::TFestPortal(const QString& datenbankName, const QString& arbeitsOrd
     m_vereine->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_vereine->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_vereine->verticalHeader()->hide();
+    m_vereine->verticalHeader()->setDefaultSectionSize(m_vereine->fontMetrics().height() + 6);
     m_vereine->horizontalHeader()->setStretchLastSection(true);
     m_vereine->setMinimumSize(620, 360);
     raster->addWidget(m_vereine, 0, 0, 1, 3);

@@ -120,6 +120,9 @@ void TstFestPortal::briefeOeffnenJeDenEigenenVerein()
     QTemporaryDir bilder;
     const QStringList links = qrLinks(pdf, bilder.path());
     QCOMPARE(links.size(), 2);
+    QDir().mkpath(QStringLiteral(ARTEFAKT_ORDNER));
+    QFile::remove(QStringLiteral(ARTEFAKT_ORDNER "/zugangsbrief.png"));
+    QFile::copy(QDir(bilder.path()).filePath(QStringLiteral("seite-1.png")), QStringLiteral(ARTEFAKT_ORDNER "/zugangsbrief.png"));
     const QStringList erwartet{QStringLiteral("SG Au"), QStringLiteral("FSG")};
     for (int nr = 0; nr < 2; ++nr) {
         QVERIFY(links[nr].startsWith(QStringLiteral("https://anmeldung.example.ch/anmeldung?code=")));

@@ -83,6 +83,8 @@ QWidget* TstPlanwerkBildschirm::oeffne(const QString& name)
     auto* hub = planwerk->findChild<QWidget*>(QStringLiteral("TFestDefinitionen"));
     if (name == u"TFestAllgEinst") {
         klicke(hub, "ButtonAllgEinst");
+    } else if (name == u"TFestPortal") {
+        klicke(hub, "ButtonPortal");
     } else if (name == u"TListElement") {
         klicke(hub, "ButtonListenformate");
         auto* formate = planwerk->findChild<QWidget*>(QStringLiteral("TListDef"));
@@ -103,31 +105,37 @@ void TstPlanwerkBildschirm::fensterPassenAufDenBildschirm_data()
 {
     QTest::addColumn<QString>("fenster");
     QTest::addColumn<QStringList>("knoepfe");
+    QTest::addColumn<QString>("bild"); // the picture taken, scrolled to the last button named
     QTest::newRow("Hauptfenster") << QStringLiteral("TSFSchuetzen")
-                                  << QStringList{"ButtonEinstellungen", "ButtonSprache"};
+                                  << QStringList{"ButtonEinstellungen", "ButtonSprache"} << QString();
     QTest::newRow("Definitionen") << QStringLiteral("TFestDefinitionen")
-                                  << QStringList{"ButtonListenformate", "ButtonPLZLaden", "Distanz"};
+                                  << QStringList{"ButtonListenformate", "ButtonPLZLaden", "Distanz", "ButtonPortal"}
+                                  << QString();
     QTest::newRow("Allgemeine Einstellungen") << QStringLiteral("TFestAllgEinst")
-                                              << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonClear"};
+                                              << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonClear"}
+                                              << QString();
     QTest::newRow("Listen Element") << QStringLiteral("TListElement")
                                     << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonClear",
-                                                   "CheckBoxAnzeige"};
+                                                   "CheckBoxAnzeige"}
+                                    << QStringLiteral("listen_element.png");
+    QTest::newRow("Online-Anmeldung") << QStringLiteral("TFestPortal")
+                                      << QStringList{"ButtonAusstellen", "ButtonWiderrufen", "ButtonSpeichern"}
+                                      << QStringLiteral("festportal.png");
 }
 
 void TstPlanwerkBildschirm::fensterPassenAufDenBildschirm()
 {
     QFETCH(QString, fenster);
     QFETCH(QStringList, knoepfe);
+    QFETCH(QString, bild);
     QWidget* w = oeffne(fenster);
     const QRect platz = w->screen()->availableGeometry();
     QVERIFY2(platz.contains(w->frameGeometry()), qPrintable(fenster + QStringLiteral(" at ") + text(w->frameGeometry())));
     for (const QString& knopf : knoepfe)
         QVERIFY2(erreichbar(control<QWidget>(w, knopf.toLatin1().constData()), platz), qPrintable(knopf));
-    // The mask scrolled to the last button named.
-    if (fenster == u"TListElement") {
+    if (!bild.isEmpty()) {
         EigenerBildschirm::warteAufFensterManager();
-        QVERIFY(!Bildschirmfoto::speichere(QStringLiteral(ARTEFAKT_ORDNER), QStringLiteral("listen_element.png"))
-                     .isEmpty());
+        QVERIFY(!Bildschirmfoto::speichere(QStringLiteral(ARTEFAKT_ORDNER), bild).isEmpty());
     }
     // Maximised, the window still lies on the free area (openbox lets the
     // border of a maximised window hang over the screen's edge), its buttons in reach.
