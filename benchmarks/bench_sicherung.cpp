@@ -1,7 +1,8 @@
 // The desk's ten-minute backup on a festival of 100,000 shooters
 // (BENCH_SCHUETZEN), each in five competitions with ten shots: as it was
 // every run, the table scripts and the whole database with gbak
-// (`GanzesFest`, now hourly), against a level 1 of the changed pages after a
+// (`GanzesFest`, now hourly, with the level 0 after it, all in the background:
+// `DeskWartetSekunden` is how long the desk waits for it), against a level 1 of the changed pages after a
 // minute of saving (`StufeNachEinerMinute`), taken the set number of changed
 // shooters after its level 0 (`StufeNull`, hourly after gbak). Each reports
 // the seconds to its last file and the bytes written.
@@ -9,9 +10,9 @@
 #include "Probelauf.h"
 #include "SchnellFuellen.h"
 #include "TestDatenbank.h"
-#include "start/Sicherung.h"
-#include "start/SicherungDatenbank.h"
+#include "start/SicherungSkripte.h"
 #include "start/SicherungStufen.h"
+#include "start/SicherungsAblauf.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,16 +108,17 @@ void GanzesFest(benchmark::State& state)
     Database& db = fest().db();
     QTemporaryDir ordner;
     for (auto _ : state) {
+        SicherungsAblauf ablauf;
+        QString fehler;
+        for (const auto signal : {&SicherungsAblauf::ganzeDatenbankFehlgeschlagen, &SicherungsAblauf::stufeFehlgeschlagen})
+            QObject::connect(&ablauf, signal, [&fehler](const QString& m) { fehler = m; });
         QElapsedTimer uhr;
         uhr.start();
-        Sicherung::schreibe(db, ordner.path(), 1);
-        // The scripts are written while the desk waits; gbak runs beside it.
+        ablauf.sichere(db, ordner.path(), 1);
+        state.counters["DeskWartetSekunden"] = double(uhr.nsecsElapsed()) / 1e9;
+        ablauf.skripte().warteAufEnde(-1);
         state.counters["SkriptSekunden"] = double(uhr.nsecsElapsed()) / 1e9;
-        SicherungDatenbank ganze;
-        QString fehler;
-        QObject::connect(&ganze, &SicherungDatenbank::fehlgeschlagen, [&fehler](const QString& m) { fehler = m; });
-        ganze.starte(db, ordner.path(), 1);
-        ganze.warteAufEnde(-1);
+        ablauf.warteAufEnde(-1);
         if (!fehler.isEmpty())
             qFatal("%s", qPrintable(fehler));
         state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);

@@ -311,14 +311,8 @@ void TSFSchuetzen::TimerSaveTimer()
         m_einstellungen->findChild<QLineEdit*>(QStringLiteral("SaveDir"))->clear();
         return;
     }
-    try {
-        findChild<SicherungsAblauf*>()->sichere(m_datenbank, ordner, m_konfiguration.sicherungsNr);
-        m_sicherungsOrdnerGemeldet = false;
-        zeigeSicherungsStand(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
-                             + QTime::currentTime().toString(QStringLiteral("HH:mm")));
-    } catch (const SicherungsFehler& fehler) {
-        zeigeSicherungsStand(fehler.meldung().simplified());
-    } catch (const DatabaseError& fehler) {
-        Dialoge::aktuell().datenbankFehler(fehler);
-    }
+    findChild<SicherungsAblauf*>()->sichere(m_datenbank, ordner, m_konfiguration.sicherungsNr);
+    m_sicherungsOrdnerGemeldet = false;
+    zeigeSicherungsStand(m_sprache.text(202, QStringLiteral("Letzte Sicherung:")) + QLatin1Char(' ')
+                         + QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }

@@ -169,8 +169,13 @@ QString literal(const QVariant& wert, int dezimalen)
 
 namespace {
 
+SicherungsFehler abgebrochen()
+{
+    return SicherungsFehler(QStringLiteral("Die Sicherung wurde abgebrochen; die vorherige bleibt."));
+}
+
 // One table into its file, row by row, without committing the file.
-void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& datei)
+void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& datei, const std::atomic<bool>* abbrechen)
 {
     QSqlQuery abfrage(datenbank.connection());
     abfrage.setForwardOnly(true);
@@ -222,8 +227,11 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
             haengeLiteralAn(text, abfrage.value(i), dezimalen.at(i));
         }
         text += QStringLiteral(") ;\n");
-        if (text.size() > 1 << 20)
+        if (text.size() > 1 << 20) {
             schreibeText();
+            if (abbrechen && *abbrechen)
+                throw abgebrochen();
+        }
     }
     if (abfrage.lastError().isValid())
         throw DatabaseError(abfrage.lastError().text(), sql);
@@ -233,7 +241,7 @@ void schreibeTabelle(Database& datenbank, const QString& tabelle, QSaveFile& dat
 
 } // namespace
 
-void schreibe(Database& datenbank, const QString& ordner, int nummer)
+void schreibe(Database& datenbank, const QString& ordner, int nummer, const std::atomic<bool>* abbrechen)
 {
     // One snapshot for all seven files: desks saving meanwhile would leave
     // results whose shooter is missing, or totals that match no result.
@@ -244,7 +252,7 @@ void schreibe(Database& datenbank, const QString& ordner, int nummer)
         if (!datei->open(QIODevice::WriteOnly))
             throw SicherungsFehler(QStringLiteral("Die Sicherungsdatei %1 kann nicht angelegt werden: %2")
                                        .arg(datei->fileName(), datei->errorString()));
-        schreibeTabelle(datenbank, tabelle, *datei);
+        schreibeTabelle(datenbank, tabelle, *datei, abbrechen);
         dateien.push_back(std::move(datei));
     }
     // Only a complete backup replaces the previous one of its number; an

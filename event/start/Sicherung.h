@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <stdexcept>
 
 class Database;
@@ -41,7 +42,8 @@ QString literal(const QVariant& wert, int dezimalen = 0);
 
 // Writes all tables. Every file replaces its predecessor only when all files
 // are complete; otherwise SicherungsFehler, and DatabaseError when the
-// database rejects a read.
-void schreibe(Database& datenbank, const QString& ordner, int nummer);
+// database rejects a read. A stop asked for ends the writing early with
+// SicherungsFehler, the older files kept.
+void schreibe(Database& datenbank, const QString& ordner, int nummer, const std::atomic<bool>* abbrechen = nullptr);
 
 } // namespace Sicherung

@@ -6,6 +6,7 @@
 #include "SchuetzenTestHilfen.h"
 #include "start/Sicherung.h"
 #include "start/SicherungDatenbank.h"
+#include "start/SicherungSkripte.h"
 #include "start/SicherungStufen.h"
 #include "start/SicherungsAblauf.h"
 #include "SkriptDialoge.h"
@@ -86,6 +87,7 @@ private slots:
     void fehlenderOrdnerOeffnetEinstellungen();
     void neueInstallationSichertNebenDatenbank();
     void abgebrochenerSicherungBleibtDieAlte();
+    void angehalteneSkripteLassenDieVorherigen();
 
 private:
     void fuelleFest(Database& db);
@@ -310,18 +312,18 @@ void TstSicherung::timerZaehltVonNeunAufEins()
     auto* timer = fenster->findChild<QTimer*>(QStringLiteral("TimerSave"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 600000);
+    auto& ablauf = *fenster->findChild<SicherungsAblauf*>();
     auto* ganzeDatenbank = fenster->findChild<SicherungDatenbank*>();
     fenster->TimerSaveTimer();
     QCOMPARE(fenster->konfiguration().sicherungsNr, 1);
+    // The scripts, then the whole database, then the level 0 of a new chain,
+    // all in the background: the desk is free at once.
+    QVERIFY(ablauf.skripte().laeuft() || ganzeDatenbank->laeuft());
+    QVERIFY(ablauf.warteAufEnde(60000));
     for (const QString& tabelle : Sicherung::tabellen())
         QVERIFY2(QFileInfo::exists(Sicherung::dateiName(ordner.path(), tabelle, 1)), qPrintable(tabelle));
-    // The whole database follows in the background: the desk is free at once.
-    QVERIFY(ganzeDatenbank->laeuft());
-    QVERIFY(ganzeDatenbank->warteAufEnde(60000));
     QVERIFY(QFileInfo(SicherungDatenbank::dateiName(ordner.path(), 1)).size() > 0);
-    // After it the level 0 of a new chain.
     auto* stufen = fenster->findChild<SicherungStufen*>();
-    QVERIFY(stufen->warteAufEnde(60000));
     fenster->TimerSaveTimer();
     QCOMPARE(fenster->konfiguration().sicherungsNr, 2);
     // The next run writes only the pages changed since.
@@ -349,9 +351,7 @@ QStringList TstSicherung::kette(const QString& ordner)
 void TstSicherung::sichereGanz(TSFSchuetzen& fenster)
 {
     fenster.TimerSaveTimer();
-    auto& ablauf = *fenster.findChild<SicherungsAblauf*>();
-    QVERIFY(ablauf.ganzeDatenbank().warteAufEnde(60000));
-    QVERIFY(ablauf.stufen().warteAufEnde(60000));
+    QVERIFY(fenster.findChild<SicherungsAblauf*>()->warteAufEnde(60000));
 }
 
 void TstSicherung::ganzesFestJedeStundeDazwischenDieAenderungen()
@@ -504,10 +504,9 @@ void TstSicherung::neueInstallationSichertNebenDatenbank()
     const QString ordner = m_db->ordner() + QStringLiteral("/Sicherung");
     QCOMPARE(fenster->konfiguration().sicherungsOrdner, ordner);
     QVERIFY(!QFileInfo::exists(ordner));
-    fenster->TimerSaveTimer();
+    sichereGanz(*fenster);
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('|')));
     QVERIFY(QFileInfo::exists(Sicherung::dateiName(ordner, QStringLiteral("SFSchuetzen"), 1)));
-    QVERIFY(fenster->findChild<SicherungDatenbank*>()->warteAufEnde(60000));
     auto* letzte = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"));
     QVERIFY(letzte);
     QVERIFY2(letzte->text().startsWith(QStringLiteral("Letzte Sicherung: ")), qPrintable(letzte->text()));
@@ -519,13 +518,10 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QTemporaryDir ordner;
     fuelleFest(m_db->db());
     auto fenster = starte(ordner.path(), 0);
-    fenster->TimerSaveTimer();
-    QVERIFY(fenster->findChild<SicherungDatenbank*>()->warteAufEnde(60000));
+    sichereGanz(*fenster);
     const QString schuetzen = Sicherung::dateiName(ordner.path(), "SFSchuetzen", 1);
     const QByteArray vorher = inhalt(schuetzen);
     QVERIFY(vorher.contains("A-1"));
-
-    QVERIFY(fenster->findChild<SicherungStufen*>()->warteAufEnde(60000));
     fenster->close();
 
     fuegeSchuetzeEin(m_db->db(), {"Neu", "Neu", "Neu", "Bern", "Schützen ;"});
@@ -534,7 +530,7 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QVERIFY(QFile::remove(resultate));
     QVERIFY(QDir().mkdir(resultate));
     fenster = starte(ordner.path(), 0);
-    fenster->TimerSaveTimer();
+    sichereGanz(*fenster);
     // Said in the status line, not in a box over the work.
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
     const QString meldung = fenster->findChild<QLabel*>(QStringLiteral("LetzteSicherung"))->text();
@@ -546,6 +542,45 @@ void TstSicherung::abgebrochenerSicherungBleibtDieAlte()
     QCOMPARE(kette(ordner.path()), QStringList{"sf.NBK1.0"});
     QVERIFY(fenster->isVisible());
     QCOMPARE(m_db->wert("SELECT COUNT(*) FROM SFSchuetzen WHERE Nr = 'Neu'").toInt(), 1);
+}
+
+// The scripts are written beside the desk; a program that ends meanwhile
+// stops them, and the backup of that number stays as it was, whole.
+void TstSicherung::angehalteneSkripteLassenDieVorherigen()
+{
+    TestDatenbank gross;
+    // Some megabytes of shooters, so that the writing passes where it looks for a stop.
+    gross.db().execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 12000) DO BEGIN "
+        "INSERT INTO SFSchuetzen (Nr, LizenzNr, VereinOrt, VereinName, Name, Bemerkungen) "
+        "VALUES (:i, :i, 'Bern', 'Schützen', 'Name ' || :i, 'Eine Bemerkung, die Platz braucht'); i = i + 1; END END"));
+    QTemporaryDir ordner;
+    Sicherung::schreibe(gross.db(), ordner.path(), 1);
+    QMap<QString, QByteArray> vorher;
+    for (const QString& tabelle : Sicherung::tabellen())
+        vorher[tabelle] = inhalt(Sicherung::dateiName(ordner.path(), tabelle, 1));
+    gross.db().execute(QStringLiteral("UPDATE SFSchuetzen SET Name = 'Neu'"));
+
+    const std::atomic<bool> angehalten = true;
+    QVERIFY_THROWS_EXCEPTION(SicherungsFehler, Sicherung::schreibe(gross.db(), ordner.path(), 1, &angehalten));
+    for (const QString& tabelle : Sicherung::tabellen())
+        QCOMPARE(inhalt(Sicherung::dateiName(ordner.path(), tabelle, 1)), vorher[tabelle]);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), Sicherung::tabellen().size());
+
+    // Ended at once after its start: the set is the old one or the new one, never a mix.
+    {
+        SicherungSkripte skripte;
+        skripte.starte(gross.datenbankName(), ordner.path(), 1);
+    }
+    const bool neu = inhalt(Sicherung::dateiName(ordner.path(), "SFSchuetzen", 1)) != vorher["SFSchuetzen"];
+    for (const QString& tabelle : Sicherung::tabellen()) {
+        const QByteArray jetzt = inhalt(Sicherung::dateiName(ordner.path(), tabelle, 1));
+        if (neu)
+            SicherungsDatei::anweisungen(jetzt, tabelle + QStringLiteral(".BK"));
+        else
+            QCOMPARE(jetzt, vorher[tabelle]);
+    }
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files).size(), Sicherung::tabellen().size());
 }
 
 QTEST_MAIN(TstSicherung)
