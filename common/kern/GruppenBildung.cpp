@@ -6,6 +6,8 @@
 #include "settings/AllgEinstellungen.h"
 #include "text/SprachTabelle.h"
 
+#include <functional>
+
 GruppenBildung::GruppenBildung(Database& datenbank, const AllgEinstellungen& optionen, const SprachTabelle& sprache)
     : m_datenbank(datenbank)
     , m_optionen(optionen)
