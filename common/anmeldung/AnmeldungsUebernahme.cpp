@@ -10,16 +10,9 @@
 
 #include <QHash>
 
-// A registered shooter with his entries and booked relays.
+// A registered shooter with his entries.
 struct AnmeldungsUebernahme::Angemeldet
 {
-    struct Buchung
-    {
-        QString distanz;
-        int abloeseNr = 0;
-        int scheibeNr = 0;
-    };
-
     int anmeldeNr = 0;
     QString name;
     QString vorname;
@@ -28,7 +21,6 @@ struct AnmeldungsUebernahme::Angemeldet
     QDateTime geaendert;
     QDateTime uebernommen; // null while he is pending
     QList<StichKauf> kaeufe;
-    QList<Buchung> buchungen;
 
     QString wer() const { return name + QLatin1Char(' ') + vorname; }
 };
@@ -73,6 +65,7 @@ UebernahmeErgebnis AnmeldungsUebernahme::uebernimm(const QList<Verein>& vereine)
     GruppenBildung gruppen(m_datenbank, m_optionen, m_sprache);
     for (const Verein& verein : vereine) {
         uebernimmSchuetzen(verein, anlage, ergebnis);
+        bucheAbloesen(verein);
         bildeGruppen(verein, gruppen, ergebnis);
     }
     transaktion.commit();
@@ -111,16 +104,6 @@ void AnmeldungsUebernahme::uebernimmSchuetzen(const Verein& verein, SchuetzenAnl
         if (const auto s = stelle.constFind(stiche.value(0).toInt()); s != stelle.cend())
             schuetzen[*s].kaeufe.append(
                 {stiche.value(1).toString(), stiche.value(2).toString(), stiche.value(3).toInt()});
-    SqlQuery buchungen(m_datenbank);
-    buchungen.add(QStringLiteral("SELECT AnmeldeNr, Distanz, AbloeseNr, ScheibeNr FROM AbloeseBuchungen "
-                                 "WHERE VereinOrt = ? AND VereinName = ? AND AnmeldeNr IS NOT NULL"));
-    buchungen.bind({verein.ort, verein.name});
-    buchungen.open();
-    while (buchungen.next())
-        if (const auto s = stelle.constFind(buchungen.value(0).toInt()); s != stelle.cend())
-            schuetzen[*s].buchungen.append(
-                {buchungen.value(1).toString(), buchungen.value(2).toInt(), buchungen.value(3).toInt()});
-
     for (const Angemeldet& schuetze : std::as_const(schuetzen)) {
         if (schuetze.uebernommen.isValid()) {
             // Taken over before: nothing again, but a change since is not lost unseen.
@@ -204,17 +187,27 @@ std::optional<QString> AnmeldungsUebernahme::uebernimmSchuetze(const Angemeldet&
     anlage.kaufe(nr, schuetze.kaeufe);
     if (const SchuetzenNeuRechnungsErgebnis gerechnet = anlage.rechne(nr); gerechnet.ablehnung)
         return gerechnet.ablehnung;
-    // His entries at a distance share the relay and target booked there.
-    for (const Angemeldet::Buchung& buchung : schuetze.buchungen)
-        m_datenbank.execute(QStringLiteral("UPDATE Resultate SET AbloeseNr = ?, ScheibeNr = ? WHERE SchuetzeNr = ? "
-                                           "AND Distanz = ?"),
-                            {buchung.abloeseNr, buchung.scheibeNr, nr, buchung.distanz});
-    if (!schuetze.buchungen.isEmpty())
-        m_datenbank.execute(QStringLiteral("UPDATE AbloeseBuchungen SET SchuetzeNr = ? WHERE AnmeldeNr = ?"),
-                            {nr, schuetze.anmeldeNr});
     m_datenbank.execute(QStringLiteral("UPDATE AnmeldeSchuetzen SET SchuetzeNr = ?, Uebernommen = ? WHERE AnmeldeNr = ?"),
                         {nr, m_zeit, schuetze.anmeldeNr});
     return std::nullopt;
+}
+
+void AnmeldungsUebernahme::bucheAbloesen(const Verein& verein)
+{
+    // The club's shooters of this run at once: each one's entries at a
+    // distance share the relay and target booked there, and the booking names him.
+    const QVariantList diesesLaufs{verein.ort, verein.name, m_zeit};
+    m_datenbank.execute(QStringLiteral("MERGE INTO Resultate r USING (SELECT s.SchuetzeNr, b.Distanz, b.AbloeseNr, "
+                                       "b.ScheibeNr FROM AbloeseBuchungen b JOIN AnmeldeSchuetzen s ON s.AnmeldeNr = "
+                                       "b.AnmeldeNr WHERE s.VereinOrt = ? AND s.VereinName = ? AND s.Uebernommen = ?) q "
+                                       "ON r.SchuetzeNr = q.SchuetzeNr AND r.Distanz = q.Distanz "
+                                       "WHEN MATCHED THEN UPDATE SET AbloeseNr = q.AbloeseNr, ScheibeNr = q.ScheibeNr"),
+                        diesesLaufs);
+    m_datenbank.execute(QStringLiteral("UPDATE AbloeseBuchungen b SET SchuetzeNr = (SELECT s.SchuetzeNr FROM "
+                                       "AnmeldeSchuetzen s WHERE s.AnmeldeNr = b.AnmeldeNr) WHERE b.AnmeldeNr IN "
+                                       "(SELECT AnmeldeNr FROM AnmeldeSchuetzen WHERE VereinOrt = ? AND VereinName = ? "
+                                       "AND Uebernommen = ?)"),
+                        diesesLaufs);
 }
 
 void AnmeldungsUebernahme::bildeGruppen(const Verein& verein, GruppenBildung& bildung, UebernahmeErgebnis& ergebnis)

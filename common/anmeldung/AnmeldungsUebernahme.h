@@ -59,6 +59,7 @@ private:
     // A festival shooter with his licence number; empty for none.
     QString mitLizenz(const QString& lizenzNr);
     bool andersAngemeldet(const QString& schuetzeNr, int anmeldeNr);
+    void bucheAbloesen(const Verein& verein);
     void bildeGruppen(const Verein& verein, GruppenBildung& bildung, UebernahmeErgebnis& ergebnis);
 
     Database& m_datenbank;

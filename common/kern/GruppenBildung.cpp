@@ -6,6 +6,7 @@
 #include "settings/AllgEinstellungen.h"
 #include "text/SprachTabelle.h"
 
+#include <algorithm>
 #include <functional>
 
 GruppenBildung::GruppenBildung(Database& datenbank, const AllgEinstellungen& optionen, const SprachTabelle& sprache)
@@ -16,36 +17,35 @@ GruppenBildung::GruppenBildung(Database& datenbank, const AllgEinstellungen& opt
 {
 }
 
-QString GruppenBildung::gruppeDes(const GruppenSchluessel& gruppe, const QString& nr)
+QHash<QString, QString> GruppenBildung::gruppenDerArt(const GruppenSchluessel& gruppe)
 {
     SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT GruppenNameGS FROM GruppenSchuetzen WHERE VereinOrtGS = ? AND VereinNameGS = ? "
-                             "AND GruppenArtGS = ? AND SchuetzeNrGS = ?"));
-    query.bind({gruppe.vereinOrt, gruppe.vereinName, gruppe.art, nr});
+    query.add(QStringLiteral("SELECT SchuetzeNrGS, GruppenNameGS FROM GruppenSchuetzen WHERE VereinOrtGS = ? AND "
+                             "VereinNameGS = ? AND GruppenArtGS = ?"));
+    query.bind({gruppe.vereinOrt, gruppe.vereinName, gruppe.art});
     query.open();
-    return query.next() ? query.value(0).toString() : QString();
-}
-
-bool GruppenBildung::hatErstesDoppel(const QString& nr, const StichDefinition& stich)
-{
-    SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT 1 FROM Resultate WHERE SchuetzeNr = ? AND StichNr = ? AND StichName = ? "
-                             "AND DoppelNr = 1"));
-    query.bind({nr, stich.stichNr, stich.name});
-    query.open();
-    return query.next();
-}
-
-QStringList GruppenBildung::mitglieder(const GruppenSchluessel& gruppe)
-{
-    SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT SchuetzeNrGS FROM GruppenSchuetzen WHERE VereinOrtGS = ? AND VereinNameGS = ? "
-                             "AND GruppenNameGS = ? AND GruppenArtGS = ?"));
-    query.bind({gruppe.vereinOrt, gruppe.vereinName, gruppe.name, gruppe.art});
-    query.open();
-    QStringList nummern;
+    QHash<QString, QString> gruppen;
     while (query.next())
-        nummern << query.value(0).toString();
+        gruppen.insert(query.value(0).toString(), query.value(1).toString());
+    return gruppen;
+}
+
+QSet<QString> GruppenBildung::mitErstemDoppel(const QList<GruppenEintritt>& eintritte, const StichDefinition& stich)
+{
+    if (eintritte.isEmpty())
+        return {};
+    QVariantList werte{stich.stichNr, stich.name};
+    for (const GruppenEintritt& eintritt : eintritte)
+        werte << eintritt.nr;
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT SchuetzeNr FROM Resultate WHERE StichNr = ? AND StichName = ? AND DoppelNr = 1 "
+                             "AND SchuetzeNr IN (")
+              + QStringList(eintritte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"));
+    query.bind(werte);
+    query.open();
+    QSet<QString> nummern;
+    while (query.next())
+        nummern.insert(query.value(0).toString());
     return nummern;
 }
 
@@ -60,23 +60,26 @@ QStringList GruppenBildung::bilde(const GruppenSchluessel& gruppe, const QString
                     .arg(gruppe.name, gruppe.art)};
 
     QStringList ablehnungen;
-    QStringList dabei = mitglieder(gruppe);
+    const QHash<QString, QString> gruppen = gruppenDerArt(gruppe);
+    const qsizetype dabei = std::count(gruppen.cbegin(), gruppen.cend(), gruppe.name);
+    const QSet<QString> gekauft = mitErstemDoppel(eintritte, *stich);
     QList<GruppenEintritt> neu;
     for (const GruppenEintritt& eintritt : eintritte) {
-        if (dabei.contains(eintritt.nr))
+        const QString andere = gruppen.value(eintritt.nr);
+        if (andere == gruppe.name)
             continue;
-        if (const QString andere = gruppeDes(gruppe, eintritt.nr); !andere.isEmpty())
+        if (!andere.isEmpty())
             ablehnungen << m_sprache.text(1149, QStringLiteral("Gruppe \"%1\": %2 ist schon in der Gruppe \"%3\""))
                                .arg(gruppe.name, eintritt.name, andere);
-        else if (!hatErstesDoppel(eintritt.nr, *stich))
+        else if (!gekauft.contains(eintritt.nr))
             ablehnungen << m_sprache.text(1148, QStringLiteral("Gruppe \"%1\": %2 hat den Stich \"%3\" nicht gelöst"))
                                .arg(gruppe.name, eintritt.name, stich->name);
         else
             neu << eintritt;
     }
-    if (dabei.size() + neu.size() > art->maxSchuetzen)
+    if (dabei + neu.size() > art->maxSchuetzen)
         return {m_sprache.text(1146, QStringLiteral("Gruppe \"%1\": %2 Schützen, erlaubt sind höchstens %3"))
-                    .arg(gruppe.name, QString::number(dabei.size() + neu.size()), QString::number(art->maxSchuetzen))};
+                    .arg(gruppe.name, QString::number(dabei + neu.size()), QString::number(art->maxSchuetzen))};
     if (neu.isEmpty())
         return ablehnungen;
 

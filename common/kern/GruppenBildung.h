@@ -3,7 +3,9 @@
 #include "kern/StichDefinition.h"
 #include "regeln/GruppenAbfragen.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -38,10 +40,10 @@ public:
                       const QList<GruppenEintritt>& eintritte);
 
 private:
-    // The group of this type in his club he is a member of; empty for none.
-    QString gruppeDes(const GruppenSchluessel& gruppe, const QString& nr);
-    bool hatErstesDoppel(const QString& nr, const StichDefinition& stich);
-    QStringList mitglieder(const GruppenSchluessel& gruppe);
+    // The group of this type in its club each shooter of the club is a member of.
+    QHash<QString, QString> gruppenDerArt(const GruppenSchluessel& gruppe);
+    // Those of the shooters with a first double of the competition.
+    QSet<QString> mitErstemDoppel(const QList<GruppenEintritt>& eintritte, const StichDefinition& stich);
 
     Database& m_datenbank;
     const AllgEinstellungen& m_optionen;
