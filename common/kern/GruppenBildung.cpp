@@ -30,7 +30,8 @@ QHash<QString, QString> GruppenBildung::gruppenDerArt(const GruppenSchluessel& g
     return gruppen;
 }
 
-QSet<QString> GruppenBildung::mitErstemDoppel(const QList<GruppenEintritt>& eintritte, const StichDefinition& stich)
+QHash<QString, GruppenBildung::Anwaerter> GruppenBildung::anwaerter(const QList<GruppenEintritt>& eintritte,
+                                                                      const StichDefinition& stich)
 {
     if (eintritte.isEmpty())
         return {};
@@ -38,15 +39,17 @@ QSet<QString> GruppenBildung::mitErstemDoppel(const QList<GruppenEintritt>& eint
     for (const GruppenEintritt& eintritt : eintritte)
         werte << eintritt.nr;
     SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT SchuetzeNr FROM Resultate WHERE StichNr = ? AND StichName = ? AND DoppelNr = 1 "
-                             "AND SchuetzeNr IN (")
+    query.add(QStringLiteral("SELECT s.Nr, s.VereinOrt, s.VereinName, (SELECT COUNT(*) FROM Resultate r WHERE "
+                             "r.SchuetzeNr = s.Nr AND r.StichNr = ? AND r.StichName = ? AND r.DoppelNr = 1) "
+                             "FROM SFSchuetzen s WHERE s.Nr IN (")
               + QStringList(eintritte.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QStringLiteral(")"));
     query.bind(werte);
     query.open();
-    QSet<QString> nummern;
+    QHash<QString, Anwaerter> gelesen;
     while (query.next())
-        nummern.insert(query.value(0).toString());
-    return nummern;
+        gelesen.insert(query.value(0).toString(),
+                       {query.value(1).toString(), query.value(2).toString(), query.value(3).toInt() > 0});
+    return gelesen;
 }
 
 QStringList GruppenBildung::bilde(const GruppenSchluessel& gruppe, const QString& kategorie,
@@ -62,16 +65,20 @@ QStringList GruppenBildung::bilde(const GruppenSchluessel& gruppe, const QString
     QStringList ablehnungen;
     const QHash<QString, QString> gruppen = gruppenDerArt(gruppe);
     const qsizetype dabei = std::count(gruppen.cbegin(), gruppen.cend(), gruppe.name);
-    const QSet<QString> gekauft = mitErstemDoppel(eintritte, *stich);
+    const QHash<QString, Anwaerter> gelesen = anwaerter(eintritte, *stich);
     QList<GruppenEintritt> neu;
     for (const GruppenEintritt& eintritt : eintritte) {
         const QString andere = gruppen.value(eintritt.nr);
+        const Anwaerter anwaerter = gelesen.value(eintritt.nr);
         if (andere == gruppe.name)
             continue;
-        if (!andere.isEmpty())
+        if (anwaerter.vereinOrt != gruppe.vereinOrt || anwaerter.vereinName != gruppe.vereinName)
+            ablehnungen << m_sprache.text(1133, QStringLiteral("Gruppe \"%1\": %2 ist Schütze eines anderen Vereins"))
+                               .arg(gruppe.name, eintritt.name);
+        else if (!andere.isEmpty())
             ablehnungen << m_sprache.text(1149, QStringLiteral("Gruppe \"%1\": %2 ist schon in der Gruppe \"%3\""))
                                .arg(gruppe.name, eintritt.name, andere);
-        else if (!gekauft.contains(eintritt.nr))
+        else if (!anwaerter.erstesDoppel)
             ablehnungen << m_sprache.text(1148, QStringLiteral("Gruppe \"%1\": %2 hat den Stich \"%3\" nicht gelöst"))
                                .arg(gruppe.name, eintritt.name, stich->name);
         else

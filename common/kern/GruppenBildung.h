@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +20,7 @@ struct GruppenEintritt
 };
 
 // Forms a club's group without the group window, by its rules: shooters of
-// the group's club, each with a first double of the type's competition,
+// the group's club only, each with a first double of the type's competition,
 // in one group of a type, no more than the type's size; then the group
 // computed and written as the window saves it (result, category from the
 // members' weapons). Made inside the transaction of its operation.
@@ -42,8 +41,15 @@ public:
 private:
     // The group of this type in its club each shooter of the club is a member of.
     QHash<QString, QString> gruppenDerArt(const GruppenSchluessel& gruppe);
-    // Those of the shooters with a first double of the competition.
-    QSet<QString> mitErstemDoppel(const QList<GruppenEintritt>& eintritte, const StichDefinition& stich);
+    // The shooters joining as stored: their club, and whether they have a
+    // first double of the competition; by number.
+    struct Anwaerter
+    {
+        QString vereinOrt;
+        QString vereinName;
+        bool erstesDoppel = false;
+    };
+    QHash<QString, Anwaerter> anwaerter(const QList<GruppenEintritt>& eintritte, const StichDefinition& stich);
 
     Database& m_datenbank;
     const AllgEinstellungen& m_optionen;

@@ -21,7 +21,7 @@
 namespace {
 
 // The table's columns with their captions.
-constexpr std::pair<int, const char*> spalten[] = {{1133, "Verein"},    {1134, "Angemeldet"},
+constexpr std::pair<int, const char*> spalten[] = {{359, "Verein"},     {1134, "Angemeldet"},
                                                    {1135, "Übernommen"}, {1136, "Offen"},
                                                    {1138, "Abgelehnt:"}, {1137, "Letzte Änderung"}};
 

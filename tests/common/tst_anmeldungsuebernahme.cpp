@@ -2,8 +2,8 @@
 // a shooter matched by licence number keeps his record, new ones are
 // numbered, entries with doubles bought and charged, relays written to the
 // entries, groups formed; every refused row named with its reason while the
-// rest is taken over; taking over twice changes nothing; an error in the
-// middle leaves nothing.
+// rest is taken over; groups by the group window's rules; taking over
+// twice changes nothing; an error in the middle leaves nothing.
 #include "anmeldung/AnmeldungsUebernahme.h"
 
 #include "TabellenAbzug.h"
@@ -219,15 +219,19 @@ void TstAnmeldungsUebernahme::gruppenNachIhrenRegeln()
     gruppe(2, bern, QStringLiteral("Bern 2"), {2, 5});
     gruppe(3, bern, QStringLiteral("Zu gross"), {3, 4, 7});
     gruppe(4, bern, QStringLiteral("Gross genug"), {3});
+    // Matched by licence with a shooter of Bern, who stays in his club.
+    melde(8, olten, QStringLiteral("Aebi"), QStringLiteral("123456"), {QStringLiteral("Sektion/Stgw-90/1")});
+    gruppe(5, olten, QStringLiteral("Olten 1"), {8});
 
     const UebernahmeErgebnis ergebnis = uebernimm();
-    QCOMPARE(ergebnis.uebernommen, 6);
+    QCOMPARE(ergebnis.uebernommen, 7);
     QCOMPARE(abgelehnt(ergebnis),
              (QStringList{"Bern|Abgelehnt Ueli|Stich \"Gibtsnicht\" gibt es an diesem Fest nicht",
                           "Bern|Bern 2|Gruppe \"Bern 2\": Schütze2 Ueli ist schon in der Gruppe \"Bern 1\"",
                           QStringLiteral("Bern|Bern 2|Gruppe \"Bern 2\": Schütze5 Ueli hat den Stich \"Sektion\" nicht "
                                          "gelöst"),
-                          "Bern|Zu gross|Gruppe \"Zu gross\": 3 Schützen, erlaubt sind höchstens 2"}));
+                          "Bern|Zu gross|Gruppe \"Zu gross\": 3 Schützen, erlaubt sind höchstens 2",
+                          "Olten|Olten 1|Gruppe \"Olten 1\": Aebi Ueli ist Schütze eines anderen Vereins"}));
     // A group of its type's category, with its members; a group too big is not formed at all.
     QCOMPARE(zeilen(QStringLiteral("SELECT GruppenNameG, GruppenArtG, KategorieG, AnzahlSchuetzenG, MaxSchuetzenG "
                                    "FROM Gruppen ORDER BY 1")),
