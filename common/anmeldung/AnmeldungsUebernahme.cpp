@@ -58,7 +58,8 @@ UebernahmeErgebnis AnmeldungsUebernahme::uebernimm(const QList<Verein>& vereine)
 {
     UebernahmeErgebnis ergebnis;
     TransactionScope transaktion(m_datenbank);
-    // One moment for the whole run: a shooter changed after it is named by the next.
+    // One moment for the whole run, stored with each shooter it took over:
+    // a registration changed later is told apart by the next run.
     m_zeit = QDateTime::currentDateTime();
     SchuetzenAnlage anlage(m_datenbank, m_optionen, m_format, m_sprache);
     m_vereine.emplace(m_datenbank);
@@ -114,11 +115,10 @@ void AnmeldungsUebernahme::uebernimmSchuetzen(const Verein& verein, SchuetzenAnl
             continue;
         }
         std::optional<QString> grund;
-        QString nr;
         {
             SavepointScope teil(m_datenbank);
             try {
-                grund = uebernimmSchuetze(schuetze, verein, anlage, nr);
+                grund = uebernimmSchuetze(schuetze, verein, anlage);
             } catch (const KonvertierungsFehler& fehler) {
                 grund = fehler.meldung();
             }
@@ -156,11 +156,11 @@ bool AnmeldungsUebernahme::andersAngemeldet(const QString& schuetzeNr, int anmel
 }
 
 std::optional<QString> AnmeldungsUebernahme::uebernimmSchuetze(const Angemeldet& schuetze, const Verein& verein,
-                                                               SchuetzenAnlage& anlage, QString& nr)
+                                                               SchuetzenAnlage& anlage)
 {
     if (std::optional<QString> abgelehnt = anlage.pruefe(schuetze.kaeufe))
         return abgelehnt;
-    nr = mitLizenz(schuetze.lizenzNr);
+    QString nr = mitLizenz(schuetze.lizenzNr);
     if (!nr.isEmpty()) {
         // One festival shooter stands for one registered shooter.
         if (andersAngemeldet(nr, schuetze.anmeldeNr))

@@ -52,10 +52,10 @@ private:
     struct Angemeldet;
     UebernahmeErgebnis uebernimm(const QList<Verein>& vereine);
     void uebernimmSchuetzen(const Verein& verein, SchuetzenAnlage& anlage, UebernahmeErgebnis& ergebnis);
-    // Takes him over under his festival number `nr`; gives the refusal
-    // instead. Throws DatabaseError and KonvertierungsFehler.
+    // Takes him over; gives the refusal instead. Throws DatabaseError and
+    // KonvertierungsFehler.
     std::optional<QString> uebernimmSchuetze(const Angemeldet& schuetze, const Verein& verein,
-                                             SchuetzenAnlage& anlage, QString& nr);
+                                             SchuetzenAnlage& anlage);
     // A festival shooter with his licence number; empty for none.
     QString mitLizenz(const QString& lizenzNr);
     bool andersAngemeldet(const QString& schuetzeNr, int anmeldeNr);
