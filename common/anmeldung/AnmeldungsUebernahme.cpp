@@ -169,9 +169,9 @@ std::optional<QString> AnmeldungsUebernahme::uebernimmSchuetze(const Angemeldet&
                 .arg(schuetze.lizenzNr);
         // His stored record stays; only what it lacks is added.
         m_datenbank.execute(QStringLiteral("UPDATE SFSchuetzen SET Name = COALESCE(NULLIF(Name, ''), ?), "
-                                           "Vorname = COALESCE(NULLIF(Vorname, ''), ?), Jahrgang = COALESCE(Jahrgang, ?) "
-                                           "WHERE Nr = ? AND (COALESCE(Name, '') = '' OR COALESCE(Vorname, '') = '' "
-                                           "OR Jahrgang IS NULL)"),
+                                           "Vorname = COALESCE(NULLIF(Vorname, ''), ?), "
+                                           "Jahrgang = COALESCE(Jahrgang, ?) WHERE Nr = ? AND (COALESCE(Name, '') = '' "
+                                           "OR COALESCE(Vorname, '') = '' OR Jahrgang IS NULL)"),
                             {schuetze.name, schuetze.vorname, schuetze.jahrgang, nr});
     } else {
         const std::optional<Verein> gefunden = m_vereine->verein(verein.ort + QLatin1Char(' ') + verein.name);
@@ -187,8 +187,9 @@ std::optional<QString> AnmeldungsUebernahme::uebernimmSchuetze(const Angemeldet&
     anlage.kaufe(nr, schuetze.kaeufe);
     if (const SchuetzenNeuRechnungsErgebnis gerechnet = anlage.rechne(nr); gerechnet.ablehnung)
         return gerechnet.ablehnung;
-    m_datenbank.execute(QStringLiteral("UPDATE AnmeldeSchuetzen SET SchuetzeNr = ?, Uebernommen = ? WHERE AnmeldeNr = ?"),
-                        {nr, m_zeit, schuetze.anmeldeNr});
+    m_datenbank.execute(
+        QStringLiteral("UPDATE AnmeldeSchuetzen SET SchuetzeNr = ?, Uebernommen = ? WHERE AnmeldeNr = ?"),
+        {nr, m_zeit, schuetze.anmeldeNr});
     return std::nullopt;
 }
 
@@ -199,7 +200,8 @@ void AnmeldungsUebernahme::bucheAbloesen(const Verein& verein)
     const QVariantList diesesLaufs{verein.ort, verein.name, m_zeit};
     m_datenbank.execute(QStringLiteral("MERGE INTO Resultate r USING (SELECT s.SchuetzeNr, b.Distanz, b.AbloeseNr, "
                                        "b.ScheibeNr FROM AbloeseBuchungen b JOIN AnmeldeSchuetzen s ON s.AnmeldeNr = "
-                                       "b.AnmeldeNr WHERE s.VereinOrt = ? AND s.VereinName = ? AND s.Uebernommen = ?) q "
+                                       "b.AnmeldeNr WHERE s.VereinOrt = ? AND s.VereinName = ? "
+                                       "AND s.Uebernommen = ?) q "
                                        "ON r.SchuetzeNr = q.SchuetzeNr AND r.Distanz = q.Distanz "
                                        "WHEN MATCHED THEN UPDATE SET AbloeseNr = q.AbloeseNr, ScheibeNr = q.ScheibeNr"),
                         diesesLaufs);

@@ -97,7 +97,8 @@ QStringList GruppenBildung::bilde(const GruppenSchluessel& gruppe, const QString
     // A stored group keeps what the desk typed for it.
     SqlQuery gespeichert(m_datenbank);
     gespeichert.add(QStringLiteral("SELECT KategorieG, RangfolgeNrG, PreisG, BemerkungenG, GruppenChefNr FROM Gruppen "
-                                   "WHERE GruppenNameG = ? AND GruppenArtG = ? AND VereinOrtG = ? AND VereinNameG = ?"));
+                                   "WHERE GruppenNameG = ? AND GruppenArtG = ? AND VereinOrtG = ? "
+                                   "AND VereinNameG = ?"));
     gespeichert.bind({gruppe.name, gruppe.art, gruppe.vereinOrt, gruppe.vereinName});
     gespeichert.open();
     if (gespeichert.next()) {

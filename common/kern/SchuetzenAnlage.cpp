@@ -27,7 +27,8 @@ std::optional<QString> SchuetzenAnlage::pruefe(const QList<StichKauf>& kaeufe) c
     for (const StichKauf& kauf : kaeufe) {
         const StichNeuRechnung* stich = m_neuRechnung.stich(kauf.stichName);
         if (!stich)
-            return m_sprache.text(1140, QStringLiteral("Stich \"%1\" gibt es an diesem Fest nicht")).arg(kauf.stichName);
+            return m_sprache.text(1140, QStringLiteral("Stich \"%1\" gibt es an diesem Fest nicht"))
+                .arg(kauf.stichName);
         if (!stich->waffen().contains(kauf.waffe))
             return m_sprache.text(1141, QStringLiteral("Stich \"%1\": Waffe \"%2\" ist nicht erlaubt"))
                 .arg(kauf.stichName, kauf.waffe);

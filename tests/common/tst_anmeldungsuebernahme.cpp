@@ -236,8 +236,8 @@ void TstAnmeldungsUebernahme::gruppenNachIhrenRegeln()
     QCOMPARE(zeilen(QStringLiteral("SELECT GruppenNameG, GruppenArtG, KategorieG, AnzahlSchuetzenG, MaxSchuetzenG "
                                    "FROM Gruppen ORDER BY 1")),
              (QStringList{"Bern 1|Sektionsgruppe|Elite|2|2", "Gross genug|Sektionsgruppe|Elite|1|2"}));
-    QCOMPARE(zeilen(QStringLiteral("SELECT g.GruppenNameGS, a.AnmeldeNr FROM GruppenSchuetzen g JOIN AnmeldeSchuetzen a "
-                                   "ON a.SchuetzeNr = g.SchuetzeNrGS ORDER BY 1, 2")),
+    QCOMPARE(zeilen(QStringLiteral("SELECT g.GruppenNameGS, a.AnmeldeNr FROM GruppenSchuetzen g "
+                                   "JOIN AnmeldeSchuetzen a ON a.SchuetzeNr = g.SchuetzeNrGS ORDER BY 1, 2")),
              (QStringList{"Bern 1|1", "Bern 1|2", "Gross genug|3"}));
 }
 
@@ -279,8 +279,8 @@ void TstAnmeldungsUebernahme::fehlerInDerMitteLaesstNichts()
     const auto vorher = tabellenAbzug(m_test->db());
     QVERIFY_THROWS_EXCEPTION(DatabaseError, uebernimm());
     QCOMPARE(tabellenAbzug(m_test->db()), vorher);
-    QCOMPARE(m_test->wert(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen WHERE Uebernommen IS NOT NULL")).toInt(),
-             0);
+    QCOMPARE(
+        m_test->wert(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen WHERE Uebernommen IS NOT NULL")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstAnmeldungsUebernahme)

@@ -125,7 +125,8 @@ void TstAnmeldungen::uebernimmtWieDerSchalter()
     QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join(QLatin1Char('\n'))));
 
     // Stored as the desk stores him: every column but his number and name.
-    const QString nr = m_db.wert(QStringLiteral("SELECT SchuetzeNr FROM AnmeldeSchuetzen WHERE AnmeldeNr = 1")).toString();
+    const QString nr =
+        m_db.wert(QStringLiteral("SELECT SchuetzeNr FROM AnmeldeSchuetzen WHERE AnmeldeNr = 1")).toString();
     QVERIFY(!nr.isEmpty() && nr != amSchalter);
     const auto gespeichert = [this](const QString& sql, const QString& schuetzeNr) {
         return gebunden(m_db.db(), sql, {schuetzeNr});

@@ -500,10 +500,10 @@ void TstArbeitsplatz::fensterPassenAufDenBildschirm()
         w = zeigeRangliste();
     } else {
         const bool anmeldungen = fenster == u"TSFAnmeldungen";
-        QPushButton* oeffner = fenster == u"TSFGruppen"                ? control<QPushButton>(stich(f, 1), "ButtonGruppen")
+        QPushButton* oeffner = fenster == u"TSFGruppen" ? control<QPushButton>(stich(f, 1), "ButtonGruppen")
                                : fenster == u"TSFVereine" || anmeldungen ? control<QPushButton>(f, "ButtonVereine")
-                               : fenster == u"TFSEinstellungen"         ? control<QPushButton>(f, "ButtonEinstellungen")
-                                                                         : control<QPushButton>(f, "ButtonSuchen");
+                               : fenster == u"TFSEinstellungen" ? control<QPushButton>(f, "ButtonEinstellungen")
+                                                                : control<QPushButton>(f, "ButtonSuchen");
         QTest::mouseClick(oeffner, Qt::LeftButton);
         // The registrations are opened from the clubs window.
         if (anmeldungen)
