@@ -3,6 +3,7 @@
 #include "db/SqlQuery.h"
 #include "kern/StichDefinition.h"
 #include "regeln/DatumEingabe.h"
+#include "text/DatenbankVergleich.h"
 #include "text/Konverter.h"
 
 #include <QDate>
@@ -55,6 +56,14 @@ SchuetzenNeuRechnung::SchuetzenNeuRechnung(Database& datenbank, const AllgEinste
                                          gruppenStiche.contains(definition.name)));
         m_stichNamen.insert(nr, definition.name);
     }
+}
+
+const StichNeuRechnung* SchuetzenNeuRechnung::stich(const QString& name) const
+{
+    const auto gefunden = std::find_if(m_stiche.cbegin(), m_stiche.cend(), [&name](const StichNeuRechnung& stich) {
+        return OhneEndBlanks(stich.definition().name) == OhneEndBlanks(name);
+    });
+    return gefunden == m_stiche.cend() ? nullptr : &*gefunden;
 }
 
 QStringList SchuetzenNeuRechnung::nummern()

@@ -47,6 +47,9 @@ public:
     SchuetzenNeuRechnung(Database& datenbank, const AllgEinstellungen& optionen, const FormatEinstellungen& format,
                          const SprachTabelle& sprache);
 
+    // The competition of this name as the desk sells it (one of its result
+    // windows 1 to 5); none when the festival has no such one.
+    const StichNeuRechnung* stich(const QString& name) const;
     // Every shooter's number in the order of the alphabetical list.
     QStringList nummern();
     // The stored records of these shooters, in their order; a number no

@@ -1,6 +1,7 @@
 #include "kern/SchuetzenZeile.h"
 
 #include "db/Database.h"
+#include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
 #include "text/Konverter.h"
@@ -85,4 +86,26 @@ void FuegeSchuetzeEin(Database& datenbank, const QString& nr, const SchuetzenSpa
                           + QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", "))
                           + QStringLiteral(" )"),
                       inhalte);
+}
+
+QString FuegeMitNeuerNummerEin(Database& datenbank, NummernSchema schema, const QString& lizenzNr, int alter,
+                               const SchuetzenSpaltenWerte& werte)
+{
+    // The save's snapshot does not show the other desk's row, so the number
+    // the database refused is where the search goes on, one number at a
+    // time: a desk held up while the others registered many is that many
+    // numbers behind, so the bound only stops a search that finds no end.
+    constexpr int versuche = 1000;
+    QString genommen;
+    for (int versuch = 1;; ++versuch) {
+        const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(datenbank);
+        genommen = FreieSchuetzenNummer(datenbank, schema, genommen, lizenzNr, anzahl, alter);
+        try {
+            FuegeSchuetzeEin(datenbank, genommen, werte);
+            return genommen;
+        } catch (const DatabaseError& fehler) {
+            if (!fehler.istDoppelterSchluessel() || versuch == versuche)
+                throw;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "kern/VorgangsRegeln.h"
 #include "kern/WettkampfSummen.h"
+#include "regeln/NeueNummer.h"
 
 #include <QList>
 #include <QString>
@@ -47,3 +48,8 @@ SchuetzenSpaltenWerte SummenSpalten(const WettkampfSummen& summen);
 QVariant AktualisiereSchuetze(Database& datenbank, const QString& nr, const SchuetzenSpaltenWerte& werte);
 // A new shooter with this number. Throws DatabaseError.
 void FuegeSchuetzeEin(Database& datenbank, const QString& nr, const SchuetzenSpaltenWerte& werte);
+// A new shooter under the first free number of the festival's numbering;
+// gives the number. Another desk taking the same number at the same moment
+// keeps it, and this one takes the next. Throws DatabaseError.
+QString FuegeMitNeuerNummerEin(Database& datenbank, NummernSchema schema, const QString& lizenzNr, int alter,
+                               const SchuetzenSpaltenWerte& werte);

@@ -61,6 +61,8 @@ public:
     StichNeuRechnung(StichDefinition definition, QStringList waffen, bool mitGruppen);
 
     const StichDefinition& definition() const { return m_definition; }
+    // The weapons its result window offers: those of its distance.
+    const QStringList& waffen() const { return m_waffen; }
 
     // Renumbers his doubles best first and saves each, the later ones first:
     // double 1, whose result counts in his totals, last. A competition the

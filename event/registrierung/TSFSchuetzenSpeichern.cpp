@@ -171,29 +171,9 @@ bool TSFSchuetzen::SchuetzeSpeichern(bool alles)
         nummer->clear();
     const bool neu = alles && nummer->text().isEmpty();
     if (neu) {
-        const NummernSchema schema = nummernSchema(m_optionen);
-        // Another desk may take the same free number at the same moment: its
-        // shooter keeps it, and this one takes the next free number. The
-        // save's snapshot does not show the other desk's row, so the number
-        // the database refused is where the search goes on, one number at a
-        // time: a desk held up while the others registered many is that many
-        // numbers behind, so the bound only stops a search that finds no end.
-        constexpr int versuche = 1000;
-        QString genommen;
-        for (int versuch = 1;; ++versuch) {
-            const int anzahl = schema == NummernSchema::Automatisch ? 0 : AnzahlSchuetzen(m_datenbank);
-            nummer->setText(
-                FreieSchuetzenNummer(m_datenbank, schema, genommen, feld("LizenzNr")->text(), anzahl, alter.alter));
-            genommen = nummer->text();
-            try {
-                FuegeSchuetzeEin(m_datenbank, nummer->text(), werte);
-                werte.clear();
-                break;
-            } catch (const DatabaseError& fehler) {
-                if (!fehler.istDoppelterSchluessel() || versuch == versuche)
-                    throw;
-            }
-        }
+        nummer->setText(FuegeMitNeuerNummerEin(m_datenbank, nummernSchema(m_optionen), feld("LizenzNr")->text(),
+                                               alter.alter, werte));
+        werte.clear();
         control<QLabel>("LabelStatus")->clear();
     }
 

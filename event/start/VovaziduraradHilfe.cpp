@@ -10,6 +10,7 @@ void richteHilfeEin(TSFSchuetzen& hauptfenster)
         {QStringLiteral("TSFWettkampf"), QStringLiteral("resultate-erfassen")},
         {QStringLiteral("TSFGruppen"), QStringLiteral("gruppen-vereine")},
         {QStringLiteral("TSFVereine"), QStringLiteral("gruppen-vereine")},
+        {QStringLiteral("TSFAnmeldungen"), QStringLiteral("gruppen-vereine")},
         {QStringLiteral("TListDisplay"), QStringLiteral("ranglisten-listen")},
         {QStringLiteral("TSFSuchen"), QStringLiteral("ranglisten-listen")},
         {QStringLiteral("TFSEinstellungen"), QStringLiteral("erster-start")},

@@ -3,6 +3,7 @@
 #include "vereine/TSFVereine.h"
 
 #include "registrierung/TSFSchuetzen.h"
+#include "vereine/TSFAnmeldungen.h"
 
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
@@ -32,6 +33,7 @@ TSFVereine::TSFVereine(TSFSchuetzen& schuetzen)
     setObjectName(QStringLiteral("TSFVereine"));
     setWindowTitle(QStringLiteral("Vereine"));
     baueMaske();
+    m_anmeldungen = new TSFAnmeldungen(schuetzen, this);
     verbinde();
     hide();
 }
@@ -112,6 +114,8 @@ void TSFVereine::baueMaske()
                 836, QStringLiteral("Buchst. in Ort eingeben)"));
     mitText<QLabel>(w, "LabelMausklick", QStringLiteral("Eintrag auswählen      ==>"), 8, 462, 170, 18);
     mitText<QPushButton>(w, "ButtonListenArt", QStringLiteral("Verein aus VVA laden -->"), 8, 490, 172, 24);
+    beschriftet(mitText<QPushButton>(w, "ButtonAnmeldungen", QStringLiteral("Anmeldungen"), 8, 522, 172, 24), 1130,
+                QStringLiteral("Anmeldungen"));
     m_grid = platziere<QTableView>(w, "DBGridSF", 184, 404, 808, 288);
     m_liste = richteLeseListeEin(m_grid);
     erlaubeSortieren(m_grid);
@@ -140,6 +144,7 @@ void TSFVereine::verbinde()
         {"ButtonStatistikDatum", &TSFVereine::ButtonStatistikDatumClick},
         {"ButtonGesamtStatistik", &TSFVereine::ButtonGesamtStatistikClick},
         {"ButtonOPCSV", &TSFVereine::ButtonOPCSVClick},
+        {"ButtonAnmeldungen", &TSFVereine::ButtonAnmeldungenClick},
     };
     for (const auto& [name, handler] : knoepfe)
         connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
@@ -196,6 +201,14 @@ void TSFVereine::ZeigeFelderInSpracheAn()
     setWindowTitle(sprache.text(469, QStringLiteral("Vereine")));
     m_beschriftungen.wendeAn(sprache);
     ZeigeListenModus();
+    m_anmeldungen->ZeigeFelderInSpracheAn();
+}
+
+void TSFVereine::ButtonAnmeldungenClick()
+{
+    m_anmeldungen->show();
+    m_anmeldungen->raise();
+    m_anmeldungen->activateWindow();
 }
 
 void TSFVereine::ZeigeListenModus()

@@ -13,6 +13,7 @@ class QLineEdit;
 class QTableView;
 class SqlGridModell;
 class SqlQuery;
+class TSFAnmeldungen;
 class TSFList;
 class TSFSchuetzen;
 
@@ -69,6 +70,10 @@ public:
     void ButtonGesamtStatistikClick();
     void ButtonOPCSVClick();
 
+    // The clubs' online registrations, opened from here.
+    void ButtonAnmeldungenClick();
+    TSFAnmeldungen* anmeldungen() const { return m_anmeldungen; }
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -115,6 +120,7 @@ private:
     QTableView* m_grid = nullptr;
     SqlGridModell* m_liste = nullptr;
     QComboBox* m_stiche = nullptr;
+    TSFAnmeldungen* m_anmeldungen = nullptr;
     bool m_vvaModus = false;
     bool m_hatStammsektion = false;
     bool m_hatKat50mG = false;

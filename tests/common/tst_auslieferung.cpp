@@ -62,6 +62,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // the desk's take-over of the clubs' online registrations
+    {1130, 1149},
     // the clubs' access to the registration portal
     {1150, 1169},
 };

@@ -474,6 +474,8 @@ void TstArbeitsplatz::fensterPassenAufDenBildschirm_data()
     QTest::newRow("Vereine") << QStringLiteral("TSFVereine")
                              << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonOPCSV", "ButtonListenArt",
                                             "DBGridSF"};
+    QTest::newRow("Anmeldungen") << QStringLiteral("TSFAnmeldungen")
+                                 << QStringList{"ButtonVereinUebernehmen", "ButtonAlleUebernehmen", "ListeAbgelehnt"};
     QTest::newRow("Gruppen") << QStringLiteral("TSFGruppen")
                              << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonNeuRechnen",
                                             "DBGridMitglieder"};
@@ -497,11 +499,17 @@ void TstArbeitsplatz::fensterPassenAufDenBildschirm()
     if (fenster == u"TListDisplay") {
         w = zeigeRangliste();
     } else {
-        QPushButton* oeffner = fenster == u"TSFGruppen"          ? control<QPushButton>(stich(f, 1), "ButtonGruppen")
-                               : fenster == u"TSFVereine"        ? control<QPushButton>(f, "ButtonVereine")
+        const bool anmeldungen = fenster == u"TSFAnmeldungen";
+        QPushButton* oeffner = fenster == u"TSFGruppen" ? control<QPushButton>(stich(f, 1), "ButtonGruppen")
+                               : fenster == u"TSFVereine" || anmeldungen ? control<QPushButton>(f, "ButtonVereine")
                                : fenster == u"TFSEinstellungen" ? control<QPushButton>(f, "ButtonEinstellungen")
-                                                                 : control<QPushButton>(f, "ButtonSuchen");
+                                                                : control<QPushButton>(f, "ButtonSuchen");
         QTest::mouseClick(oeffner, Qt::LeftButton);
+        // The registrations are opened from the clubs window.
+        if (anmeldungen)
+            QTest::mouseClick(control<QPushButton>(f->findChild<QWidget*>(QStringLiteral("TSFVereine")),
+                                                   "ButtonAnmeldungen"),
+                              Qt::LeftButton);
         w = f->findChild<QWidget*>(fenster);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
