@@ -1,0 +1,359 @@
+#include "AnmeldePortal.h"
+
+#include "AnmeldeFest.h"
+#include "FestOrdner.h"
+#include "Gzip.h"
+#include "PortalSeiten.h"
+#include "SeitenVorlage.h"
+
+#include "anmeldung/AnmeldeAenderung.h"
+#include "anmeldung/PortalEinstellungen.h"
+#include "anmeldung/PortalZugang.h"
+#include "db/DatabaseError.h"
+
+#include <QDate>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRegularExpression>
+#include <QSslSocket>
+#include <QTcpSocket>
+
+#include <cstdio>
+
+struct AnmeldePortal::Anfrage
+{
+    bool post = false;
+    QString pfad;
+    QUrlQuery abfrage;
+    QUrlQuery formular;
+    QByteArray sitzungsId;
+    QString adresse;
+    int sprachCode = 0;
+    bool verschluesselt = false;
+
+    QString feld(const QString& name) const { return formular.queryItemValue(name, QUrl::FullyDecoded); }
+};
+
+namespace {
+
+QByteArray statusText(int status)
+{
+    switch (status) {
+    case 200:
+        return QByteArrayLiteral("200 OK");
+    case 303:
+        return QByteArrayLiteral("303 See Other");
+    case 401:
+        return QByteArrayLiteral("401 Unauthorized");
+    case 403:
+        return QByteArrayLiteral("403 Forbidden");
+    case 404:
+        return QByteArrayLiteral("404 Not Found");
+    case 405:
+        return QByteArrayLiteral("405 Method Not Allowed");
+    case 422:
+        return QByteArrayLiteral("422 Unprocessable Content");
+    case 429:
+        return QByteArrayLiteral("429 Too Many Requests");
+    default:
+        return QByteArrayLiteral("503 Service Unavailable");
+    }
+}
+
+// The first of German, French and Italian the browser asks for; 0 for none of them.
+int browserSprache(const QByteArray& annahme)
+{
+    for (const QByteArray& teil : annahme.split(',')) {
+        const QByteArray sprache = teil.split(';').value(0).trimmed().left(2).toLower();
+        if (sprache == "de")
+            return 1;
+        if (sprache == "fr")
+            return 2;
+        if (sprache == "it")
+            return 3;
+    }
+    return 0;
+}
+
+QByteArray sitzungAusCookie(const QByteArray& cookies)
+{
+    for (const QByteArray& teil : cookies.split(';')) {
+        const QByteArray paar = teil.trimmed();
+        if (paar.startsWith("sitzung="))
+            return paar.mid(8);
+    }
+    return {};
+}
+
+// A form as browsers send it: "+" is a blank.
+QUrlQuery formularAus(const QByteArray& rumpf)
+{
+    QByteArray text = rumpf;
+    text.replace('+', ' ');
+    return QUrlQuery(QString::fromUtf8(text));
+}
+
+} // namespace
+
+AnmeldePortal::AnmeldePortal(AnmeldeFest& fest, QObject* parent)
+    : QAbstractHttpServer(parent)
+    , m_fest(fest)
+    , m_speicher(fest.datenbank())
+{
+}
+
+bool AnmeldePortal::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    Anfrage anfrage;
+    anfrage.post = request.method() == QHttpServerRequest::Method::Post;
+    anfrage.pfad = request.url().path();
+    anfrage.abfrage = request.query();
+    if (anfrage.post)
+        anfrage.formular = formularAus(request.body());
+    anfrage.sitzungsId = sitzungAusCookie(request.value(QByteArrayLiteral("Cookie")));
+    anfrage.adresse = request.remoteAddress().toString();
+    const QByteArray weitergeleitet = request.value(QByteArrayLiteral("X-Forwarded-For"));
+    if (!m_proxy.isNull() && request.remoteAddress().isEqual(m_proxy) && !weitergeleitet.isEmpty())
+        anfrage.adresse = QString::fromLatin1(weitergeleitet.split(',').last().trimmed());
+    // The browser's choice among the festival's three languages, else the festival's own.
+    anfrage.sprachCode = browserSprache(request.value(QByteArrayLiteral("Accept-Language")));
+    if (anfrage.sprachCode == 0)
+        anfrage.sprachCode = m_fest.festSprache();
+    anfrage.verschluesselt = qobject_cast<QSslSocket*>(socket) != nullptr
+        || request.value(QByteArrayLiteral("X-Forwarded-Proto")) == "https";
+    Antwort antwort;
+    try {
+        antwort = beantworte(anfrage);
+    } catch (const DatabaseError& fehler) {
+        std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
+        antwort = {503, fehler.message().toUtf8(), {{"Content-Type", "text/plain; charset=utf-8"}}};
+    }
+    schreibe(socket, request, std::move(antwort));
+    return true;
+}
+
+void AnmeldePortal::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::nichtGefunden(const Anfrage& anfrage, const PortalSitzungen::Sitzung* sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    return seite(anfrage, seiten.meldung(404, seiten.text(919, "Die Seite gibt es nicht.")), sitzung);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::formularUngueltig(const Anfrage& anfrage,
+                                                       const PortalSitzungen::Sitzung* sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    return seite(anfrage,
+                 seiten.meldung(403, seiten.text(918, "Das Formular ist abgelaufen oder ungültig. Bitte laden Sie die "
+                                                      "Seite neu.")),
+                 sitzung);
+}
+
+PortalSeiten AnmeldePortal::seitenFuer(const Anfrage& anfrage) const
+{
+    return PortalSeiten(m_fest, m_fest.sprache(anfrage.sprachCode), QDate::currentDate().year());
+}
+
+AnmeldePortal::Antwort AnmeldePortal::weiter(const QString& ziel)
+{
+    return {303, {}, {{"Location", ziel.toUtf8()}}};
+}
+
+QByteArray AnmeldePortal::cookie(const Anfrage& anfrage, const QByteArray& wert, bool loeschen) const
+{
+    QByteArray text = QByteArrayLiteral("sitzung=") + wert + QByteArrayLiteral("; HttpOnly; SameSite=Strict; Path=/");
+    if (loeschen)
+        text += QByteArrayLiteral("; Max-Age=0");
+    if (anfrage.verschluesselt)
+        text += QByteArrayLiteral("; Secure");
+    return text;
+}
+
+AnmeldePortal::Antwort AnmeldePortal::seite(const Anfrage& anfrage, const Seite& seite,
+                                           const PortalSitzungen::Sitzung* sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    const QString titel = m_fest.titel().isEmpty()
+        ? seiten.text(890, "Anmeldung der Vereine")
+        : QStringLiteral("%1 – %2").arg(m_fest.titel(), seiten.text(890, "Anmeldung der Vereine"));
+    return {seite.status,
+            SeitenVorlage::formularDokument(seite, sprachKuerzel(anfrage.sprachCode), titel,
+                                            sitzung ? QStringLiteral("/verein") : QStringLiteral("/anmeldung"),
+                                            sitzung ? seiten.abmelden(sitzung->token) : QString()),
+            {{"Content-Type", "text/html; charset=utf-8"}}};
+}
+
+AnmeldePortal::Antwort AnmeldePortal::beantworte(const Anfrage& anfrage)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    const QString& pfad = anfrage.pfad;
+    if (pfad == u"/" )
+        return weiter(QStringLiteral("/anmeldung"));
+    if (pfad == u"/anmeldung") {
+        if (anfrage.post)
+            return anmelden(anfrage);
+        if (m_sitzungen.finde(anfrage.sitzungsId))
+            return weiter(QStringLiteral("/verein"));
+        return seite(anfrage, seiten.anmeldung(anfrage.abfrage.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded), {}),
+                     nullptr);
+    }
+    const PortalSitzungen::Sitzung* sitzung = m_sitzungen.finde(anfrage.sitzungsId);
+    if (!sitzung) {
+        if (anfrage.post)
+            return formularUngueltig(anfrage, nullptr);
+        return weiter(QStringLiteral("/anmeldung"));
+    }
+    if (anfrage.post && !PortalSitzungen::tokenPasst(*sitzung, anfrage.feld(QStringLiteral("token")).toLatin1()))
+        return formularUngueltig(anfrage, sitzung);
+    if (pfad == u"/abmelden" && anfrage.post) {
+        Antwort a = weiter(QStringLiteral("/anmeldung"));
+        a.setze("Set-Cookie", cookie(anfrage, {}, true));
+        m_sitzungen.beende(anfrage.sitzungsId);
+        return a;
+    }
+    if (pfad == u"/verein" && !anfrage.post)
+        return vereinsSeite(anfrage, *sitzung);
+    if (pfad == u"/journal" && !anfrage.post)
+        return seite(anfrage, seiten.journal(sitzung->verein, m_speicher.journal(sitzung->verein)), sitzung);
+    static const QRegularExpression schuetzenPfad(QStringLiteral("^/schuetze/(neu|\\d{1,9})(/loeschen)?$"));
+    const QRegularExpressionMatch treffer = schuetzenPfad.match(pfad);
+    if (!treffer.hasMatch())
+        return nichtGefunden(anfrage, sitzung);
+    const int nr = treffer.captured(1) == u"neu" ? 0 : treffer.captured(1).toInt();
+    const bool loeschen = treffer.hasCaptured(2);
+    if (nr == 0 && loeschen)
+        return nichtGefunden(anfrage, sitzung);
+    std::optional<AnmeldeSchuetze> bisher;
+    if (nr != 0) {
+        bisher = m_speicher.schuetze(sitzung->verein, nr);
+        if (!bisher)
+            return nichtGefunden(anfrage, sitzung);
+    }
+    const PortalEinstellungen einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
+    const bool offen = einstellungen.offen(QDateTime::currentDateTime());
+    if (!anfrage.post)
+        return seite(anfrage, seiten.schuetze(bisher.value_or(AnmeldeSchuetze{}), sitzung->token, offen, {}), sitzung);
+    if (!offen)
+        return seite(anfrage,
+                     seiten.meldung(403, seiten.text(935, "Nach dem Anmeldeschluss kann nichts mehr geändert werden.")),
+                     sitzung);
+    return loeschen ? loescheSchuetze(anfrage, *sitzung, *bisher) : speichereSchuetze(anfrage, *sitzung, bisher);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::anmelden(const Anfrage& anfrage)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    const QString zugangsCode = anfrage.feld(QStringLiteral("code"));
+    const int zugangNr = PortalZugang::zugangNr(zugangsCode).value_or(0);
+    const auto warten = [&](int status, const QString& meldung, int sekunden) {
+        Antwort a = seite(anfrage, seiten.anmeldung({}, meldung), nullptr);
+        a.status = status;
+        a.setze("Retry-After", QByteArray::number(sekunden));
+        return a;
+    };
+    // An attempt within the wait is not even checked.
+    if (const int sekunden = m_sperre.wartezeit(anfrage.adresse, zugangNr); sekunden > 0)
+        return warten(429, seiten.text(895, "Zu viele Fehlversuche. Bitte warten Sie %1 Sekunden.").arg(sekunden),
+                      sekunden);
+    const std::optional<PortalVerein> verein = PortalZugang::pruefe(m_fest.datenbank(), zugangsCode);
+    if (!verein) {
+        const int sekunden = m_sperre.fehlschlag(anfrage.adresse, zugangNr);
+        return warten(401,
+                      seiten.text(894, "Der Zugangscode ist ungültig oder widerrufen.") + QLatin1Char(' ')
+                          + seiten.text(895, "Zu viele Fehlversuche. Bitte warten Sie %1 Sekunden.").arg(sekunden),
+                      sekunden);
+    }
+    m_sperre.erfolg(anfrage.adresse, verein->zugangNr);
+    const QByteArray id = m_sitzungen.eroeffne(verein->zugangNr, {verein->vereinName, verein->vereinOrt});
+    Antwort a = weiter(QStringLiteral("/verein"));
+    a.setze("Set-Cookie", cookie(anfrage, id, false));
+    return a;
+}
+
+AnmeldePortal::Antwort AnmeldePortal::vereinsSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    const PortalEinstellungen einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
+    const QString hinweis = anfrage.abfrage.queryItemValue(QStringLiteral("m"));
+    QString meldung;
+    if (hinweis == u"gespeichert")
+        meldung = seiten.text(917, "Gespeichert.");
+    else if (hinweis == u"geloescht")
+        meldung = seiten.text(928, "Gelöscht.");
+    return seite(anfrage,
+                 seiten.verein(sitzung.verein, m_speicher.schuetzen(sitzung.verein),
+                               einstellungen.offen(QDateTime::currentDateTime()), einstellungen.anmeldeschluss, meldung),
+                 &sitzung);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::speichereSchuetze(const Anfrage& anfrage,
+                                                        const PortalSitzungen::Sitzung& sitzung,
+                                                        const std::optional<AnmeldeSchuetze>& bisher)
+{
+    const int jahr = QDate::currentDate().year();
+    const SprachTabelle& sprache = m_fest.sprache(anfrage.sprachCode);
+    const PortalSeiten seiten(m_fest, sprache, jahr);
+    const AnmeldungsRegeln& regeln = m_fest.regeln();
+    AnmeldeSchuetze neu;
+    neu.anmeldeNr = bisher ? bisher->anmeldeNr : 0;
+    neu.name = anfrage.feld(QStringLiteral("name")).trimmed();
+    neu.vorname = anfrage.feld(QStringLiteral("vorname")).trimmed();
+    neu.jahrgang = AnmeldungsRegeln::jahrgang(anfrage.feld(QStringLiteral("jahrgang")), jahr).value_or(0);
+    neu.lizenzNr = anfrage.feld(QStringLiteral("lizenz")).trimmed();
+    for (const QString& stichName : anfrage.formular.allQueryItemValues(QStringLiteral("stich"), QUrl::FullyDecoded)) {
+        AnmeldeStich stich{stichName, {}, 0};
+        for (qsizetype i = 0; i < regeln.stiche().size(); ++i)
+            if (regeln.stiche()[i].name == stichName) {
+                stich.waffe = anfrage.feld(QStringLiteral("waffe_%1").arg(i));
+                stich.anzahlDoppel = anfrage.feld(QStringLiteral("doppel_%1").arg(i)).trimmed().toInt();
+            }
+        neu.stiche.append(stich);
+    }
+    if (neu.jahrgang)
+        neu.alterskat = regeln.altersRang(neu.jahrgang, jahr).kategorie;
+    const QStringList fehler = regeln.pruefe(neu, sprache, jahr);
+    if (!fehler.isEmpty())
+        return seite(anfrage, seiten.schuetze(neu, sitzung.token, true, fehler), &sitzung);
+    // The journal speaks the festival's language, as the desk reads it.
+    const QString aenderung = beschreibeAenderung(bisher, neu, m_fest.sprache(m_fest.festSprache()));
+    if (!aenderung.isEmpty() && m_speicher.speichere(sitzung.verein, neu, aenderung) == 0)
+        return nichtGefunden(anfrage, &sitzung);
+    return weiter(QStringLiteral("/verein?m=gespeichert"));
+}
+
+AnmeldePortal::Antwort AnmeldePortal::loescheSchuetze(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung,
+                                                      const AnmeldeSchuetze& bisher)
+{
+    const QString aenderung = beschreibeAenderung(bisher, std::nullopt, m_fest.sprache(m_fest.festSprache()));
+    if (!m_speicher.loesche(sitzung.verein, bisher.anmeldeNr, aenderung))
+        return nichtGefunden(anfrage, &sitzung);
+    return weiter(QStringLiteral("/verein?m=geloescht"));
+}
+
+void AnmeldePortal::schreibe(QTcpSocket* socket, const QHttpServerRequest& request, Antwort antwort)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray inhalt = antwort.inhalt;
+    QByteArray kopf = QByteArrayLiteral("HTTP/1.1 ") + statusText(antwort.status) + QByteArrayLiteral("\r\n");
+    // Nothing of a club's registration is kept by a cache or shown in a frame
+    // of another site, and the access code of a letter's link goes nowhere.
+    antwort.setze("Cache-Control", "no-store");
+    antwort.setze("X-Frame-Options", "DENY");
+    antwort.setze("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'");
+    antwort.setze("Referrer-Policy", "no-referrer");
+    antwort.setze("X-Content-Type-Options", "nosniff");
+    if (inhalt.size() > 1024 && request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip")) {
+        inhalt = gzip(inhalt);
+        antwort.setze("Content-Encoding", "gzip");
+        antwort.setze("Vary", "Accept-Encoding");
+    }
+    for (const auto& [name, wert] : std::as_const(antwort.kopf))
+        kopf += name + QByteArrayLiteral(": ") + wert + QByteArrayLiteral("\r\n");
+    kopf += QByteArrayLiteral("Content-Length: ") + QByteArray::number(inhalt.size()) + QByteArrayLiteral("\r\n\r\n");
+    socket->write(kopf + inhalt);
+}

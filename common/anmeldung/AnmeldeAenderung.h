@@ -1,0 +1,15 @@
+#pragma once
+
+#include "anmeldung/AnmeldeSchuetze.h"
+
+#include <QString>
+
+#include <optional>
+
+class SprachTabelle;
+
+// What a club's change of a shooter did, in words for the journal: a new
+// shooter with his competitions, a deleted one, or each value that changed.
+// Empty when nothing changed.
+QString beschreibeAenderung(const std::optional<AnmeldeSchuetze>& vorher,
+                            const std::optional<AnmeldeSchuetze>& nachher, const SprachTabelle& sprache);
