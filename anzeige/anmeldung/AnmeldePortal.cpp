@@ -7,6 +7,7 @@
 #include "SeitenVorlage.h"
 
 #include "anmeldung/AnmeldeAenderung.h"
+#include "anmeldung/AnmeldeJournal.h"
 #include "anmeldung/PortalEinstellungen.h"
 #include "anmeldung/PortalZugang.h"
 #include "db/DatabaseError.h"
@@ -99,6 +100,7 @@ AnmeldePortal::AnmeldePortal(AnmeldeFest& fest, QObject* parent)
     : QAbstractHttpServer(parent)
     , m_fest(fest)
     , m_speicher(fest.datenbank())
+    , m_gruppen(fest.datenbank())
 {
 }
 
@@ -218,30 +220,110 @@ AnmeldePortal::Antwort AnmeldePortal::beantworte(const Anfrage& anfrage)
     if (pfad == u"/verein" && !anfrage.post)
         return vereinsSeite(anfrage, *sitzung);
     if (pfad == u"/journal" && !anfrage.post)
-        return seite(anfrage, seiten.journal(sitzung->verein, m_speicher.journal(sitzung->verein)), sitzung);
-    static const QRegularExpression schuetzenPfad(QStringLiteral("^/schuetze/(neu|\\d{1,9})(/loeschen)?$"));
-    const QRegularExpressionMatch treffer = schuetzenPfad.match(pfad);
+        return seite(anfrage, seiten.journal(sitzung->verein, AnmeldeJournal::lies(m_fest.datenbank(), sitzung->verein)), sitzung);
+    if (pfad == u"/gruppen" && !anfrage.post)
+        return gruppenSeite(anfrage, *sitzung);
+    static const QRegularExpression eintragPfad(QStringLiteral("^/(schuetze|gruppe)/(neu|\\d{1,9})(/loeschen)?$"));
+    const QRegularExpressionMatch treffer = eintragPfad.match(pfad);
     if (!treffer.hasMatch())
         return nichtGefunden(anfrage, sitzung);
-    const int nr = treffer.captured(1) == u"neu" ? 0 : treffer.captured(1).toInt();
-    const bool loeschen = treffer.hasCaptured(2);
+    const int nr = treffer.captured(2) == u"neu" ? 0 : treffer.captured(2).toInt();
+    const bool loeschen = treffer.hasCaptured(3);
     if (nr == 0 && loeschen)
         return nichtGefunden(anfrage, sitzung);
+    const bool offen = PortalEinstellungen::lese(m_fest.datenbank()).offen(QDateTime::currentDateTime());
+    return treffer.captured(1) == u"gruppe" ? gruppenEintrag(anfrage, *sitzung, nr, loeschen, offen)
+                                             : schuetzenEintrag(anfrage, *sitzung, nr, loeschen, offen);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::geschlossen(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    return seite(anfrage, seiten.meldung(403, seiten.text(935, "Nach dem Anmeldeschluss kann nichts mehr geändert werden.")),
+                 &sitzung);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::schuetzenEintrag(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung,
+                                                       int nr, bool loeschen, bool offen)
+{
     std::optional<AnmeldeSchuetze> bisher;
     if (nr != 0) {
-        bisher = m_speicher.schuetze(sitzung->verein, nr);
+        bisher = m_speicher.schuetze(sitzung.verein, nr);
         if (!bisher)
-            return nichtGefunden(anfrage, sitzung);
+            return nichtGefunden(anfrage, &sitzung);
     }
-    const PortalEinstellungen einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
-    const bool offen = einstellungen.offen(QDateTime::currentDateTime());
     if (!anfrage.post)
-        return seite(anfrage, seiten.schuetze(bisher.value_or(AnmeldeSchuetze{}), sitzung->token, offen, {}), sitzung);
+        return seite(anfrage, seitenFuer(anfrage).schuetze(bisher.value_or(AnmeldeSchuetze{}), sitzung.token, offen, {}),
+                     &sitzung);
     if (!offen)
-        return seite(anfrage,
-                     seiten.meldung(403, seiten.text(935, "Nach dem Anmeldeschluss kann nichts mehr geändert werden.")),
-                     sitzung);
-    return loeschen ? loescheSchuetze(anfrage, *sitzung, *bisher) : speichereSchuetze(anfrage, *sitzung, bisher);
+        return geschlossen(anfrage, sitzung);
+    return loeschen ? loescheSchuetze(anfrage, sitzung, *bisher) : speichereSchuetze(anfrage, sitzung, bisher);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::gruppenEintrag(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung,
+                                                     int nr, bool loeschen, bool offen)
+{
+    const QList<AnmeldeGruppe> gruppen = m_gruppen.gruppen(sitzung.verein);
+    const QList<AnmeldeSchuetze> schuetzen = m_speicher.schuetzen(sitzung.verein);
+    std::optional<AnmeldeGruppe> bisher;
+    if (nr != 0) {
+        for (const AnmeldeGruppe& g : gruppen)
+            if (g.gruppenNr == nr)
+                bisher = g;
+        if (!bisher)
+            return nichtGefunden(anfrage, &sitzung);
+    }
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    if (!anfrage.post)
+        return seite(anfrage, seiten.gruppe(bisher.value_or(AnmeldeGruppe{}), schuetzen, sitzung.token, offen, {}),
+                     &sitzung);
+    if (!offen)
+        return geschlossen(anfrage, sitzung);
+    const SprachTabelle& festSprache = m_fest.sprache(m_fest.festSprache());
+    if (loeschen) {
+        if (!m_gruppen.loesche(sitzung.verein, nr, beschreibeGruppenAenderung(bisher, std::nullopt, schuetzen, festSprache)))
+            return nichtGefunden(anfrage, &sitzung);
+        return weiter(QStringLiteral("/gruppen?m=geloescht"));
+    }
+    AnmeldeGruppe neu{nr, anfrage.feld(QStringLiteral("name")).trimmed(), anfrage.feld(QStringLiteral("art")),
+                      anfrage.feld(QStringLiteral("kategorie")), {}};
+    for (const QString& mitglied : anfrage.formular.allQueryItemValues(QStringLiteral("mitglied"))) {
+        const int anmeldeNr = mitglied.toInt();
+        // Only the club's own shooters: another number is one that does not exist.
+        if (std::none_of(schuetzen.cbegin(), schuetzen.cend(),
+                         [anmeldeNr](const AnmeldeSchuetze& s) { return s.anmeldeNr == anmeldeNr; }))
+            return nichtGefunden(anfrage, &sitzung);
+        if (!neu.mitglieder.contains(anmeldeNr))
+            neu.mitglieder.append(anmeldeNr);
+    }
+    const QStringList fehler =
+        m_fest.regeln().pruefe(neu, gruppen, schuetzen, m_fest.sprache(anfrage.sprachCode));
+    if (!fehler.isEmpty())
+        return seite(anfrage, seiten.gruppe(neu, schuetzen, sitzung.token, true, fehler), &sitzung);
+    const QString aenderung = beschreibeGruppenAenderung(bisher, neu, schuetzen, festSprache);
+    if (!aenderung.isEmpty() && m_gruppen.speichere(sitzung.verein, neu, aenderung) == 0)
+        return nichtGefunden(anfrage, &sitzung);
+    return weiter(QStringLiteral("/gruppen?m=gespeichert"));
+}
+
+AnmeldePortal::Antwort AnmeldePortal::gruppenSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
+{
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    return seite(anfrage,
+                 seiten.gruppen(sitzung.verein, m_gruppen.gruppen(sitzung.verein), m_speicher.schuetzen(sitzung.verein),
+                                PortalEinstellungen::lese(m_fest.datenbank()).offen(QDateTime::currentDateTime()),
+                                hinweis(anfrage, seiten)),
+                 &sitzung);
+}
+
+QString AnmeldePortal::hinweis(const Anfrage& anfrage, const PortalSeiten& seiten)
+{
+    const QString m = anfrage.abfrage.queryItemValue(QStringLiteral("m"));
+    if (m == u"gespeichert")
+        return seiten.text(917, "Gespeichert.");
+    if (m == u"geloescht")
+        return seiten.text(928, "Gelöscht.");
+    return {};
 }
 
 AnmeldePortal::Antwort AnmeldePortal::anmelden(const Anfrage& anfrage)
@@ -278,15 +360,10 @@ AnmeldePortal::Antwort AnmeldePortal::vereinsSeite(const Anfrage& anfrage, const
 {
     const PortalSeiten seiten = seitenFuer(anfrage);
     const PortalEinstellungen einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
-    const QString hinweis = anfrage.abfrage.queryItemValue(QStringLiteral("m"));
-    QString meldung;
-    if (hinweis == u"gespeichert")
-        meldung = seiten.text(917, "Gespeichert.");
-    else if (hinweis == u"geloescht")
-        meldung = seiten.text(928, "Gelöscht.");
     return seite(anfrage,
                  seiten.verein(sitzung.verein, m_speicher.schuetzen(sitzung.verein),
-                               einstellungen.offen(QDateTime::currentDateTime()), einstellungen.anmeldeschluss, meldung),
+                               einstellungen.offen(QDateTime::currentDateTime()), einstellungen.anmeldeschluss,
+                               hinweis(anfrage, seiten)),
                  &sitzung);
 }
 

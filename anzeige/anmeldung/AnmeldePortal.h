@@ -3,6 +3,7 @@
 #include "AnmeldeSperre.h"
 #include "PortalSitzungen.h"
 
+#include "anmeldung/AnmeldeGruppenSpeicher.h"
 #include "anmeldung/AnmeldeSpeicher.h"
 
 #include <QAbstractHttpServer>
@@ -22,6 +23,7 @@ struct Seite;
 //   GET  /verein               the club's shooters, competitions and fees
 //   GET  /schuetze/neu, /schuetze/N          a shooter's form
 //   POST /schuetze/neu, /schuetze/N, /schuetze/N/loeschen
+//   GET  /gruppen              the club's groups; /gruppe/neu, /gruppe/N as the shooters
 //   GET  /journal              what the club changed
 //   POST /abmelden
 // A club reaches only its own shooters: another club's number answers 404 as
@@ -55,6 +57,14 @@ private:
     Antwort beantworte(const Anfrage& anfrage);
     Antwort anmelden(const Anfrage& anfrage);
     Antwort vereinsSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
+    Antwort schuetzenEintrag(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung, int nr, bool loeschen,
+                             bool offen);
+    Antwort gruppenEintrag(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung, int nr, bool loeschen,
+                           bool offen);
+    Antwort gruppenSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
+    Antwort geschlossen(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
+    // The note of the page a change led to ("?m=gespeichert").
+    static QString hinweis(const Anfrage& anfrage, const PortalSeiten& seiten);
     Antwort speichereSchuetze(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung,
                               const std::optional<AnmeldeSchuetze>& bisher);
     Antwort loescheSchuetze(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung,
@@ -69,6 +79,7 @@ private:
 
     AnmeldeFest& m_fest;
     AnmeldeSpeicher m_speicher;
+    AnmeldeGruppenSpeicher m_gruppen;
     PortalSitzungen m_sitzungen;
     AnmeldeSperre m_sperre;
     QHostAddress m_proxy;

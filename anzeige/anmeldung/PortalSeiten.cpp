@@ -104,6 +104,8 @@ Seite PortalSeiten::verein(const AnmeldeVerein& verein, const QList<AnmeldeSchue
                 .arg(e(text(905, "Gebühren total: Fr. %1").arg(betrag(total))));
     if (offen)
         html += QStringLiteral("<p><a href=\"/schuetze/neu\" id=\"neu\">%1</a></p>").arg(e(text(908, "Neuer Schütze")));
+    if (!regeln.gruppenArten().isEmpty())
+        html += QStringLiteral("<p><a href=\"/gruppen\" id=\"gruppen\">%1</a></p>").arg(e(text(923, "Gruppen")));
     html += QStringLiteral("<p><a href=\"/journal\">%1</a></p>").arg(e(text(926, "Journal")));
     seite.inhalt = html;
     return seite;
@@ -148,12 +150,7 @@ Seite PortalSeiten::schuetze(const AnmeldeSchuetze& schuetze, const QByteArray& 
     const QString ziel = neu ? QStringLiteral("/schuetze/neu") : QStringLiteral("/schuetze/%1").arg(schuetze.anmeldeNr);
     const QString gesperrt = offen ? QString() : QStringLiteral(" disabled");
     QString html = QStringLiteral("<h2>%1</h2>").arg(e(seite.titel));
-    if (!fehler.isEmpty()) {
-        html += QStringLiteral("<ul class=\"fehler\" id=\"fehler\">");
-        for (const QString& f : fehler)
-            html += QStringLiteral("<li>%1</li>").arg(e(f));
-        html += QStringLiteral("</ul>");
-    }
+    html += fehlerListe(fehler);
     const auto feld = [&](int nr, const char* eingebaut, const char* name, const QString& wert, const char* art) {
         return QStringLiteral("<label>%1<input name=\"%2\" id=\"%2\" value=\"%3\" %4%5></label>")
             .arg(e(text(nr, eingebaut)), QLatin1String(name), e(wert), QLatin1String(art), gesperrt);
@@ -179,7 +176,97 @@ Seite PortalSeiten::schuetze(const AnmeldeSchuetze& schuetze, const QByteArray& 
     return seite;
 }
 
-Seite PortalSeiten::journal(const AnmeldeVerein& verein, const QList<AnmeldeSpeicher::JournalZeile>& zeilen) const
+QString PortalSeiten::fehlerListe(const QStringList& fehler) const
+{
+    if (fehler.isEmpty())
+        return {};
+    QString html = QStringLiteral("<ul class=\"fehler\" id=\"fehler\">");
+    for (const QString& f : fehler)
+        html += QStringLiteral("<li>%1</li>").arg(e(f));
+    return html + QStringLiteral("</ul>");
+}
+
+Seite PortalSeiten::gruppen(const AnmeldeVerein& verein, const QList<AnmeldeGruppe>& gruppen,
+                            const QList<AnmeldeSchuetze>& schuetzen, bool offen, const QString& meldung) const
+{
+    Seite seite;
+    seite.titel = text(923, "Gruppen");
+    QString html = QStringLiteral("<h2>%1 – %2</h2>").arg(e(seite.titel), e(verein.ort + QLatin1Char(' ') + verein.name));
+    if (!meldung.isEmpty())
+        html += QStringLiteral("<p class=\"meldung\" role=\"status\">%1</p>").arg(e(meldung));
+    QString zeilen;
+    for (const AnmeldeGruppe& g : gruppen) {
+        QStringList namen;
+        for (const AnmeldeSchuetze& s : schuetzen)
+            if (g.mitglieder.contains(s.anmeldeNr))
+                namen << e(s.name + QLatin1Char(' ') + s.vorname);
+        zeilen += QStringLiteral("<tr class=\"zeile\" data-nr=\"%1\"><td><a href=\"/gruppe/%1\">%2</a></td><td>%3</td>"
+                                 "<td>%4</td><td>%5</td></tr>")
+                      .arg(QString::number(g.gruppenNr), e(g.name), e(g.art), e(g.kategorie),
+                           namen.join(QStringLiteral("<br>")));
+    }
+    if (!gruppen.isEmpty())
+        html += QStringLiteral("<div class=\"tabelle\"><table class=\"liste\"><thead><tr><th>%1</th><th>%2</th>"
+                               "<th>%3</th><th>%4</th></tr></thead><tbody>%5</tbody></table></div>")
+                    .arg(e(text(845, "Gruppen-Name")), e(text(843, "Gruppen-Art")), e(text(844, "Kategorie")),
+                         e(text(948, "Mitglieder")), zeilen);
+    if (offen)
+        html += QStringLiteral("<p><a href=\"/gruppe/neu\" id=\"neu\">%1</a></p>").arg(e(text(947, "Neue Gruppe")));
+    html += QStringLiteral("<p><a href=\"/verein\">%1</a></p>").arg(e(text(934, "Zurück")));
+    seite.inhalt = html;
+    return seite;
+}
+
+Seite PortalSeiten::gruppe(const AnmeldeGruppe& gruppe, const QList<AnmeldeSchuetze>& schuetzen,
+                           const QByteArray& token, bool offen, const QStringList& fehler) const
+{
+    Seite seite;
+    seite.status = fehler.isEmpty() ? 200 : 422;
+    const bool neu = gruppe.gruppenNr == 0;
+    seite.titel = neu ? text(947, "Neue Gruppe") : gruppe.name;
+    const QString ziel = neu ? QStringLiteral("/gruppe/neu") : QStringLiteral("/gruppe/%1").arg(gruppe.gruppenNr);
+    const QString gesperrt = offen ? QString() : QStringLiteral(" disabled");
+    QString html = QStringLiteral("<h2>%1</h2>").arg(e(seite.titel)) + fehlerListe(fehler);
+    QString arten;
+    QStringList kategorien;
+    for (const GruppenArt& art : m_fest.regeln().gruppenArten()) {
+        arten += QStringLiteral("<option%1>%2</option>")
+                     .arg(art.name == gruppe.art ? QStringLiteral(" selected") : QString(), e(art.name));
+        for (const QString& k : art.kategorien())
+            if (!kategorien.contains(k))
+                kategorien << k;
+    }
+    QString kategorieAuswahl = QStringLiteral("<option></option>");
+    for (const QString& k : std::as_const(kategorien))
+        kategorieAuswahl += QStringLiteral("<option%1>%2</option>")
+                                .arg(k == gruppe.kategorie ? QStringLiteral(" selected") : QString(), e(k));
+    QString mitglieder;
+    for (const AnmeldeSchuetze& s : schuetzen)
+        mitglieder += QStringLiteral("<label><span><input type=\"checkbox\" name=\"mitglied\" value=\"%1\" "
+                                     "id=\"mitglied_%1\"%2%3> %4</span></label>")
+                          .arg(QString::number(s.anmeldeNr),
+                               gruppe.mitglieder.contains(s.anmeldeNr) ? QStringLiteral(" checked") : QString(),
+                               gesperrt, e(s.name + QLatin1Char(' ') + s.vorname));
+    html += QStringLiteral("<form class=\"maske\" method=\"post\" action=\"%1\">%2"
+                           "<label>%3<input name=\"name\" id=\"name\" value=\"%4\" maxlength=\"40\" required%5></label>"
+                           "<label>%6<select name=\"art\" id=\"art\"%5>%7</select></label>"
+                           "<label>%8<select name=\"kategorie\" id=\"kategorie\"%5>%9</select></label>")
+                .arg(ziel, tokenFeld(token), e(text(845, "Gruppen-Name")), e(gruppe.name), gesperrt,
+                     e(text(843, "Gruppen-Art")), arten, e(text(844, "Kategorie")), kategorieAuswahl);
+    html += QStringLiteral("<fieldset><legend>%1</legend>%2</fieldset>").arg(e(text(948, "Mitglieder")), mitglieder);
+    if (offen)
+        html += QStringLiteral("<button type=\"submit\" id=\"speichern\">%1</button>").arg(e(text(906, "Speichern")));
+    html += QStringLiteral("</form>");
+    if (offen && !neu)
+        html += QStringLiteral("<form method=\"post\" action=\"/gruppe/%1/loeschen\">%2"
+                               "<button type=\"submit\" id=\"loeschen\">%3</button></form>")
+                    .arg(QString::number(gruppe.gruppenNr), tokenFeld(token), e(text(907, "Löschen")));
+    html += QStringLiteral("<p><a href=\"/gruppen\">%1</a></p>").arg(e(text(934, "Zurück")));
+    seite.inhalt = html;
+    return seite;
+}
+
+Seite PortalSeiten::journal(const AnmeldeVerein& verein, const QList<AnmeldeJournal::Zeile>& zeilen) const
 {
     Seite seite;
     seite.titel = text(926, "Journal");
@@ -187,7 +274,7 @@ Seite PortalSeiten::journal(const AnmeldeVerein& verein, const QList<AnmeldeSpei
                                   "<th>%3</th><th>%4</th></tr></thead><tbody>")
                        .arg(e(seite.titel), e(verein.ort + QLatin1Char(' ') + verein.name), e(text(932, "Zeit")),
                             e(text(933, "Änderung")));
-    for (const AnmeldeSpeicher::JournalZeile& z : zeilen)
+    for (const AnmeldeJournal::Zeile& z : zeilen)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(zeit(z.zeit), e(z.aenderung));
     html += QStringLiteral("</tbody></table></div><p><a href=\"/verein\">%1</a></p>").arg(e(text(934, "Zurück")));
     seite.inhalt = html;

@@ -3,7 +3,7 @@
 #include "Seite.h"
 
 #include "anmeldung/AnmeldeSchuetze.h"
-#include "anmeldung/AnmeldeSpeicher.h"
+#include "anmeldung/AnmeldeJournal.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -26,7 +26,13 @@ public:
     // The form of a shooter (number 0: a new one), with the rules he broke.
     Seite schuetze(const AnmeldeSchuetze& schuetze, const QByteArray& token, bool offen,
                    const QStringList& fehler) const;
-    Seite journal(const AnmeldeVerein& verein, const QList<AnmeldeSpeicher::JournalZeile>& zeilen) const;
+    // The club's groups with their members.
+    Seite gruppen(const AnmeldeVerein& verein, const QList<AnmeldeGruppe>& gruppen,
+                  const QList<AnmeldeSchuetze>& schuetzen, bool offen, const QString& meldung) const;
+    // The form of a group (number 0: a new one): type, category, members among the club's shooters.
+    Seite gruppe(const AnmeldeGruppe& gruppe, const QList<AnmeldeSchuetze>& schuetzen, const QByteArray& token,
+                 bool offen, const QStringList& fehler) const;
+    Seite journal(const AnmeldeVerein& verein, const QList<AnmeldeJournal::Zeile>& zeilen) const;
     Seite meldung(int status, const QString& text) const;
     // The header's logout button.
     QString abmelden(const QByteArray& token) const;
@@ -34,6 +40,7 @@ public:
     QString text(int nr, const char* eingebaut) const;
 
 private:
+    QString fehlerListe(const QStringList& fehler) const;
     QString stichZeilen(const AnmeldeSchuetze& schuetze, bool offen) const;
 
     const AnmeldeFest& m_fest;

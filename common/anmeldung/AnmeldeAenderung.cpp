@@ -39,6 +39,17 @@ const AnmeldeStich* finde(const QList<AnmeldeStich>& stiche, const QString& name
     return nullptr;
 }
 
+QString gruppenText(const AnmeldeGruppe& g, const QList<AnmeldeSchuetze>& schuetzen)
+{
+    QStringList namen;
+    for (const AnmeldeSchuetze& s : schuetzen)
+        if (g.mitglieder.contains(s.anmeldeNr))
+            namen << person(s);
+    return QStringLiteral("%1 (%2%3): %4")
+        .arg(g.name, g.art, g.kategorie.isEmpty() ? QString() : QStringLiteral(", ") + g.kategorie,
+             namen.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 QString beschreibeAenderung(const std::optional<AnmeldeSchuetze>& vorher,
@@ -73,4 +84,21 @@ QString beschreibeAenderung(const std::optional<AnmeldeSchuetze>& vorher,
         return {};
     return sprache.text(921, QStringLiteral("Schütze geändert: %1"))
         .arg(person(*nachher) + QStringLiteral(": ") + teile.join(QStringLiteral(", ")));
+}
+
+QString beschreibeGruppenAenderung(const std::optional<AnmeldeGruppe>& vorher,
+                                   const std::optional<AnmeldeGruppe>& nachher,
+                                   const QList<AnmeldeSchuetze>& schuetzen, const SprachTabelle& sprache)
+{
+    if (!vorher && nachher)
+        return sprache.text(944, QStringLiteral("Gruppe angemeldet: %1")).arg(gruppenText(*nachher, schuetzen));
+    if (vorher && !nachher)
+        return sprache.text(946, QStringLiteral("Gruppe gelöscht: %1")).arg(gruppenText(*vorher, schuetzen));
+    if (!vorher)
+        return {};
+    const QString alt = gruppenText(*vorher, schuetzen);
+    const QString neu = gruppenText(*nachher, schuetzen);
+    if (alt == neu)
+        return {};
+    return sprache.text(945, QStringLiteral("Gruppe geändert: %1")).arg(alt + QStringLiteral(" → ") + neu);
 }

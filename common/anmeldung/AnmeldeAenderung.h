@@ -13,3 +13,9 @@ class SprachTabelle;
 // Empty when nothing changed.
 QString beschreibeAenderung(const std::optional<AnmeldeSchuetze>& vorher,
                             const std::optional<AnmeldeSchuetze>& nachher, const SprachTabelle& sprache);
+
+// The same for a group: new, deleted, or changed, with its type, category
+// and members (named by `schuetzen`, the club's shooters).
+QString beschreibeGruppenAenderung(const std::optional<AnmeldeGruppe>& vorher,
+                                   const std::optional<AnmeldeGruppe>& nachher,
+                                   const QList<AnmeldeSchuetze>& schuetzen, const SprachTabelle& sprache);

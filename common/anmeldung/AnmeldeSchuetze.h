@@ -31,3 +31,14 @@ struct AnmeldeSchuetze
     QString alterskat; // derived on saving
     QList<AnmeldeStich> stiche;
 };
+
+// A group a club registers: its name, its group type and category, and its
+// members by their registration numbers.
+struct AnmeldeGruppe
+{
+    int gruppenNr = 0; // 0: not yet stored
+    QString name;
+    QString art;
+    QString kategorie;
+    QList<int> mitglieder;
+};

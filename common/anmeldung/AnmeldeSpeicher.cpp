@@ -1,15 +1,8 @@
 #include "anmeldung/AnmeldeSpeicher.h"
 
+#include "anmeldung/AnmeldeJournal.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
-
-
-namespace {
-
-// The journal column holds 400 characters; a long change keeps its beginning.
-constexpr int journalLaenge = 400;
-
-} // namespace
 
 AnmeldeSpeicher::AnmeldeSpeicher(Database& datenbank)
     : m_datenbank(datenbank)
@@ -92,7 +85,7 @@ int AnmeldeSpeicher::speichere(const AnmeldeVerein& verein, const AnmeldeSchuetz
         m_datenbank.execute(QStringLiteral("DELETE FROM AnmeldeStiche WHERE AnmeldeNr = ?"), {nr});
     }
     schreibeStiche(nr, schuetze.stiche);
-    schreibeJournal(verein, journal);
+    AnmeldeJournal::schreibe(m_datenbank, verein, journal);
     vorgang.commit();
     return nr;
 }
@@ -111,22 +104,9 @@ bool AnmeldeSpeicher::loesche(const AnmeldeVerein& verein, int anmeldeNr, const 
     for (const char* tabelle : {"AnmeldeStiche", "AnmeldeGruppenSchuetzen", "AbloeseBuchungen"})
         m_datenbank.execute(QStringLiteral("DELETE FROM %1 WHERE AnmeldeNr = ?").arg(QLatin1String(tabelle)),
                             {anmeldeNr});
-    schreibeJournal(verein, journal);
+    AnmeldeJournal::schreibe(m_datenbank, verein, journal);
     vorgang.commit();
     return true;
-}
-
-QList<AnmeldeSpeicher::JournalZeile> AnmeldeSpeicher::journal(const AnmeldeVerein& verein)
-{
-    SqlQuery query(m_datenbank);
-    query.add(QStringLiteral("SELECT Zeit, Aenderung FROM AnmeldeJournal WHERE VereinName = ? AND VereinOrt = ? "
-                             "ORDER BY JournalNr"));
-    query.bind({verein.name, verein.ort});
-    query.open();
-    QList<JournalZeile> zeilen;
-    while (query.next())
-        zeilen.append({query.value(0).toDateTime(), query.value(1).toString()});
-    return zeilen;
 }
 
 void AnmeldeSpeicher::schreibeStiche(int anmeldeNr, const QList<AnmeldeStich>& stiche)
@@ -135,11 +115,4 @@ void AnmeldeSpeicher::schreibeStiche(int anmeldeNr, const QList<AnmeldeStich>& s
         m_datenbank.execute(QStringLiteral("INSERT INTO AnmeldeStiche (AnmeldeNr, StichName, WaffenName, AnzahlDoppel) "
                                            "VALUES (?, ?, ?, ?)"),
                             {anmeldeNr, s.stichName, s.waffe, s.anzahlDoppel});
-}
-
-void AnmeldeSpeicher::schreibeJournal(const AnmeldeVerein& verein, const QString& aenderung)
-{
-    m_datenbank.execute(QStringLiteral("INSERT INTO AnmeldeJournal (VereinName, VereinOrt, Zeit, Aenderung) "
-                                       "VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
-                        {verein.name, verein.ort, aenderung.left(journalLaenge)});
 }

@@ -2,15 +2,14 @@
 
 #include "anmeldung/AnmeldeSchuetze.h"
 
-#include <QDateTime>
 #include <QList>
 
 #include <optional>
 
 class Database;
 
-// One club's pending registration in the festival database: its shooters
-// with their competitions, and the journal of what the club changed. Every
+// One club's pending shooters in the festival database, with their
+// competitions, each change journaled (AnmeldeJournal). Every
 // question names the club, so a club reaches only its own rows; a shooter
 // number of another club reads as one that does not exist. Each change is
 // one transaction with its journal row. Throw DatabaseError.
@@ -28,17 +27,8 @@ public:
     // False when the club has no such shooter.
     bool loesche(const AnmeldeVerein& verein, int anmeldeNr, const QString& journal);
 
-    struct JournalZeile
-    {
-        QDateTime zeit;
-        QString aenderung;
-    };
-    // The club's journal, oldest first.
-    QList<JournalZeile> journal(const AnmeldeVerein& verein);
-
 private:
     void schreibeStiche(int anmeldeNr, const QList<AnmeldeStich>& stiche);
-    void schreibeJournal(const AnmeldeVerein& verein, const QString& aenderung);
 
     Database& m_datenbank;
 };

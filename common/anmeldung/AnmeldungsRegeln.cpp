@@ -1,6 +1,7 @@
 #include "anmeldung/AnmeldungsRegeln.h"
 
 #include "db/SqlQuery.h"
+#include "regeln/GruppenAbfragen.h"
 #include "regeln/StichBeitrag.h"
 #include "text/Latin1.h"
 #include "text/SprachTabelle.h"
@@ -12,6 +13,7 @@
 AnmeldungsRegeln::AnmeldungsRegeln(Database& datenbank)
     : m_stiche(LeseStichDefinitionen(datenbank))
     , m_altersKategorien(LeseAltersKategorien(datenbank))
+    , m_gruppenArten(LeseGruppenArten(datenbank))
 {
     SqlQuery query(datenbank);
     query.add(QStringLiteral("SELECT Distanz, WaffenName FROM WaffenArten ORDER BY Distanz, WaffenName"));
@@ -101,4 +103,48 @@ double AnmeldungsRegeln::gebuehr(const AnmeldeSchuetze& schuetze, int aktuellesJ
                      .doppelGeld;
     }
     return summe;
+}
+
+QStringList AnmeldungsRegeln::pruefe(const AnmeldeGruppe& gruppe, const QList<AnmeldeGruppe>& vereinsGruppen,
+                                      const QList<AnmeldeSchuetze>& vereinsSchuetzen,
+                                      const SprachTabelle& sprache) const
+{
+    QStringList meldungen;
+    if (gruppe.name.trimmed().isEmpty())
+        meldungen << sprache.text(938, QStringLiteral("Der Gruppenname darf nicht leer sein."));
+    else if (!passtInLatin1(gruppe.name))
+        meldungen << latin1Meldung(sprache, sprache.text(845, QStringLiteral("Gruppen-Name")), gruppe.name);
+    const auto art = std::find_if(m_gruppenArten.cbegin(), m_gruppenArten.cend(),
+                                  [&](const GruppenArt& a) { return a.name == gruppe.art; });
+    if (art == m_gruppenArten.cend())
+        return meldungen << sprache.text(939, QStringLiteral("Die Gruppenart %1 gibt es nicht.")).arg(gruppe.art);
+    if (!art->kategorien().isEmpty() && !art->kategorien().contains(gruppe.kategorie))
+        meldungen << sprache.text(940, QStringLiteral("Die Kategorie %1 gibt es in der Gruppenart %2 nicht."))
+                         .arg(gruppe.kategorie, art->name);
+    if (gruppe.mitglieder.size() > art->maxSchuetzen)
+        meldungen << sprache.text(924, QStringLiteral("Die Gruppe %1 hat %2 Schützen; erlaubt sind höchstens %3."))
+                         .arg(gruppe.name)
+                         .arg(gruppe.mitglieder.size())
+                         .arg(art->maxSchuetzen);
+    for (const AnmeldeGruppe& andere : vereinsGruppen) {
+        if (andere.gruppenNr == gruppe.gruppenNr || andere.art != gruppe.art)
+            continue;
+        if (andere.name.trimmed() == gruppe.name.trimmed())
+            meldungen << sprache.text(942, QStringLiteral("Die Gruppe %1 gibt es in der Gruppenart %2 schon."))
+                             .arg(gruppe.name, art->name);
+        for (const AnmeldeSchuetze& s : vereinsSchuetzen)
+            if (gruppe.mitglieder.contains(s.anmeldeNr) && andere.mitglieder.contains(s.anmeldeNr))
+                meldungen << sprache.text(943, QStringLiteral("%1 ist schon in der Gruppe %2."))
+                                 .arg(s.name + QLatin1Char(' ') + s.vorname, andere.name);
+    }
+    for (const AnmeldeSchuetze& s : vereinsSchuetzen) {
+        if (!gruppe.mitglieder.contains(s.anmeldeNr))
+            continue;
+        const bool geloest = std::any_of(s.stiche.cbegin(), s.stiche.cend(),
+                                         [&](const AnmeldeStich& stich) { return stich.stichName == art->stichName; });
+        if (!geloest)
+            meldungen << sprache.text(941, QStringLiteral("%1 hat den Stich %2 nicht gelöst."))
+                             .arg(s.name + QLatin1Char(' ') + s.vorname, art->stichName);
+    }
+    return meldungen;
 }

@@ -3,6 +3,7 @@
 #include "anmeldung/AnmeldeSchuetze.h"
 #include "kern/StichDefinition.h"
 #include "regeln/Altersrang.h"
+#include "regeln/GruppenRechnung.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,7 +14,8 @@ class SprachTabelle;
 // The desk's rules for a registered shooter, read once from the festival:
 // names that fit the name columns (Latin-1), a year of birth, competitions
 // that exist, weapons of the competition's distance, at most its doubles;
-// his age category as the desk derives it; his fees as the desk charges them.
+// his age category as the desk derives it; his fees as the desk charges them;
+// and the groups of the festival's group types.
 class AnmeldungsRegeln
 {
 public:
@@ -37,8 +39,18 @@ public:
     // What the desk charges for his competitions and doubles.
     double gebuehr(const AnmeldeSchuetze& schuetze, int aktuellesJahr) const;
 
+    const QList<GruppenArt>& gruppenArten() const { return m_gruppenArten; }
+    // Every rule the group breaks among the club's groups and shooters: a
+    // name that fits, a group type of the festival and one of its
+    // categories, at most its number of shooters, members who bought its
+    // competition and are in no other group of the type, no second group of
+    // that name and type.
+    QStringList pruefe(const AnmeldeGruppe& gruppe, const QList<AnmeldeGruppe>& vereinsGruppen,
+                       const QList<AnmeldeSchuetze>& vereinsSchuetzen, const SprachTabelle& sprache) const;
+
 private:
     QList<StichDefinition> m_stiche;
     QHash<QString, QStringList> m_waffen;
     QList<AltersKategorie> m_altersKategorien;
+    QList<GruppenArt> m_gruppenArten;
 };

@@ -65,6 +65,7 @@ private slots:
     void gebuehrenUndJournal();
     void nachDemAnmeldeschluss();
     void abmelden();
+    void gruppen();
     void tausendSchuetzenAusFuenfzigVereinen();
     // Last: it makes the test's address wait.
     void fehlversucheWartenLaenger();
@@ -443,6 +444,99 @@ void TstAnmeldePortal::abmelden()
     // The old id opens nothing any more.
     klient.setzeSitzung(sitzung);
     QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 303);
+}
+
+void TstAnmeldePortal::gruppen()
+{
+    SqlQuery art(*m_db);
+    art.add(QStringLiteral("SELECT FIRST 1 GruppenArtName, StichName, AnzahlSchuetzen, Kategorie1 FROM GruppenArten "
+                           "WHERE AnzahlSchuetzen > 1 ORDER BY GruppenArtName"));
+    art.open();
+    QVERIFY(art.next());
+    const QString artName = art.value(0).toString();
+    const QString kategorie = art.value(3).toString();
+    const int groesse = art.value(2).toInt();
+    const auto stich = std::find_if(m_stiche.cbegin(), m_stiche.cend(),
+                                    [&](const Stich& s) { return s.name == art.value(1).toString(); });
+    QVERIFY(stich != m_stiche.cend());
+    PortalKlient a(m_server->url(QStringLiteral("/")), "fr");
+    PortalKlient b(m_server->url(QStringLiteral("/")));
+    QVERIFY(a.melde(m_a.code));
+    QVERIFY(b.melde(m_b.code));
+    a.hole(QStringLiteral("/schuetze/neu"));
+    b.hole(QStringLiteral("/schuetze/neu"));
+    QStringList mitglieder;
+    for (int i = 0; i <= groesse; ++i) {
+        QCOMPARE(a.sende(QStringLiteral("/schuetze/neu"),
+                         schuetzenFormular(QStringLiteral("Gruppe%1").arg(i), QStringLiteral("1985"),
+                                           {{&*stich, stich->waffen.first(), 1}}))
+                     .status,
+                 303);
+        mitglieder << QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+    }
+    // One without the group type's competition, and one of the other club.
+    const Stich& anderer = *std::find_if(m_stiche.cbegin(), m_stiche.cend(), [&](const Stich& s) { return s.name != stich->name; });
+    QCOMPARE(a.sende(QStringLiteral("/schuetze/neu"), schuetzenFormular(QStringLiteral("Ohne"), QStringLiteral("1985"),
+                                                                        {{&anderer, anderer.waffen.first(), 1}}))
+                 .status,
+             303);
+    const QString ohne = QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+    QCOMPARE(b.sende(QStringLiteral("/schuetze/neu"), schuetzenFormular(QStringLiteral("Fremd"), QStringLiteral("1985"),
+                                                                        {{&*stich, stich->waffen.first(), 1}}))
+                 .status,
+             303);
+    const QString fremd = QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+    const auto formular = [&](const QStringList& nummern) {
+        QList<QPair<QString, QString>> felder{{QStringLiteral("name"), QStringLiteral("Équipe 1")},
+                                              {QStringLiteral("art"), artName},
+                                              {QStringLiteral("kategorie"), kategorie}};
+        for (const QString& nr : nummern)
+            felder.append({QStringLiteral("mitglied"), nr});
+        return felder;
+    };
+    a.hole(QStringLiteral("/gruppe/neu"));
+    struct Fall
+    {
+        QStringList nummern;
+        int status;
+        QString meldung;
+    };
+    const QList<Fall> faelle{
+        {mitglieder, 422, eintrag(2, 924).arg(QStringLiteral("Équipe 1")).arg(groesse + 1).arg(groesse)},
+        {mitglieder.mid(0, groesse - 1) << ohne, 422,
+         eintrag(2, 941).arg(QStringLiteral("Ohne Anna"), stich->name)},
+        {mitglieder.mid(0, groesse - 1) << fremd, 404, eintrag(2, 919)},
+    };
+    for (const Fall& fall : faelle) {
+        const PortalAntwort antwort = a.sende(QStringLiteral("/gruppe/neu"), formular(fall.nummern));
+        QCOMPARE(antwort.status, fall.status);
+        QVERIFY2(antwort.inhalt.contains(fall.meldung.toHtmlEscaped()), qPrintable(fall.meldung));
+        QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeGruppen")), 0);
+    }
+    QCOMPARE(a.sende(QStringLiteral("/gruppe/neu"), formular(mitglieder.mid(0, groesse))).status, 303);
+    const int gruppenNr = zahl(QStringLiteral("SELECT MAX(GruppenNr) FROM AnmeldeGruppen"));
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeGruppen g JOIN AnmeldeGruppenSchuetzen m "
+                                 "ON m.GruppenNr = g.GruppenNr WHERE g.VereinOrt = ? AND g.GruppenArt = ?"),
+                  {m_a.ort, artName}),
+             groesse);
+    // The other club reaches neither the group nor its page.
+    QCOMPARE(b.hole(QStringLiteral("/gruppe/%1").arg(gruppenNr)).status, 404);
+    b.hole(QStringLiteral("/gruppen"));
+    QCOMPARE(b.sende(QStringLiteral("/gruppe/%1/loeschen").arg(gruppenNr), {}).status, 404);
+    QVERIFY(a.hole(QStringLiteral("/gruppen")).inhalt.contains(QStringLiteral("Équipe 1")));
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeJournal WHERE Aenderung STARTING WITH ?"),
+                  {eintrag(1, 944).arg(QStringLiteral("Équipe 1"))}),
+             1);
+    // A deleted shooter leaves his group.
+    a.hole(QStringLiteral("/schuetze/%1").arg(mitglieder.first()));
+    QCOMPARE(a.sende(QStringLiteral("/schuetze/%1/loeschen").arg(mitglieder.first()), {}).status, 303);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeGruppenSchuetzen WHERE GruppenNr = ?"), {gruppenNr}),
+             groesse - 1);
+    a.hole(QStringLiteral("/gruppe/%1").arg(gruppenNr));
+    QCOMPARE(a.sende(QStringLiteral("/gruppe/%1/loeschen").arg(gruppenNr), {}).status, 303);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeGruppenSchuetzen")), 0);
+    for (const char* tabelle : {"AnmeldeStiche", "AnmeldeSchuetzen"})
+        m_db->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabelle)));
 }
 
 void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
