@@ -15,12 +15,12 @@ QString BuchungsErgebnis::meldung(const SprachTabelle& sprache) const
             .arg(QString::number(abloese.nr), abloese.distanz);
     case Grund::AbloeseVoll:
         return sprache
-            .text(1111, QStringLiteral("Die Ablösung %1 (%2) hat noch %3 freie Scheiben, für %4 Schützen reicht sie "
-                                       "nicht. Es wurde nichts gebucht."))
+            .text(1111, QStringLiteral("Die Ablösung %1 (%2) hat noch %3 freie Scheiben, zu wenige für %4 Schützen. "
+                                       "Es wurde nichts gebucht."))
             .arg(QString::number(abloese.nr), zeit, QString::number(freieScheiben), QString::number(gewuenscht));
     case Grund::GleichzeitigBelegt:
         return sprache
-            .text(1112, QStringLiteral("Die Ablösung %1 (%2) wurde eben von anderen belegt, %3 Scheiben sind noch "
+            .text(1112, QStringLiteral("Die Ablösung %1 (%2) wurde eben anderweitig belegt, %3 Scheiben sind noch "
                                        "frei. Es wurde nichts gebucht; bitte nochmals versuchen."))
             .arg(QString::number(abloese.nr), zeit, QString::number(freieScheiben));
     case Grund::FremderSchuetze:

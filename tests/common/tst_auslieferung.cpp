@@ -62,6 +62,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // relays booked by the clubs and the editor of the shooting times
+    {1110, 1129},
 };
 
 QSet<int> eintragsNummern()
