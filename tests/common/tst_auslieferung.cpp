@@ -489,7 +489,7 @@ void TstAuslieferung::woerterbuchTabellen()
     namen.sort();
     QStringList erwartet{"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
                          "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "MunSchuetzen", "MunVereine",
-                         "SchuetzenPasse", "Schuesse"};
+                         "SchuetzenPasse", "Schuesse", "Rangeurliste"};
     erwartet.sort();
     QCOMPARE(namen, erwartet);
 }
@@ -500,7 +500,7 @@ void TstAuslieferung::woerterbuch_data()
 {
     QTest::addColumn<bool>("schussDatenbank");
     for (const char* tabelle : {"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
-                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten"})
+                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "Rangeurliste"})
         QTest::newRow(tabelle) << false;
     for (const char* tabelle : {"MunSchuetzen", "MunVereine", "SchuetzenPasse", "Schuesse"})
         QTest::newRow(tabelle) << true;
