@@ -12,6 +12,7 @@
 #include "TFestPflichtTab.h"
 #include "TFestPflichtTabEintrag.h"
 #include "TFestPflichtTabName.h"
+#include "TFestSchiesszeiten.h"
 #include "TFestStiche.h"
 #include "TFestVorlagen.h"
 #include "TFestWaffen.h"
@@ -77,6 +78,7 @@ void PlanwerkHauptfenster::baueFenster()
     auto* kategorien = editor(new TFestPflichtTab(datenbankName, this));
     auto* eintraege = editor(new TFestPflichtTabEintrag(datenbankName, this));
     editor(new TFestGruppenPreis(datenbankName, this));
+    editor(new TFestSchiesszeiten(datenbankName, this));
 
     connect(tabellenNamen, &TFestPflichtTabName::kategorienZeigen, kategorien, &TFestPflichtTab::ZeigeTabelle);
     connect(kategorien, &TFestPflichtTab::eintraegeZeigen, eintraege, &TFestPflichtTabEintrag::ZeigeTabelle);

@@ -64,6 +64,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // relays booked by the clubs and the editor of the shooting times
+    {1110, 1129},
 };
 
 QSet<int> eintragsNummern()
@@ -489,7 +491,7 @@ void TstAuslieferung::woerterbuchTabellen()
     namen.sort();
     QStringList erwartet{"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
                          "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "MunSchuetzen", "MunVereine",
-                         "SchuetzenPasse", "Schuesse"};
+                         "SchuetzenPasse", "Schuesse", "Rangeurliste"};
     erwartet.sort();
     QCOMPARE(namen, erwartet);
 }
@@ -500,7 +502,7 @@ void TstAuslieferung::woerterbuch_data()
 {
     QTest::addColumn<bool>("schussDatenbank");
     for (const char* tabelle : {"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
-                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten"})
+                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "Rangeurliste"})
         QTest::newRow(tabelle) << false;
     for (const char* tabelle : {"MunSchuetzen", "MunVereine", "SchuetzenPasse", "Schuesse"})
         QTest::newRow(tabelle) << true;
