@@ -5,6 +5,7 @@
 // the server's answer) and the saves that failed.
 #include "EndetMitTest.h"
 #include "Probelauf.h"
+#include "SkriptDialoge.h"
 
 #include "start/DemoFest.h"
 
@@ -80,7 +81,11 @@ class PortalFest
 public:
     PortalFest()
     {
-        DemoFest::erstelle(m_ordner.path());
+        {
+            // The demo's recompute names its clubs missing from the club list; nobody is there to answer.
+            SkriptDialoge dialoge;
+            DemoFest::erstelle(m_ordner.path());
+        }
         Database db(QDir(m_ordner.path()).filePath(QStringLiteral("sf.fdb")));
         db.open();
         SqlQuery stiche(db);

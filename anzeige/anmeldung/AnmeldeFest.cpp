@@ -2,6 +2,7 @@
 
 #include "FestOrdner.h"
 
+#include "anmeldung/AnmeldeTabellen.h"
 #include "settings/AllgEinstellungen.h"
 #include "ui/SprachTabelleLaden.h"
 
@@ -12,6 +13,8 @@ AnmeldeFest::AnmeldeFest(const QString& arbeitsOrdner)
     m_festSprache = ordner.sprachCode == 2 || ordner.sprachCode == 3 ? ordner.sprachCode : 1;
     m_datenbank = std::make_unique<Database>(ordner.datenbankName);
     m_datenbank->open();
+    // A festival made before the online registration gets its tables now.
+    AnmeldeTabellen::ergaenze(*m_datenbank);
     for (int code = 1; code <= 3; ++code)
         ladeSprachTabelle(m_sprachen[code - 1], code);
     m_regeln = std::make_unique<AnmeldungsRegeln>(*m_datenbank);

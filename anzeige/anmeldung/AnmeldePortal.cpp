@@ -6,6 +6,7 @@
 #include "PortalSeiten.h"
 #include "SeitenVorlage.h"
 
+#include "anmeldung/AbloesenBuchung.h"
 #include "anmeldung/AnmeldeAenderung.h"
 #include "anmeldung/AnmeldeJournal.h"
 #include "anmeldung/PortalEinstellungen.h"
@@ -20,20 +21,6 @@
 #include <QTcpSocket>
 
 #include <cstdio>
-
-struct AnmeldePortal::Anfrage
-{
-    bool post = false;
-    QString pfad;
-    QUrlQuery abfrage;
-    QUrlQuery formular;
-    QByteArray sitzungsId;
-    QString adresse;
-    int sprachCode = 0;
-    bool verschluesselt = false;
-
-    QString feld(const QString& name) const { return formular.queryItemValue(name, QUrl::FullyDecoded); }
-};
 
 namespace {
 
@@ -102,6 +89,9 @@ AnmeldePortal::AnmeldePortal(AnmeldeFest& fest, QObject* parent)
     , m_speicher(fest.datenbank())
     , m_gruppen(fest.datenbank())
 {
+    m_sammeln.setSingleShot(true);
+    m_sammeln.setInterval(0);
+    connect(&m_sammeln, &QTimer::timeout, this, &AnmeldePortal::beantworteWartende);
 }
 
 bool AnmeldePortal::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -123,15 +113,39 @@ bool AnmeldePortal::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         anfrage.sprachCode = m_fest.festSprache();
     anfrage.verschluesselt = qobject_cast<QSslSocket*>(socket) != nullptr
         || request.value(QByteArrayLiteral("X-Forwarded-Proto")) == "https";
-    Antwort antwort;
-    try {
-        antwort = beantworte(anfrage);
-    } catch (const DatabaseError& fehler) {
-        std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
-        antwort = {503, fehler.message().toUtf8(), {{"Content-Type", "text/plain; charset=utf-8"}}};
-    }
-    schreibe(socket, request, std::move(antwort));
+    anfrage.gepackt = request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip");
+    m_wartend.append({socket, std::move(anfrage)});
+    m_sammeln.start();
     return true;
+}
+
+void AnmeldePortal::beantworteWartende()
+{
+    const QList<Wartend> wartend = std::exchange(m_wartend, {});
+    QList<Antwort> antworten(wartend.size());
+    const auto fehlerAntwort = [](const DatabaseError& fehler) {
+        std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
+        return Antwort{503, fehler.message().toUtf8(), {{"Content-Type", "text/plain; charset=utf-8"}}};
+    };
+    try {
+        // The requests that arrived together share one transaction: one
+        // commit, one wait for the disk, for all the clubs saving at once;
+        // each is undone alone when it fails, and answered once committed.
+        TransactionScope gemeinsam(m_fest.datenbank());
+        for (qsizetype i = 0; i < wartend.size(); ++i) {
+            try {
+                SavepointScope einzeln(m_fest.datenbank());
+                antworten[i] = beantworte(wartend[i].anfrage);
+            } catch (const DatabaseError& fehler) {
+                antworten[i] = fehlerAntwort(fehler);
+            }
+        }
+        gemeinsam.commit();
+    } catch (const DatabaseError& fehler) {
+        antworten.fill(fehlerAntwort(fehler));
+    }
+    for (qsizetype i = 0; i < wartend.size(); ++i)
+        schreibe(wartend[i].socket, wartend[i].anfrage.gepackt, std::move(antworten[i]));
 }
 
 void AnmeldePortal::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
@@ -223,6 +237,8 @@ AnmeldePortal::Antwort AnmeldePortal::beantworte(const Anfrage& anfrage)
         return seite(anfrage, seiten.journal(sitzung->verein, AnmeldeJournal::lies(m_fest.datenbank(), sitzung->verein)), sitzung);
     if (pfad == u"/gruppen" && !anfrage.post)
         return gruppenSeite(anfrage, *sitzung);
+    if (pfad == u"/schiesszeiten")
+        return schiesszeiten(anfrage, *sitzung);
     static const QRegularExpression eintragPfad(QStringLiteral("^/(schuetze|gruppe)/(neu|\\d{1,9})(/loeschen)?$"));
     const QRegularExpressionMatch treffer = eintragPfad.match(pfad);
     if (!treffer.hasMatch())
@@ -313,6 +329,51 @@ AnmeldePortal::Antwort AnmeldePortal::gruppenSeite(const Anfrage& anfrage, const
                  seiten.gruppen(sitzung.verein, m_gruppen.gruppen(sitzung.verein), m_speicher.schuetzen(sitzung.verein),
                                 PortalEinstellungen::lese(m_fest.datenbank()).offen(QDateTime::currentDateTime()),
                                 hinweis(anfrage, seiten)),
+                 &sitzung);
+}
+
+AnmeldePortal::Antwort AnmeldePortal::schiesszeiten(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
+{
+    Database& datenbank = m_fest.datenbank();
+    const QList<AnmeldeSchuetze> schuetzen = m_speicher.schuetzen(sitzung.verein);
+    const bool offen = PortalEinstellungen::lese(datenbank).offen(QDateTime::currentDateTime());
+    QString fehler;
+    if (anfrage.post) {
+        if (!offen)
+            return geschlossen(anfrage, sitzung);
+        const QString distanz = anfrage.feld(QStringLiteral("distanz"));
+        QList<int> nummern;
+        for (const QString& nr : anfrage.formular.allQueryItemValues(QStringLiteral("schuetze"))) {
+            const int anmeldeNr = nr.toInt();
+            // Only the club's own shooters: another number is one that does not exist.
+            if (std::none_of(schuetzen.cbegin(), schuetzen.cend(),
+                             [anmeldeNr](const AnmeldeSchuetze& s) { return s.anmeldeNr == anmeldeNr; }))
+                return nichtGefunden(anfrage, &sitzung);
+            nummern.append(anmeldeNr);
+        }
+        if (!nummern.isEmpty()) {
+            // The booking and its journal row stand or fall together.
+            TransactionScope vorgang(datenbank, TransactionScope::Fehlerfall::GanzerVorgang);
+            const BuchungsErgebnis ergebnis =
+                AbloesenBuchung::buche(datenbank, Verein{sitzung.verein.ort, sitzung.verein.name}, distanz,
+                                       anfrage.feld(QStringLiteral("abloese")).toInt(), nummern);
+            if (ergebnis.gebucht()) {
+                AnmeldeJournal::schreibe(datenbank, sitzung.verein,
+                                         beschreibeBuchung(ergebnis, schuetzen, m_fest.sprache(m_fest.festSprache())));
+                vorgang.commit();
+                return weiter(QStringLiteral("/schiesszeiten?m=gespeichert"));
+            }
+            fehler = ergebnis.meldung(m_fest.sprache(anfrage.sprachCode));
+        }
+    }
+    PortalSeiten::Abloesen abloesen;
+    for (const SchiessZeitBereich& bereich : AbloesenBuchung::bereiche(datenbank))
+        if (abloesen.isEmpty() || abloesen.last().first != bereich.distanz)
+            abloesen.append({bereich.distanz, AbloesenBuchung::abloesen(datenbank, bereich.distanz)});
+    const PortalSeiten seiten = seitenFuer(anfrage);
+    return seite(anfrage,
+                 seiten.schiesszeiten(abloesen, schuetzen, m_speicher.buchungen(sitzung.verein), sitzung.token, offen,
+                                      hinweis(anfrage, seiten), fehler),
                  &sitzung);
 }
 
@@ -411,7 +472,7 @@ AnmeldePortal::Antwort AnmeldePortal::loescheSchuetze(const Anfrage& anfrage, co
     return weiter(QStringLiteral("/verein?m=geloescht"));
 }
 
-void AnmeldePortal::schreibe(QTcpSocket* socket, const QHttpServerRequest& request, Antwort antwort)
+void AnmeldePortal::schreibe(QTcpSocket* socket, bool gepackt, Antwort antwort)
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
@@ -424,7 +485,7 @@ void AnmeldePortal::schreibe(QTcpSocket* socket, const QHttpServerRequest& reque
     antwort.setze("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'");
     antwort.setze("Referrer-Policy", "no-referrer");
     antwort.setze("X-Content-Type-Options", "nosniff");
-    if (inhalt.size() > 1024 && request.value(QByteArrayLiteral("Accept-Encoding")).contains("gzip")) {
+    if (inhalt.size() > 1024 && gepackt) {
         inhalt = gzip(inhalt);
         antwort.setze("Content-Encoding", "gzip");
         antwort.setze("Vary", "Accept-Encoding");

@@ -11,6 +11,9 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrlQuery>
 
 class AnmeldeFest;
@@ -24,6 +27,7 @@ struct Seite;
 //   GET  /schuetze/neu, /schuetze/N          a shooter's form
 //   POST /schuetze/neu, /schuetze/N, /schuetze/N/loeschen
 //   GET  /gruppen              the club's groups; /gruppe/neu, /gruppe/N as the shooters
+//   GET  /schiesszeiten        the relays; POST books one for chosen shooters of a distance
 //   GET  /journal              what the club changed
 //   POST /abmelden
 // A club reaches only its own shooters: another club's number answers 404 as
@@ -52,7 +56,27 @@ private:
         QList<QPair<QByteArray, QByteArray>> kopf;
         void setze(const QByteArray& name, const QByteArray& wert) { kopf.append(qMakePair(name, wert)); }
     };
-    struct Anfrage;
+    struct Anfrage
+    {
+        bool post = false;
+        QString pfad;
+        QUrlQuery abfrage;
+        QUrlQuery formular;
+        QByteArray sitzungsId;
+        QString adresse;
+        int sprachCode = 0;
+        bool verschluesselt = false;
+        bool gepackt = false;
+
+        QString feld(const QString& name) const { return formular.queryItemValue(name, QUrl::FullyDecoded); }
+    };
+    struct Wartend
+    {
+        QPointer<QTcpSocket> socket;
+        Anfrage anfrage;
+    };
+
+    void beantworteWartende();
 
     Antwort beantworte(const Anfrage& anfrage);
     Antwort anmelden(const Anfrage& anfrage);
@@ -62,6 +86,7 @@ private:
     Antwort gruppenEintrag(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung, int nr, bool loeschen,
                            bool offen);
     Antwort gruppenSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
+    Antwort schiesszeiten(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
     Antwort geschlossen(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung);
     // The note of the page a change led to ("?m=gespeichert").
     static QString hinweis(const Anfrage& anfrage, const PortalSeiten& seiten);
@@ -75,7 +100,7 @@ private:
     Antwort nichtGefunden(const Anfrage& anfrage, const PortalSitzungen::Sitzung* sitzung);
     Antwort formularUngueltig(const Anfrage& anfrage, const PortalSitzungen::Sitzung* sitzung);
     QByteArray cookie(const Anfrage& anfrage, const QByteArray& wert, bool loeschen) const;
-    void schreibe(QTcpSocket* socket, const QHttpServerRequest& request, Antwort antwort);
+    void schreibe(QTcpSocket* socket, bool gepackt, Antwort antwort);
 
     AnmeldeFest& m_fest;
     AnmeldeSpeicher m_speicher;
@@ -83,4 +108,7 @@ private:
     PortalSitzungen m_sitzungen;
     AnmeldeSperre m_sperre;
     QHostAddress m_proxy;
+    // Requests read in one pass of the event loop, answered together.
+    QList<Wartend> m_wartend;
+    QTimer m_sammeln;
 };

@@ -4,6 +4,8 @@
 
 #include "text/SprachTabelle.h"
 
+#include <QSet>
+
 namespace {
 
 QString e(const QString& text)
@@ -106,6 +108,8 @@ Seite PortalSeiten::verein(const AnmeldeVerein& verein, const QList<AnmeldeSchue
         html += QStringLiteral("<p><a href=\"/schuetze/neu\" id=\"neu\">%1</a></p>").arg(e(text(908, "Neuer Schütze")));
     if (!regeln.gruppenArten().isEmpty())
         html += QStringLiteral("<p><a href=\"/gruppen\" id=\"gruppen\">%1</a></p>").arg(e(text(923, "Gruppen")));
+    html += QStringLiteral("<p><a href=\"/schiesszeiten\" id=\"schiesszeiten\">%1</a></p>")
+                .arg(e(text(925, "Schiesszeiten")));
     html += QStringLiteral("<p><a href=\"/journal\">%1</a></p>").arg(e(text(926, "Journal")));
     seite.inhalt = html;
     return seite;
@@ -262,6 +266,60 @@ Seite PortalSeiten::gruppe(const AnmeldeGruppe& gruppe, const QList<AnmeldeSchue
                                "<button type=\"submit\" id=\"loeschen\">%3</button></form>")
                     .arg(QString::number(gruppe.gruppenNr), tokenFeld(token), e(text(907, "Löschen")));
     html += QStringLiteral("<p><a href=\"/gruppen\">%1</a></p>").arg(e(text(934, "Zurück")));
+    seite.inhalt = html;
+    return seite;
+}
+
+Seite PortalSeiten::schiesszeiten(const Abloesen& abloesen, const QList<AnmeldeSchuetze>& schuetzen,
+                                  const QList<AnmeldeBuchung>& buchungen, const QByteArray& token, bool offen,
+                                  const QString& hinweis, const QString& fehler) const
+{
+    Seite seite;
+    seite.status = fehler.isEmpty() ? 200 : 422;
+    seite.titel = text(925, "Schiesszeiten");
+    QString html = QStringLiteral("<h2>%1</h2>").arg(e(seite.titel));
+    if (!hinweis.isEmpty())
+        html += QStringLiteral("<p class=\"meldung\" role=\"status\">%1</p>").arg(e(hinweis));
+    if (!fehler.isEmpty())
+        html += fehlerListe({fehler});
+    const QString gesperrt = offen ? QString() : QStringLiteral(" disabled");
+    for (const auto& [distanz, abloesenDerDistanz] : abloesen) {
+        // The shooters with a competition at the distance.
+        QSet<QString> stiche;
+        for (const StichDefinition& d : m_fest.regeln().stiche())
+            if (d.distanz == distanz)
+                stiche.insert(d.name);
+        QString zeilen;
+        for (const AnmeldeSchuetze& s : schuetzen) {
+            if (std::none_of(s.stiche.cbegin(), s.stiche.cend(),
+                             [&](const AnmeldeStich& st) { return stiche.contains(st.stichName); }))
+                continue;
+            QString gebucht;
+            for (const AnmeldeBuchung& b : buchungen)
+                if (b.anmeldeNr == s.anmeldeNr && b.distanz == distanz)
+                    gebucht = QStringLiteral("%1 %2, %3 %4")
+                                  .arg(e(text(909, "Ablösung")), QString::number(b.abloeseNr), e(text(936, "Scheibe")),
+                                       QString::number(b.scheibeNr));
+            zeilen += QStringLiteral("<tr class=\"zeile\"><td><label><input type=\"checkbox\" name=\"schuetze\" "
+                                     "value=\"%1\"%2> %3</label></td><td>%4</td></tr>")
+                          .arg(QString::number(s.anmeldeNr), gesperrt, e(s.name + QLatin1Char(' ') + s.vorname), gebucht);
+        }
+        QString auswahl;
+        for (const AbloesenBuchung::AbloeseBelegung& a : abloesenDerDistanz)
+            auswahl += QStringLiteral("<option value=\"%1\">%1 – %2 (%3)</option>")
+                            .arg(QString::number(a.abloese.nr),
+                                 a.abloese.beginn.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                                 QString::number(a.frei()));
+        html += QStringLiteral("<h3>%1</h3><form class=\"maske\" method=\"post\" action=\"/schiesszeiten\">%2"
+                               "<input type=\"hidden\" name=\"distanz\" value=\"%1\">"
+                               "<div class=\"tabelle\"><table class=\"liste\"><tbody>%3</tbody></table></div>"
+                               "<label>%4<select name=\"abloese\"%5>%6</select></label>")
+                    .arg(e(distanz), tokenFeld(token), zeilen, e(text(909, "Ablösung")), gesperrt, auswahl);
+        if (offen)
+            html += QStringLiteral("<button type=\"submit\">%1</button>").arg(e(text(906, "Speichern")));
+        html += QStringLiteral("</form>");
+    }
+    html += QStringLiteral("<p><a href=\"/verein\">%1</a></p>").arg(e(text(934, "Zurück")));
     seite.inhalt = html;
     return seite;
 }

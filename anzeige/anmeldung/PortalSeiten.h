@@ -3,6 +3,7 @@
 #include "Seite.h"
 
 #include "anmeldung/AnmeldeSchuetze.h"
+#include "anmeldung/AbloesenBuchung.h"
 #include "anmeldung/AnmeldeJournal.h"
 
 #include <QDateTime>
@@ -32,6 +33,13 @@ public:
     // The form of a group (number 0: a new one): type, category, members among the club's shooters.
     Seite gruppe(const AnmeldeGruppe& gruppe, const QList<AnmeldeSchuetze>& schuetzen, const QByteArray& token,
                  bool offen, const QStringList& fehler) const;
+    // The relays of each distance that has shooting times, the club's
+    // shooters there with their targets, and a form per distance to book a
+    // relay for chosen shooters; `fehler` a refused booking's reason.
+    using Abloesen = QList<std::pair<QString, QList<AbloesenBuchung::AbloeseBelegung>>>;
+    Seite schiesszeiten(const Abloesen& abloesen, const QList<AnmeldeSchuetze>& schuetzen,
+                        const QList<AnmeldeBuchung>& buchungen, const QByteArray& token, bool offen,
+                        const QString& hinweis, const QString& fehler) const;
     Seite journal(const AnmeldeVerein& verein, const QList<AnmeldeJournal::Zeile>& zeilen) const;
     Seite meldung(int status, const QString& text) const;
     // The header's logout button.

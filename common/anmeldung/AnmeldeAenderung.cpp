@@ -102,3 +102,17 @@ QString beschreibeGruppenAenderung(const std::optional<AnmeldeGruppe>& vorher,
         return {};
     return sprache.text(945, QStringLiteral("Gruppe geändert: %1")).arg(alt + QStringLiteral(" → ") + neu);
 }
+
+QString beschreibeBuchung(const BuchungsErgebnis& buchung, const QList<AnmeldeSchuetze>& schuetzen,
+                          const SprachTabelle& sprache)
+{
+    QStringList teile;
+    for (const GebuchteScheibe& scheibe : buchung.scheiben)
+        for (const AnmeldeSchuetze& s : schuetzen)
+            if (s.anmeldeNr == scheibe.anmeldeNr)
+                teile << QStringLiteral("%1 (%2 %3)").arg(person(s), sprache.text(936, QStringLiteral("Scheibe")),
+                                                          QString::number(scheibe.scheibeNr));
+    return sprache.text(949, QStringLiteral("Ablösung %1 (%2) auf der Distanz %3 gebucht: %4"))
+        .arg(QString::number(buchung.abloese.nr), buchung.abloese.beginn.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+             buchung.abloese.distanz, teile.join(QStringLiteral(", ")));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anmeldung/AnmeldeSchuetze.h"
+#include "anmeldung/BuchungsErgebnis.h"
 
 #include <QString>
 
@@ -19,3 +20,7 @@ QString beschreibeAenderung(const std::optional<AnmeldeSchuetze>& vorher,
 QString beschreibeGruppenAenderung(const std::optional<AnmeldeGruppe>& vorher,
                                    const std::optional<AnmeldeGruppe>& nachher,
                                    const QList<AnmeldeSchuetze>& schuetzen, const SprachTabelle& sprache);
+
+// A booking of relay targets: the relay, its start and each shooter's target.
+QString beschreibeBuchung(const BuchungsErgebnis& buchung, const QList<AnmeldeSchuetze>& schuetzen,
+                          const SprachTabelle& sprache);

@@ -42,3 +42,12 @@ struct AnmeldeGruppe
     QString kategorie;
     QList<int> mitglieder;
 };
+
+// A relay target booked for a registered shooter at a distance.
+struct AnmeldeBuchung
+{
+    int anmeldeNr = 0;
+    QString distanz;
+    int abloeseNr = 0;
+    int scheibeNr = 0;
+};

@@ -109,6 +109,20 @@ bool AnmeldeSpeicher::loesche(const AnmeldeVerein& verein, int anmeldeNr, const 
     return true;
 }
 
+QList<AnmeldeBuchung> AnmeldeSpeicher::buchungen(const AnmeldeVerein& verein)
+{
+    SqlQuery query(m_datenbank);
+    query.add(QStringLiteral("SELECT AnmeldeNr, Distanz, AbloeseNr, ScheibeNr FROM AbloeseBuchungen "
+                             "WHERE VereinName = ? AND VereinOrt = ? AND AnmeldeNr IS NOT NULL "
+                             "ORDER BY Distanz, AbloeseNr, ScheibeNr"));
+    query.bind({verein.name, verein.ort});
+    query.open();
+    QList<AnmeldeBuchung> liste;
+    while (query.next())
+        liste.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt()});
+    return liste;
+}
+
 void AnmeldeSpeicher::schreibeStiche(int anmeldeNr, const QList<AnmeldeStich>& stiche)
 {
     for (const AnmeldeStich& s : stiche)

@@ -26,6 +26,8 @@ public:
     int speichere(const AnmeldeVerein& verein, const AnmeldeSchuetze& schuetze, const QString& journal);
     // False when the club has no such shooter.
     bool loesche(const AnmeldeVerein& verein, int anmeldeNr, const QString& journal);
+    // The relay targets booked for the club's shooters, by distance and relay.
+    QList<AnmeldeBuchung> buchungen(const AnmeldeVerein& verein);
 
 private:
     void schreibeStiche(int anmeldeNr, const QList<AnmeldeStich>& stiche);

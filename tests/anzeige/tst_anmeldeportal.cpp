@@ -66,6 +66,7 @@ private slots:
     void nachDemAnmeldeschluss();
     void abmelden();
     void gruppen();
+    void schiesszeiten();
     void tausendSchuetzenAusFuenfzigVereinen();
     // Last: it makes the test's address wait.
     void fehlversucheWartenLaenger();
@@ -536,6 +537,79 @@ void TstAnmeldePortal::gruppen()
     QCOMPARE(a.sende(QStringLiteral("/gruppe/%1/loeschen").arg(gruppenNr), {}).status, 303);
     QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeGruppenSchuetzen")), 0);
     for (const char* tabelle : {"AnmeldeStiche", "AnmeldeSchuetzen"})
+        m_db->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabelle)));
+}
+
+void TstAnmeldePortal::schiesszeiten()
+{
+    const Stich& stich = m_stiche[0];
+    SqlQuery d(*m_db);
+    d.add(QStringLiteral("SELECT Distanz FROM StichDefinitionen WHERE StichName = ?"));
+    d.bind({stich.name});
+    d.open();
+    QVERIFY(d.next());
+    const QString stichDistanz = d.value(0).toString();
+    // Two relays of two targets on a day of the festival.
+    m_db->execute(QStringLiteral("INSERT INTO Schiesszeiten (Distanz, Tag, Beginn, ErsteAbloese, LetzteAbloese, "
+                                 "AbloeseMinuten, Scheiben) VALUES (?, ?, '08:00', 1, 2, 30, 2)"),
+                  {stichDistanz, QDate::currentDate().addDays(20)});
+    PortalKlient a(m_server->url(QStringLiteral("/")));
+    PortalKlient b(m_server->url(QStringLiteral("/")));
+    QVERIFY(a.melde(m_a.code));
+    QVERIFY(b.melde(m_b.code));
+    a.hole(QStringLiteral("/schuetze/neu"));
+    b.hole(QStringLiteral("/schuetze/neu"));
+    QStringList nummern;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(a.sende(QStringLiteral("/schuetze/neu"),
+                         schuetzenFormular(QStringLiteral("Zeit%1").arg(i), QStringLiteral("1990"),
+                                           {{&stich, stich.waffen.first(), 1}}))
+                     .status,
+                 303);
+        nummern << QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+    }
+    QCOMPARE(b.sende(QStringLiteral("/schuetze/neu"), schuetzenFormular(QStringLiteral("Fremd"), QStringLiteral("1990"),
+                                                                        {{&stich, stich.waffen.first(), 1}}))
+                 .status,
+             303);
+    const QString fremd = QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+    const auto buchung = [&](const QStringList& wer, int abloese) {
+        QList<QPair<QString, QString>> felder{{QStringLiteral("distanz"), stichDistanz},
+                                              {QStringLiteral("abloese"), QString::number(abloese)}};
+        for (const QString& nr : wer)
+            felder.append({QStringLiteral("schuetze"), nr});
+        return felder;
+    };
+    const PortalAntwort seite = a.hole(QStringLiteral("/schiesszeiten"));
+    QCOMPARE(seite.status, 200);
+    QVERIFY(seite.inhalt.contains(QStringLiteral("Zeit2")));
+    // Three shooters do not fit two targets: nothing is booked, and the page says why.
+    PortalAntwort antwort = a.sende(QStringLiteral("/schiesszeiten"), buchung(nummern, 1));
+    QCOMPARE(antwort.status, 422);
+    QVERIFY(antwort.inhalt.contains(QStringLiteral("class=\"fehler\"")));
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AbloeseBuchungen")), 0);
+    // Another club's shooter is one that does not exist.
+    QCOMPARE(a.sende(QStringLiteral("/schiesszeiten"), buchung({nummern[0], fremd}, 1)).status, 404);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AbloeseBuchungen")), 0);
+    QCOMPARE(a.sende(QStringLiteral("/schiesszeiten"), buchung(nummern.mid(0, 2), 1)).status, 303);
+    QCOMPARE(a.sende(QStringLiteral("/schiesszeiten"), buchung(nummern.mid(2), 2)).status, 303);
+    SqlQuery gebucht(*m_db);
+    gebucht.add(QStringLiteral("SELECT AnmeldeNr, AbloeseNr, ScheibeNr, VereinOrt FROM AbloeseBuchungen "
+                               "WHERE Distanz = ? ORDER BY AbloeseNr, ScheibeNr"));
+    gebucht.bind({stichDistanz});
+    gebucht.open();
+    QStringList zeilen;
+    while (gebucht.next())
+        zeilen << QStringLiteral("%1/%2/%3/%4").arg(gebucht.value(0).toString(), gebucht.value(1).toString(),
+                                                     gebucht.value(2).toString(), gebucht.value(3).toString());
+    QCOMPARE(zeilen, QStringList({nummern[0] + QStringLiteral("/1/1/") + m_a.ort, nummern[1] + QStringLiteral("/1/2/") + m_a.ort,
+                                  nummern[2] + QStringLiteral("/2/1/") + m_a.ort}));
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeJournal WHERE Aenderung STARTING WITH ?"),
+                  {eintrag(1, 949).arg(QStringLiteral("1"), QStringLiteral("%")).section(QLatin1Char('%'), 0, 0)}),
+             1);
+    QVERIFY(a.hole(QStringLiteral("/schiesszeiten")).inhalt.contains(
+        QStringLiteral("%1 1, %2 2").arg(eintrag(1, 909), eintrag(1, 936))));
+    for (const char* tabelle : {"AbloeseBuchungen", "Schiesszeiten", "AnmeldeStiche", "AnmeldeSchuetzen"})
         m_db->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabelle)));
 }
 

@@ -51,7 +51,7 @@ const QList<QPair<int, int>> gelieseneEintraege{
     // recomputing all shooters; saves of several desks at once
     {800, 800}, {200, 202},
     // the clubs' registration portal
-    {890, 908}, {910, 935}, {937, 948},
+    {890, 949},
     // the handbook opened with F1
     {950, 950},
     // a database's refusal explained
