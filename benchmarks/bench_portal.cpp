@@ -109,6 +109,8 @@ public:
             m_codes << PortalZugang::stelleAus(db, name, QStringLiteral("Lastdorf"));
         }
         endetMitTest(m_server);
+        // The server's complaints belong in the benchmark's output.
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_server.start(QStringLiteral(ANZEIGETAFEL_PROGRAMM),
                        {QStringLiteral("--anmeldung"), QStringLiteral("--port"), QStringLiteral("0"),
                         QStringLiteral("--adresse"), QStringLiteral("127.0.0.1"), QStringLiteral("--je-adresse"),

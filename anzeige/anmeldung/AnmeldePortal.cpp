@@ -122,6 +122,8 @@ bool AnmeldePortal::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 void AnmeldePortal::beantworteWartende()
 {
     const QList<Wartend> wartend = std::exchange(m_wartend, {});
+    // Planwerk may have moved the deadline since the last requests.
+    m_einstellungen.reset();
     QList<Antwort> antworten(wartend.size());
     const auto fehlerAntwort = [](const DatabaseError& fehler) {
         std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
@@ -134,7 +136,10 @@ void AnmeldePortal::beantworteWartende()
         TransactionScope gemeinsam(m_fest.datenbank());
         for (qsizetype i = 0; i < wartend.size(); ++i) {
             try {
-                SavepointScope einzeln(m_fest.datenbank());
+                // Only a form writes.
+                std::optional<SavepointScope> einzeln;
+                if (wartend[i].anfrage.post)
+                    einzeln.emplace(m_fest.datenbank());
                 antworten[i] = beantworte(wartend[i].anfrage);
             } catch (const DatabaseError& fehler) {
                 antworten[i] = fehlerAntwort(fehler);
@@ -167,6 +172,18 @@ AnmeldePortal::Antwort AnmeldePortal::formularUngueltig(const Anfrage& anfrage,
                  seiten.meldung(403, seiten.text(918, "Das Formular ist abgelaufen oder ungültig. Bitte laden Sie die "
                                                       "Seite neu.")),
                  sitzung);
+}
+
+const PortalEinstellungen& AnmeldePortal::einstellungen()
+{
+    if (!m_einstellungen)
+        m_einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
+    return *m_einstellungen;
+}
+
+bool AnmeldePortal::offen()
+{
+    return einstellungen().offen(QDateTime::currentDateTime());
 }
 
 PortalSeiten AnmeldePortal::seitenFuer(const Anfrage& anfrage) const
@@ -247,9 +264,9 @@ AnmeldePortal::Antwort AnmeldePortal::beantworte(const Anfrage& anfrage)
     const bool loeschen = treffer.hasCaptured(3);
     if (nr == 0 && loeschen)
         return nichtGefunden(anfrage, sitzung);
-    const bool offen = PortalEinstellungen::lese(m_fest.datenbank()).offen(QDateTime::currentDateTime());
-    return treffer.captured(1) == u"gruppe" ? gruppenEintrag(anfrage, *sitzung, nr, loeschen, offen)
-                                             : schuetzenEintrag(anfrage, *sitzung, nr, loeschen, offen);
+    const bool aenderbar = offen();
+    return treffer.captured(1) == u"gruppe" ? gruppenEintrag(anfrage, *sitzung, nr, loeschen, aenderbar)
+                                             : schuetzenEintrag(anfrage, *sitzung, nr, loeschen, aenderbar);
 }
 
 AnmeldePortal::Antwort AnmeldePortal::geschlossen(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
@@ -327,7 +344,7 @@ AnmeldePortal::Antwort AnmeldePortal::gruppenSeite(const Anfrage& anfrage, const
     const PortalSeiten seiten = seitenFuer(anfrage);
     return seite(anfrage,
                  seiten.gruppen(sitzung.verein, m_gruppen.gruppen(sitzung.verein), m_speicher.schuetzen(sitzung.verein),
-                                PortalEinstellungen::lese(m_fest.datenbank()).offen(QDateTime::currentDateTime()),
+                                offen(),
                                 hinweis(anfrage, seiten)),
                  &sitzung);
 }
@@ -336,10 +353,10 @@ AnmeldePortal::Antwort AnmeldePortal::schiesszeiten(const Anfrage& anfrage, cons
 {
     Database& datenbank = m_fest.datenbank();
     const QList<AnmeldeSchuetze> schuetzen = m_speicher.schuetzen(sitzung.verein);
-    const bool offen = PortalEinstellungen::lese(datenbank).offen(QDateTime::currentDateTime());
+    const bool aenderbar = offen();
     QString fehler;
     if (anfrage.post) {
-        if (!offen)
+        if (!aenderbar)
             return geschlossen(anfrage, sitzung);
         const QString distanz = anfrage.feld(QStringLiteral("distanz"));
         QList<int> nummern;
@@ -372,7 +389,7 @@ AnmeldePortal::Antwort AnmeldePortal::schiesszeiten(const Anfrage& anfrage, cons
             abloesen.append({bereich.distanz, AbloesenBuchung::abloesen(datenbank, bereich.distanz)});
     const PortalSeiten seiten = seitenFuer(anfrage);
     return seite(anfrage,
-                 seiten.schiesszeiten(abloesen, schuetzen, m_speicher.buchungen(sitzung.verein), sitzung.token, offen,
+                 seiten.schiesszeiten(abloesen, schuetzen, m_speicher.buchungen(sitzung.verein), sitzung.token, aenderbar,
                                       hinweis(anfrage, seiten), fehler),
                  &sitzung);
 }
@@ -420,10 +437,9 @@ AnmeldePortal::Antwort AnmeldePortal::anmelden(const Anfrage& anfrage)
 AnmeldePortal::Antwort AnmeldePortal::vereinsSeite(const Anfrage& anfrage, const PortalSitzungen::Sitzung& sitzung)
 {
     const PortalSeiten seiten = seitenFuer(anfrage);
-    const PortalEinstellungen einstellungen = PortalEinstellungen::lese(m_fest.datenbank());
     return seite(anfrage,
-                 seiten.verein(sitzung.verein, m_speicher.schuetzen(sitzung.verein),
-                               einstellungen.offen(QDateTime::currentDateTime()), einstellungen.anmeldeschluss,
+                 seiten.verein(sitzung.verein, m_speicher.schuetzen(sitzung.verein), offen(),
+                               einstellungen().anmeldeschluss,
                                hinweis(anfrage, seiten)),
                  &sitzung);
 }

@@ -5,6 +5,7 @@
 
 #include "anmeldung/AnmeldeGruppenSpeicher.h"
 #include "anmeldung/AnmeldeSpeicher.h"
+#include "anmeldung/PortalEinstellungen.h"
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
@@ -77,6 +78,10 @@ private:
     };
 
     void beantworteWartende();
+    // The deadline and address, read once for the requests answered together.
+    const PortalEinstellungen& einstellungen();
+    // Whether clubs may still change their registration.
+    bool offen();
 
     Antwort beantworte(const Anfrage& anfrage);
     Antwort anmelden(const Anfrage& anfrage);
@@ -111,4 +116,5 @@ private:
     // Requests read in one pass of the event loop, answered together.
     QList<Wartend> m_wartend;
     QTimer m_sammeln;
+    std::optional<PortalEinstellungen> m_einstellungen;
 };
