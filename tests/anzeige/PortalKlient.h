@@ -8,6 +8,8 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QUrl>
 
@@ -58,6 +60,12 @@ public:
     QByteArray token() const { return m_token; }
     void setzeToken(const QByteArray& token) { m_token = token; }
     void setzeKopf(const QByteArray& name, const QByteArray& wert) { m_kopf[name] = wert; }
+    // A server with a certificate of its own: trusted as the only authority.
+    void vertraue(const QSslCertificate& zertifikat)
+    {
+        m_ssl = QSslConfiguration::defaultConfiguration();
+        m_ssl.setCaCertificates({zertifikat});
+    }
 
 private:
     class KeineCookies : public QNetworkCookieJar
@@ -72,6 +80,8 @@ private:
         QNetworkRequest anfrage(m_basis.resolved(QUrl(pfad)));
         anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         anfrage.setRawHeader("Accept-Language", m_sprache);
+        if (!m_ssl.isNull())
+            anfrage.setSslConfiguration(m_ssl);
         if (!m_sitzung.isEmpty())
             anfrage.setRawHeader("Cookie", "sitzung=" + m_sitzung);
         for (auto k = m_kopf.cbegin(); k != m_kopf.cend(); ++k)
@@ -107,4 +117,5 @@ private:
     QByteArray m_sitzung;
     QByteArray m_token;
     QHash<QByteArray, QByteArray> m_kopf;
+    QSslConfiguration m_ssl;
 };

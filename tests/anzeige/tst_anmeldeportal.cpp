@@ -68,6 +68,7 @@ private slots:
     void gruppen();
     void schiesszeiten();
     void tausendSchuetzenAusFuenfzigVereinen();
+    void tlsMitZertifikat();
     // Last: it makes the test's address wait.
     void fehlversucheWartenLaenger();
 
@@ -665,6 +666,40 @@ void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
     QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen WHERE Name = 'Schütze7x13' "
                                  "AND VereinOrt = 'Dorf 7' AND Jahrgang = 1963 AND Alterskat IS NOT NULL")),
              1);
+}
+
+void TstAnmeldePortal::tlsMitZertifikat()
+{
+    QTemporaryDir schluessel;
+    const QString zertifikat = schluessel.filePath(QStringLiteral("zertifikat.pem"));
+    const QString privat = schluessel.filePath(QStringLiteral("schluessel.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), privat, QStringLiteral("-out"), zertifikat});
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+    LaufendeAnzeigetafel tls(m_ordner.path(), {QStringLiteral("--anmeldung"), QStringLiteral("--adresse"),
+                                               QStringLiteral("127.0.0.1"), QStringLiteral("--zertifikat"), zertifikat,
+                                               QStringLiteral("--schluessel"), privat});
+    QVERIFY(tls.laeuft());
+    QCOMPARE(tls.url(QStringLiteral("/")).scheme(), QStringLiteral("https"));
+    QFile pem(zertifikat);
+    QVERIFY(pem.open(QIODevice::ReadOnly));
+    PortalKlient klient(tls.url(QStringLiteral("/")));
+    klient.vertraue(QSslCertificate(pem.readAll()));
+    const PortalAntwort a = klient.sende(QStringLiteral("/anmeldung"), {{QStringLiteral("code"), m_b.code}}, false);
+    QCOMPARE(a.status, 303);
+    // Over TLS the browser sends the session back only over TLS.
+    QVERIFY(a.cookie.contains("; Secure"));
+    QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 200);
+    // A certificate or key that is not one ends the start with the reason.
+    LaufendeAnzeigetafel falsch(m_ordner.path(), {QStringLiteral("--anmeldung"), QStringLiteral("--zertifikat"), privat,
+                                                  QStringLiteral("--schluessel"), privat});
+    QVERIFY(!falsch.laeuft());
+    QCOMPARE(falsch.beende(), 1);
 }
 
 void TstAnmeldePortal::fehlversucheWartenLaenger()
