@@ -12,6 +12,7 @@
 #include "anmeldung/PortalEinstellungen.h"
 #include "anmeldung/PortalZugang.h"
 #include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
 
 #include <QDate>
 #include <QHttpServerRequest>
@@ -122,8 +123,9 @@ bool AnmeldePortal::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 void AnmeldePortal::beantworteWartende()
 {
     const QList<Wartend> wartend = std::exchange(m_wartend, {});
-    // Planwerk may have moved the deadline since the last requests.
+    // Planwerk may have moved the deadline or revoked a code since the last requests.
     m_einstellungen.reset();
+    m_ausgestellt.clear();
     QList<Antwort> antworten(wartend.size());
     const auto fehlerAntwort = [](const DatabaseError& fehler) {
         std::fprintf(stderr, "Anzeigetafel: %s\n", qPrintable(fehler.message()));
@@ -181,6 +183,19 @@ const PortalEinstellungen& AnmeldePortal::einstellungen()
     return *m_einstellungen;
 }
 
+QDateTime AnmeldePortal::ausgestellt(int zugangNr)
+{
+    if (const auto bekannt = m_ausgestellt.constFind(zugangNr); bekannt != m_ausgestellt.cend())
+        return *bekannt;
+    SqlQuery zugang(m_fest.datenbank());
+    zugang.add(QStringLiteral("SELECT Ausgestellt FROM PortalZugaenge WHERE ZugangNr = ? AND Widerrufen = 0"));
+    zugang.bind({zugangNr});
+    zugang.open();
+    const QDateTime wann = zugang.next() ? zugang.value(0).toDateTime() : QDateTime();
+    m_ausgestellt.insert(zugangNr, wann);
+    return wann;
+}
+
 bool AnmeldePortal::offen()
 {
     return einstellungen().offen(QDateTime::currentDateTime());
@@ -235,6 +250,10 @@ AnmeldePortal::Antwort AnmeldePortal::beantworte(const Anfrage& anfrage)
                      nullptr);
     }
     const PortalSitzungen::Sitzung* sitzung = m_sitzungen.finde(anfrage.sitzungsId);
+    if (sitzung && ausgestellt(sitzung->zugangNr) != sitzung->ausgestellt) {
+        m_sitzungen.beende(anfrage.sitzungsId);
+        sitzung = nullptr;
+    }
     if (!sitzung) {
         if (anfrage.post)
             return formularUngueltig(anfrage, nullptr);
@@ -428,7 +447,8 @@ AnmeldePortal::Antwort AnmeldePortal::anmelden(const Anfrage& anfrage)
                       sekunden);
     }
     m_sperre.erfolg(anfrage.adresse, verein->zugangNr);
-    const QByteArray id = m_sitzungen.eroeffne(verein->zugangNr, {verein->vereinName, verein->vereinOrt});
+    const QByteArray id =
+        m_sitzungen.eroeffne(verein->zugangNr, {verein->vereinName, verein->vereinOrt}, ausgestellt(verein->zugangNr));
     Antwort a = weiter(QStringLiteral("/verein"));
     a.setze("Set-Cookie", cookie(anfrage, id, false));
     return a;

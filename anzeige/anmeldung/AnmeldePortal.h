@@ -9,6 +9,8 @@
 
 #include <QAbstractHttpServer>
 #include <QByteArray>
+#include <QDateTime>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
@@ -34,7 +36,8 @@ struct Seite;
 // A club reaches only its own shooters: another club's number answers 404 as
 // one that does not exist. A POST without the session's token changes nothing
 // (403); after the deadline nothing changes (403). Failed logins are slowed
-// down per address and per club.
+// down per address and per club. A code revoked or issued anew ends the
+// sessions opened with it.
 class AnmeldePortal : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -82,6 +85,8 @@ private:
     const PortalEinstellungen& einstellungen();
     // Whether clubs may still change their registration.
     bool offen();
+    // When the club's valid code was issued; invalid when it is revoked.
+    QDateTime ausgestellt(int zugangNr);
 
     Antwort beantworte(const Anfrage& anfrage);
     Antwort anmelden(const Anfrage& anfrage);
@@ -117,4 +122,5 @@ private:
     QList<Wartend> m_wartend;
     QTimer m_sammeln;
     std::optional<PortalEinstellungen> m_einstellungen;
+    QHash<int, QDateTime> m_ausgestellt;
 };

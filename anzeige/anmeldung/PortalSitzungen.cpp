@@ -17,11 +17,11 @@ QByteArray PortalSitzungen::zufall()
     return QByteArray(reinterpret_cast<const char*>(bits.data()), int(sizeof(bits))).toHex();
 }
 
-QByteArray PortalSitzungen::eroeffne(int zugangNr, const AnmeldeVerein& verein)
+QByteArray PortalSitzungen::eroeffne(int zugangNr, const AnmeldeVerein& verein, const QDateTime& ausgestellt)
 {
     raeumeAuf();
     const QByteArray id = zufall();
-    m_sitzungen.insert(id, {zugangNr, verein, zufall(), m_uhr.elapsed()});
+    m_sitzungen.insert(id, {zugangNr, verein, ausgestellt, zufall(), m_uhr.elapsed()});
     return id;
 }
 

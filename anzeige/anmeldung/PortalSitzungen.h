@@ -3,6 +3,7 @@
 #include "anmeldung/AnmeldeSchuetze.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 
@@ -20,6 +21,9 @@ public:
     {
         int zugangNr = 0;
         AnmeldeVerein verein;
+        // When the code the club logged in with was issued: a code issued
+        // anew or revoked since ends the session.
+        QDateTime ausgestellt;
         QByteArray token;
         qint64 letzteAnfrage = 0;
     };
@@ -27,7 +31,7 @@ public:
     explicit PortalSitzungen(std::chrono::milliseconds leerlauf = std::chrono::hours(2));
 
     // A new session for the club; its id.
-    QByteArray eroeffne(int zugangNr, const AnmeldeVerein& verein);
+    QByteArray eroeffne(int zugangNr, const AnmeldeVerein& verein, const QDateTime& ausgestellt);
     // The session of this id, kept alive; null when unknown or expired.
     const Sitzung* finde(const QByteArray& id);
     void beende(const QByteArray& id);

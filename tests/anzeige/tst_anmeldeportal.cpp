@@ -65,6 +65,8 @@ private slots:
     void gebuehrenUndJournal();
     void nachDemAnmeldeschluss();
     void abmelden();
+    void widerrufenerCode_data();
+    void widerrufenerCode();
     void gruppen();
     void schiesszeiten();
     void tausendSchuetzenAusFuenfzigVereinen();
@@ -446,6 +448,40 @@ void TstAnmeldePortal::abmelden()
     // The old id opens nothing any more.
     klient.setzeSitzung(sitzung);
     QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 303);
+}
+
+void TstAnmeldePortal::widerrufenerCode_data()
+{
+    QTest::addColumn<bool>("neuAusgestellt");
+    QTest::newRow("widerrufen") << false;
+    QTest::newRow("neu ausgestellt") << true;
+}
+
+// A code revoked or issued anew in Planwerk ends the sessions opened with it.
+void TstAnmeldePortal::widerrufenerCode()
+{
+    QFETCH(bool, neuAusgestellt);
+    const Verein verein = neuerVerein(QStringLiteral("Widerruf %1").arg(neuAusgestellt), QStringLiteral("Cham"));
+    PortalKlient klient(m_server->url(QStringLiteral("/")));
+    QVERIFY(klient.melde(verein.code));
+    QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 200);
+    klient.hole(QStringLiteral("/schuetze/neu"));
+    QTest::qWait(5);
+    QString neu;
+    if (neuAusgestellt)
+        neu = PortalZugang::stelleAus(*m_db, verein.name, verein.ort);
+    else
+        PortalZugang::widerrufe(*m_db, verein.name, verein.ort);
+    QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 303);
+    QCOMPARE(klient.sende(QStringLiteral("/schuetze/neu"), schuetzenFormular(QStringLiteral("Zu spät"), QStringLiteral("1980"), {}))
+                 .status,
+             403);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen WHERE VereinName = ?"), {verein.name}), 0);
+    PortalKlient wieder(m_server->url(QStringLiteral("/")));
+    QVERIFY(!wieder.melde(verein.code));
+    // After the wait of the failure the new code opens; a login clears the address's count.
+    QTest::qWait(1100);
+    QVERIFY(wieder.melde(neuAusgestellt ? neu : m_a.code));
 }
 
 void TstAnmeldePortal::gruppen()
