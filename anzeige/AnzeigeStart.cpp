@@ -31,6 +31,14 @@ int fehler(const QString& text)
 
 namespace AnzeigeStart {
 
+QString hostText(const QHostAddress& hoeren)
+{
+    if (hoeren == QHostAddress(QHostAddress::Any))
+        return QStringLiteral("localhost");
+    return hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
+                                                               : hoeren.toString();
+}
+
 int fuehreAus(const QStringList& argumente)
 {
     QCommandLineParser parser;
@@ -138,11 +146,7 @@ int fuehreAus(const QStringList& argumente)
         return fehler(QStringLiteral("%1 Port %2: %3")
                           .arg(hoeren.toString(), QString::number(portNr), tcp->errorString()));
     server.bind(tcp);
-    QString host = QStringLiteral("localhost");
-    if (hoeren != QHostAddress(QHostAddress::Any))
-        host = hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
-                                                                   : hoeren.toString();
-    std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(host), int(tcp->serverPort()));
+    std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(hostText(hoeren)), int(tcp->serverPort()));
     std::fflush(stdout);
     // Serving already: the rankings follow in the background.
     server.bereiteVor();

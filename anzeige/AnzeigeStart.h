@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QStringList>
 
 // The command line of Anzeigetafel:
@@ -16,5 +17,9 @@
 namespace AnzeigeStart {
 
 int fuehreAus(const QStringList& argumente);
+
+// The host of the address the program names at its start: "localhost" for
+// every interface, an IPv6 address in brackets.
+QString hostText(const QHostAddress& hoeren);
 
 } // namespace AnzeigeStart

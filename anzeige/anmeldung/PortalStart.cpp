@@ -2,6 +2,7 @@
 
 #include "AnmeldeFest.h"
 #include "AnmeldePortal.h"
+#include "AnzeigeStart.h"
 #include "BegrenzterSslServer.h"
 #include "BegrenzterTcpServer.h"
 
@@ -66,12 +67,8 @@ int PortalStart::fuehreAus() const
     if (!tcp->listen(hoeren, static_cast<quint16>(port)))
         return fehler(QStringLiteral("%1 Port %2: %3").arg(hoeren.toString(), QString::number(port), tcp->errorString()));
     portal.bind(tcp);
-    QString host = QStringLiteral("localhost");
-    if (hoeren != QHostAddress(QHostAddress::Any))
-        host = hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
-                                                                   : hoeren.toString();
-    std::printf("Anzeigetafel: %s://%s:%d/anmeldung\n", tls ? "https" : "http", qPrintable(host),
-                int(tcp->serverPort()));
+    std::printf("Anzeigetafel: %s://%s:%d/anmeldung\n", tls ? "https" : "http",
+                qPrintable(AnzeigeStart::hostText(hoeren)), int(tcp->serverPort()));
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

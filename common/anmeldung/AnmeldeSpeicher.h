@@ -11,8 +11,8 @@ class Database;
 // One club's pending shooters in the festival database, with their
 // competitions, each change journaled (AnmeldeJournal). Every
 // question names the club, so a club reaches only its own rows; a shooter
-// number of another club reads as one that does not exist. Each change is
-// one transaction with its journal row. Throw DatabaseError.
+// number of another club reads as one that does not exist. Each change
+// stands or falls with its journal row. Throw DatabaseError.
 class AnmeldeSpeicher
 {
 public:
