@@ -6,6 +6,7 @@
 #include "Dateigrenze.h"
 #include "Festival.h"
 #include "Veroeffentlichung.h"
+#include "anmeldung/PortalStart.h"
 
 #include "db/DatabaseError.h"
 
@@ -29,6 +30,14 @@ int fehler(const QString& text)
 } // namespace
 
 namespace AnzeigeStart {
+
+QString hostText(const QHostAddress& hoeren)
+{
+    if (hoeren == QHostAddress(QHostAddress::Any))
+        return QStringLiteral("localhost");
+    return hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
+                                                               : hoeren.toString();
+}
 
 int fuehreAus(const QStringList& argumente)
 {
@@ -56,7 +65,20 @@ int fuehreAus(const QStringList& argumente)
     const QCommandLineOption leerlauf(QStringLiteral("leerlauf"),
                                       QStringLiteral("Verbindung ohne Anfrage nach S Sekunden schliessen (30)"),
                                       QStringLiteral("S"), QStringLiteral("30"));
-    parser.addOptions({port, adresse, ordner, export_, pdf, jeAdresse, leerlauf});
+    const QCommandLineOption anmeldung(QStringLiteral("anmeldung"),
+                                       QStringLiteral("die Online-Anmeldung der Vereine anbieten statt der Resultate"));
+    const QCommandLineOption zertifikat(QStringLiteral("zertifikat"),
+                                        QStringLiteral("mit --anmeldung: TLS mit diesem Zertifikat (PEM)"),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption schluessel(QStringLiteral("schluessel"),
+                                        QStringLiteral("mit --anmeldung: der private Schlüssel des Zertifikats (PEM)"),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption proxy(QStringLiteral("proxy"),
+                                   QStringLiteral("mit --anmeldung: Adresse des Reverse-Proxys, dessen "
+                                                  "X-Forwarded-For die Besucher nennt"),
+                                   QStringLiteral("ADRESSE"));
+    parser.addOptions({port, adresse, ordner, export_, pdf, jeAdresse, leerlauf, anmeldung, zertifikat, schluessel,
+                       proxy});
     if (!parser.parse(argumente))
         return fehler(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -81,6 +103,22 @@ int fuehreAus(const QStringList& argumente)
             hoeren = QHostAddress(QHostAddress::LocalHost);
         else if (!hoeren.setAddress(text))
             return fehler(QStringLiteral("ungültige Adresse: %1").arg(text));
+    }
+
+    if (parser.isSet(anmeldung)) {
+        PortalStart start;
+        start.ordner = QDir(parser.value(ordner)).absolutePath();
+        start.hoeren = hoeren;
+        start.port = portNr;
+        start.jeAdresse = verbindungen;
+        start.leerlauf = std::chrono::seconds(sekunden);
+        start.zertifikat = parser.value(zertifikat);
+        start.schluessel = parser.value(schluessel);
+        if (start.zertifikat.isEmpty() != start.schluessel.isEmpty())
+            return fehler(QStringLiteral("--zertifikat und --schluessel gehören zusammen"));
+        if (parser.isSet(proxy) && !start.proxy.setAddress(parser.value(proxy)))
+            return fehler(QStringLiteral("ungültige Adresse: %1").arg(parser.value(proxy)));
+        return start.fuehreAus();
     }
 
     std::unique_ptr<Festival> festival;
@@ -108,11 +146,7 @@ int fuehreAus(const QStringList& argumente)
         return fehler(QStringLiteral("%1 Port %2: %3")
                           .arg(hoeren.toString(), QString::number(portNr), tcp->errorString()));
     server.bind(tcp);
-    QString host = QStringLiteral("localhost");
-    if (hoeren != QHostAddress(QHostAddress::Any))
-        host = hoeren.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + hoeren.toString() + QLatin1Char(']')
-                                                                   : hoeren.toString();
-    std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(host), int(tcp->serverPort()));
+    std::printf("Anzeigetafel: http://%s:%d/\n", qPrintable(hostText(hoeren)), int(tcp->serverPort()));
     std::fflush(stdout);
     // Serving already: the rankings follow in the background.
     server.bereiteVor();

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QHash>
+#include "VerbindungsGrenze.h"
+
 #include <QTcpServer>
 
-#include <chrono>
-#include <functional>
-
-class QTcpSocket;
-
-// Takes the results server's connections within bounds, so that visitors who
-// open connections and send nothing cannot use up the process's descriptors:
-// at most `jeAdresse` connections at once from one address (more are closed at
-// once), and a connection that sends nothing for `leerlauf` is closed, unless
-// it carries an event stream, which by its nature only receives.
+// The results server's connections, within the bounds of a VerbindungsGrenze.
 class BegrenzterTcpServer : public QTcpServer
 {
     Q_OBJECT
@@ -24,8 +16,5 @@ protected:
     void incomingConnection(qintptr deskriptor) override;
 
 private:
-    int m_jeAdresse;
-    std::chrono::milliseconds m_leerlauf;
-    std::function<bool(const QTcpSocket*)> m_istStrom;
-    QHash<QString, int> m_offen;
+    VerbindungsGrenze m_grenze;
 };

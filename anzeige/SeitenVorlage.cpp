@@ -83,6 +83,35 @@ const char* const skript = R"(
 
 } // namespace
 
+namespace {
+
+const char* const formularStil = R"(
+form.maske{display:grid;gap:.5em;max-width:40em}
+form.maske label{display:flex;flex-direction:column;font-size:.9em;color:#333}
+form.maske input,form.maske select{font-size:16px;padding:.3em}
+fieldset{border:1px solid #ddd;margin:.5em 0}
+button{font-size:16px;padding:.4em 1em}
+p.meldung{padding:.5em;border:1px solid #1d4f91;background:#eef3fb}
+ul.fehler{padding:.5em 1.5em;border:1px solid #b00;background:#fdeeee;color:#700}
+header form.abmelden{flex:0 0 auto}
+)";
+
+QByteArray rahmen(const Seite& seite, const QString& sprache, const QString& festTitel, const QString& start,
+                  const QString& kopfZusatz, const QString& zusatzStil, const QString& skript)
+{
+    const QString html =
+        QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                       "<title>%2</title><style>%3</style></head><body>"
+                       "<header><h1><a href=\"%4\">%5</a></h1>%6</header>"
+                       "<main>%7</main>%8</body></html>")
+            .arg(sprache.toHtmlEscaped(), seite.titel.toHtmlEscaped(), QString::fromUtf8(stil) + zusatzStil, start,
+                 festTitel.toHtmlEscaped(), kopfZusatz, seite.inhalt, skript);
+    return html.toUtf8();
+}
+
+} // namespace
+
 namespace SeitenVorlage {
 
 QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel, const QString& suchText,
@@ -92,17 +121,15 @@ QByteArray dokument(const Seite& seite, const QString& sprache, const QString& f
                                                 "placeholder=\"%1\"></form>")
                                      .arg(suchText.toHtmlEscaped())
                                : QString();
-    const QString html =
-        QStringLiteral("<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                       "<title>%2</title><style>%3</style></head><body>"
-                       "<header><h1><a href=\"%4\">%5</a></h1>%6</header>"
-                       "<main>%7</main>%8</body></html>")
-            .arg(sprache.toHtmlEscaped(), seite.titel.toHtmlEscaped(), QString::fromUtf8(stil),
-                 live ? QStringLiteral("/") : QStringLiteral("index.html"), festTitel.toHtmlEscaped(), suche,
-                 seite.inhalt,
-                 live ? QStringLiteral("<script>") + QString::fromUtf8(skript) + QStringLiteral("</script>") : QString());
-    return html.toUtf8();
+    return rahmen(seite, sprache, festTitel, live ? QStringLiteral("/") : QStringLiteral("index.html"), suche, {},
+                  live ? QStringLiteral("<script>") + QString::fromUtf8(skript) + QStringLiteral("</script>")
+                       : QString());
+}
+
+QByteArray formularDokument(const Seite& seite, const QString& sprache, const QString& festTitel,
+                            const QString& start, const QString& kopfZusatz)
+{
+    return rahmen(seite, sprache, festTitel, start, kopfZusatz, QString::fromUtf8(formularStil), {});
 }
 
 } // namespace SeitenVorlage

@@ -14,4 +14,9 @@ namespace SeitenVorlage {
 QByteArray dokument(const Seite& seite, const QString& sprache, const QString& festTitel,
                     const QString& suchText, bool live);
 
+// A page of forms (the clubs' registration): no script, the header linking
+// `start` and carrying `kopfZusatz` (HTML as given, e.g. a logout button).
+QByteArray formularDokument(const Seite& seite, const QString& sprache, const QString& festTitel,
+                            const QString& start, const QString& kopfZusatz);
+
 } // namespace SeitenVorlage

@@ -2,10 +2,11 @@
 
 #include "DatenbankInitUmbau.h"
 
+#include "anmeldung/AnmeldeTabellen.h"
 #include "db/Database.h"
 #include "db/DatabaseCreator.h"
 #include "db/DatabaseError.h"
-#include "db/SqlQuery.h"
+#include "db/IndexVorhanden.h"
 #include "ui/Dialoge.h"
 
 #include <QRegularExpression>
@@ -62,7 +63,7 @@ const QList<Teil> definitionen{
 
 // Dropped users first, so that every drop finds its view unused.
 const QStringList viewsEntfernen{
-    QStringLiteral("GruppenMitChef"), QStringLiteral("GruppenStandblatt"), QStringLiteral("GruppenSchuetzenDaten"),
+    QStringLiteral("Rangeurliste"),   QStringLiteral("GruppenMitChef"), QStringLiteral("GruppenStandblatt"), QStringLiteral("GruppenSchuetzenDaten"),
     QStringLiteral("Standblatt"),     QStringLiteral("Standblatt1"),       QStringLiteral("Standblatt2"),
     QStringLiteral("Standblatt3"),    QStringLiteral("Standblatt4"),       QStringLiteral("Standblatt5"),
     QStringLiteral("Stich1"),         QStringLiteral("Stich2"),            QStringLiteral("Stich3"),
@@ -105,6 +106,8 @@ public:
             erzeuge(gruppenViews);
         erzeugeAenderungsTrigger();
         ergaenzeNamensSuche();
+        // An older festival gets the clubs' registration; a view dropped above comes back.
+        AnmeldeTabellen::ergaenze(m_datenbank);
     }
 
 private:
@@ -154,24 +157,15 @@ private:
     {
         if (!m_datenbank.exists(QStringLiteral("SFSchuetzen")))
             return;
-        if (!indexVorhanden(QStringLiteral("IDX_NAME_AB"))) {
-            if (indexVorhanden(QStringLiteral("IDX_NAME")))
+        if (!indexVorhanden(m_datenbank, QStringLiteral("IDX_NAME_AB"))) {
+            if (indexVorhanden(m_datenbank, QStringLiteral("IDX_NAME")))
                 m_datenbank.execute(QStringLiteral("DROP INDEX idx_name"));
             m_umbau.erzeuge(QStringLiteral("idx_name"));
             m_umbau.erzeuge(QStringLiteral("idx_name_ab"));
         }
         for (const QString& index : {QStringLiteral("idx_name_gross"), QStringLiteral("idx_name_klein")})
-            if (!indexVorhanden(index.toUpper()))
+            if (!indexVorhanden(m_datenbank, index.toUpper()))
                 m_umbau.erzeuge(index);
-    }
-
-    bool indexVorhanden(const QString& name)
-    {
-        SqlQuery index(m_datenbank);
-        index.add(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"));
-        index.bind({name});
-        index.open();
-        return index.next();
     }
 
     Database& m_datenbank;

@@ -32,6 +32,16 @@ EditorFeld EditorFeld::jaNein(const QString& spalte)
     return {.spalte = spalte, .art = FeldArt::JaNein, .bezeichnung = spalte};
 }
 
+EditorFeld EditorFeld::datum(const QString& spalte, const QString& bezeichnung)
+{
+    return {.spalte = spalte, .art = FeldArt::Datum, .bezeichnung = bezeichnung};
+}
+
+EditorFeld EditorFeld::uhrzeit(const QString& spalte, const QString& bezeichnung)
+{
+    return {.spalte = spalte, .art = FeldArt::Uhrzeit, .bezeichnung = bezeichnung};
+}
+
 EditorFeld EditorFeld::alsSchluessel() const
 {
     EditorFeld feld = *this;
@@ -99,12 +109,35 @@ QString dezimalLiteral(const EditorFeld& feld, const QString& eingabe)
     return sqlNumber(wert, qMin(getippteStellen, hoechsteLiteralStellen));
 }
 
+// The engine reads ISO dates and times whatever its dialect.
+QString zeitLiteral(const EditorFeld& feld, const QString& eingabe)
+{
+    const QString literal = feld.art == FeldArt::Datum
+        ? getipptesDatum(eingabe).toString(Qt::ISODate)
+        : getippteUhrzeit(eingabe).toString(QStringLiteral("HH:mm:ss"));
+    if (literal.isEmpty())
+        throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss %2 stehen")
+                                .arg(feld.bezeichnung, feld.art == FeldArt::Datum ? QStringLiteral("ein Datum (TT.MM.JJJJ)")
+                                                                                  : QStringLiteral("eine Zeit (hh:mm)")));
+    return sqlText(literal);
+}
+
 } // namespace
 
 bool istPunktDezimalzahl(const QString& zahl)
 {
     static const QRegularExpression dezimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     return dezimal.match(zahl).hasMatch();
+}
+
+QDate getipptesDatum(const QString& eingabe)
+{
+    return QDate::fromString(eingabe.trimmed(), QStringLiteral("d.M.yyyy"));
+}
+
+QTime getippteUhrzeit(const QString& eingabe)
+{
+    return QTime::fromString(eingabe.trimmed(), QStringLiteral("h:mm"));
 }
 
 qint32 ganzeZahl(const QString& bezeichnung, const QString& eingabe)
@@ -132,6 +165,9 @@ QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
             throw EingabeFehler(QStringLiteral("Der Text im Feld \"%1\" ist zu lang (höchstens %2 Zeichen)")
                                     .arg(feld.bezeichnung, QString::number(feld.laenge)));
         return sqlText(eingabe);
+    case FeldArt::Datum:
+    case FeldArt::Uhrzeit:
+        return zeitLiteral(feld, eingabe);
     case FeldArt::Ganzzahl:
     case FeldArt::Dezimal:
         break;
@@ -154,6 +190,10 @@ QString anzeigeText(const EditorFeld& feld, const QVariant& wert)
     case FeldArt::Ganzzahl:
     case FeldArt::JaNein:
         return QString::number(wert.toLongLong());
+    case FeldArt::Datum:
+        return wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case FeldArt::Uhrzeit:
+        return wert.toTime().toString(QStringLiteral("HH:mm"));
     case FeldArt::Text:
         break;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 #include <stdexcept>
@@ -11,7 +13,8 @@
 // What a definition editor knows about its table: the columns it edits, which
 // of them form the key, and how a typed value becomes an SQL literal.
 
-enum class FeldArt { Text, Ganzzahl, Dezimal, JaNein };
+// A date is typed "dd.mm.yyyy", a time of day "hh:mm".
+enum class FeldArt { Text, Ganzzahl, Dezimal, JaNein, Datum, Uhrzeit };
 
 struct EditorFeld
 {
@@ -29,6 +32,8 @@ struct EditorFeld
     static EditorFeld ganzzahl(const QString& spalte, const QString& bezeichnung);
     static EditorFeld dezimal(const QString& spalte, int stellen, int anzeigeStellen, const QString& bezeichnung);
     static EditorFeld jaNein(const QString& spalte);
+    static EditorFeld datum(const QString& spalte, const QString& bezeichnung);
+    static EditorFeld uhrzeit(const QString& spalte, const QString& bezeichnung);
     EditorFeld alsSchluessel() const;
     EditorFeld mitPraezision(int ziffern) const;
     EditorFeld leerAls(const QString& literal) const;
@@ -68,6 +73,11 @@ qint32 ganzeZahl(const QString& bezeichnung, const QString& eingabe);
 
 // A decimal number with "." as separator and no exponent ("12", "-0.5", ".5").
 bool istPunktDezimalzahl(const QString& zahl);
+
+// A date typed "dd.mm.yyyy" (one-digit day and month accepted), a time of
+// day typed "hh:mm" (one-digit hour accepted); invalid for anything else.
+QDate getipptesDatum(const QString& eingabe);
+QTime getippteUhrzeit(const QString& eingabe);
 
 // The literal of a typed value. Texts are quoted; numbers must be numbers
 // with "." as decimal separator that fit the column; a yes/no field holds

@@ -174,6 +174,8 @@ QString literal(const EditorFeld& feld, const QVariant& wert)
         return QStringLiteral("NULL");
     switch (feld.art) {
     case FeldArt::Text:
+    case FeldArt::Datum:
+    case FeldArt::Uhrzeit:
         return sqlText(wert.toString());
     case FeldArt::Dezimal:
         return sqlNumber(wert.toDouble(), 2);

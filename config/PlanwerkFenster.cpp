@@ -12,6 +12,7 @@
 #include "TFestPflichtTab.h"
 #include "TFestPflichtTabEintrag.h"
 #include "TFestPflichtTabName.h"
+#include "TFestSchiesszeiten.h"
 #include "TFestPortal.h"
 #include "TFestStiche.h"
 #include "TFestVorlagen.h"
@@ -78,6 +79,7 @@ void PlanwerkHauptfenster::baueFenster()
     auto* kategorien = editor(new TFestPflichtTab(datenbankName, this));
     auto* eintraege = editor(new TFestPflichtTabEintrag(datenbankName, this));
     editor(new TFestGruppenPreis(datenbankName, this));
+    editor(new TFestSchiesszeiten(datenbankName, this));
     editor(new TFestPortal(datenbankName, m_arbeitsOrdner, this));
 
     connect(tabellenNamen, &TFestPflichtTabName::kategorienZeigen, kategorien, &TFestPflichtTab::ZeigeTabelle);

@@ -46,6 +46,7 @@ constexpr HubKnopf knoepfe[] = {
     {"ButtonLeeren", "Vovazidurarad leeren", "TFestLeeren"},
     {"ButtonRecovery", "Datenbank Schützenfest aus Sicherungskopie wiederherstellen", nullptr},
     {"ButtonVVALoeschen", "VVA-Daten löschen", nullptr},
+    {"ButtonSchiesszeiten", "Schiesszeiten", "TFestSchiesszeiten"},
     {"ButtonPortal", "Online-Anmeldung", "TFestPortal"},
 };
 
@@ -121,7 +122,8 @@ void TFestDefinitionen::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
                     {611, "ButtonKategorien"},    {612, "ButtonGruppenArten"}, {613, "ButtonAllgEinst"},
                     {614, "ButtonDruckformate"},  {615, "ButtonListenformate"}, {616, "ButtonRecovery"},
                     {617, "ButtonVVALaden"},      {618, "ButtonVVALoeschen"},  {619, "ButtonLeeren"},
-                    {620, "ButtonGruppenPreise"}, {758, "ButtonPLZLaden"}, {1151, "ButtonPortal"}});
+                    {620, "ButtonGruppenPreise"}, {758, "ButtonPLZLaden"},
+                    {1128, "ButtonSchiesszeiten"}, {1151, "ButtonPortal"}});
     m_plzTitel = sprache.text(759, eingebauterPlzTitel);
     m_plzGeladen = sprache.text(760, eingebautesPlzGeladen);
     m_plzUnveraendert = sprache.text(761, eingebautesPlzUnveraendert);

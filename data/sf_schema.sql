@@ -835,6 +835,32 @@ CREATE VIEW GruppenStandblatt AS
   LEFT JOIN GruppenSchuetzen ON Nr = SchuetzeNrGS ;
 
 -- ---------------------------------------------------------------------------
+-- Occupation of the relays ("Rangeurliste"): every booked target with its
+-- shooter (the registration's until the desk took him over, the festival
+-- shooter's after) and the day and time its relay starts, as texts the lists
+-- print as they stand.
+-- ---------------------------------------------------------------------------
+
+CREATE VIEW Rangeurliste AS
+  SELECT Distanz, AbloeseNr, ScheibeNr,
+    LPAD(CAST(EXTRACT(DAY FROM AbloeseBeginn) AS VARCHAR(2)), 2, '0') || '.' ||
+    LPAD(CAST(EXTRACT(MONTH FROM AbloeseBeginn) AS VARCHAR(2)), 2, '0') || '.' ||
+    CAST(EXTRACT(YEAR FROM AbloeseBeginn) AS VARCHAR(4)) AS Tag,
+    LPAD(CAST(EXTRACT(HOUR FROM AbloeseBeginn) AS VARCHAR(2)), 2, '0') || ':' ||
+    LPAD(CAST(EXTRACT(MINUTE FROM AbloeseBeginn) AS VARCHAR(2)), 2, '0') AS Zeit,
+    Name, Vorname, VereinName, VereinOrt, SchuetzeNr, AnmeldeNr
+  FROM (SELECT b.Distanz, b.AbloeseNr, b.ScheibeNr,
+          DATEADD(MINUTE, (b.AbloeseNr - z.ErsteAbloese) * z.AbloeseMinuten, z.Tag + z.Beginn) AS AbloeseBeginn,
+          COALESCE(f.Name, a.Name) AS Name, COALESCE(f.Vorname, a.Vorname) AS Vorname,
+          COALESCE(f.VereinName, b.VereinName) AS VereinName, COALESCE(f.VereinOrt, b.VereinOrt) AS VereinOrt,
+          b.SchuetzeNr, b.AnmeldeNr
+        FROM AbloeseBuchungen b
+        JOIN Schiesszeiten z ON z.Distanz = b.Distanz
+          AND b.AbloeseNr BETWEEN z.ErsteAbloese AND z.LetzteAbloese
+        LEFT JOIN AnmeldeSchuetzen a ON a.AnmeldeNr = b.AnmeldeNr
+        LEFT JOIN SFSchuetzen f ON f.Nr = b.SchuetzeNr) ;
+
+-- ---------------------------------------------------------------------------
 -- Change signal of the results server: every committed change of what its
 -- pages show posts an event naming what changed, so that the server renders
 -- only those pages again: ANZEIGETAFEL_STICH_n for the ranking of

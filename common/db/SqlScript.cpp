@@ -52,7 +52,7 @@ QString load(const QString& path)
 QString createStatement(const QStringList& statements, const QString& objectName)
 {
     const QRegularExpression pattern(
-        QStringLiteral("^CREATE\\s+(TABLE|VIEW|((ASC|DESC)ENDING\\s+)?INDEX)\\s+%1\\b")
+        QStringLiteral("^CREATE\\s+(TABLE|VIEW|(UNIQUE\\s+)?((ASC|DESC)ENDING\\s+)?INDEX)\\s+%1\\b")
             .arg(QRegularExpression::escape(objectName)),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& statement : statements)

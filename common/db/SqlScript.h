@@ -13,7 +13,7 @@ QStringList statements(const QString& script);
 QString load(const QString& path);
 
 // The statement of a script that creates the named table, view or index
-// ("CREATE TABLE name", "CREATE VIEW name", "CREATE INDEX name"), empty when
+// ("CREATE TABLE name", "CREATE VIEW name", "CREATE [UNIQUE] INDEX name"), empty when
 // there is none.
 QString createStatement(const QStringList& statements, const QString& objectName);
 

@@ -71,6 +71,17 @@ std::optional<GruppenArt> LeseGruppenArt(Database& datenbank, const QString& art
     return ersteArt(datenbank, QStringLiteral("SELECT * FROM GruppenArten WHERE GruppenArtName = ?"), {artName});
 }
 
+QList<GruppenArt> LeseGruppenArten(Database& datenbank)
+{
+    SqlQuery abfrage(datenbank);
+    abfrage.add(QStringLiteral("SELECT * FROM GruppenArten ORDER BY GruppenArtName"));
+    abfrage.open();
+    QList<GruppenArt> arten;
+    while (abfrage.next())
+        arten.append(artAusZeile(abfrage));
+    return arten;
+}
+
 std::optional<GruppenArt> ErsteGruppenArtDesStichs(Database& datenbank, const QString& stichName)
 {
     return ersteArt(datenbank, QStringLiteral("SELECT * FROM GruppenArten WHERE StichName = %1 ORDER BY "

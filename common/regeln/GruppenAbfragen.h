@@ -40,6 +40,8 @@ private:
 
 // The group type of that name; none when there is no such row. Throws DatabaseError.
 std::optional<GruppenArt> LeseGruppenArt(Database& datenbank, const QString& artName);
+// Every group type of the festival, by name.
+QList<GruppenArt> LeseGruppenArten(Database& datenbank);
 // The first group type of a competition (by name); none when it has none. Throws DatabaseError.
 std::optional<GruppenArt> ErsteGruppenArtDesStichs(Database& datenbank, const QString& stichName);
 

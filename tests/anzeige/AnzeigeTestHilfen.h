@@ -59,7 +59,7 @@ public:
         m_prozess.setProcessChannelMode(QProcess::SeparateChannels);
         endetMitTest(m_prozess);
         m_prozess.start();
-        static const QRegularExpression adresse(QStringLiteral("http://([^/\\s]+):(\\d+)/"));
+        static const QRegularExpression adresse(QStringLiteral("(https?)://([^/\\s]+):(\\d+)/"));
         QString ausgabe;
         QElapsedTimer uhr;
         uhr.start();
@@ -67,8 +67,9 @@ public:
             m_prozess.waitForReadyRead(200);
             ausgabe += QString::fromUtf8(m_prozess.readAllStandardOutput());
             if (const auto treffer = adresse.match(ausgabe); treffer.hasMatch()) {
-                m_host = treffer.captured(1);
-                m_port = treffer.captured(2).toInt();
+                m_schema = treffer.captured(1);
+                m_host = treffer.captured(2);
+                m_port = treffer.captured(3).toInt();
             }
         }
         if (m_port == 0)
@@ -107,12 +108,13 @@ public:
     int port() const { return m_port; }
     QUrl url(const QString& pfad) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(m_port), pfad));
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_schema, QString::number(m_port), pfad));
     }
     HttpAntwort holen(const QString& pfad) const { return ::holen(url(pfad)); }
 
 private:
     QProcess m_prozess;
+    QString m_schema;
     QString m_host;
     int m_port = 0;
 };

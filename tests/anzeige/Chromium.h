@@ -47,11 +47,12 @@ public:
     }
 
     // A browser that keeps the page open; evaluate() runs script in it.
-    explicit Chromium(const QUrl& seite, const QSize& fenster = QSize(1280, 800))
+    // `weitere`: further switches, e.g. the languages the browser asks for (--accept-lang=fr).
+    explicit Chromium(const QUrl& seite, const QSize& fenster = QSize(1280, 800), const QStringList& weitere = {})
     {
         endetMitTest(m_prozess);
         m_prozess.start(QStringLiteral("chromium"),
-                        schalter(m_profil.path())
+                        schalter(m_profil.path()) + weitere
                             << QStringLiteral("--window-size=%1,%2").arg(fenster.width()).arg(fenster.height())
                             << QStringLiteral("--remote-debugging-port=0") << seite.toString());
         QString port;
@@ -113,6 +114,16 @@ public:
                 {QStringLiteral("height"), groesse.height()},
                 {QStringLiteral("deviceScaleFactor"), 1},
                 {QStringLiteral("mobile"), groesse.width() < 600}});
+    }
+
+    // The value of the cookie of that name the browser holds, HttpOnly ones included.
+    QString cookie(const QString& name)
+    {
+        const QJsonArray cookies = befehl(QStringLiteral("Network.getAllCookies"), {})[QStringLiteral("cookies")].toArray();
+        for (const QJsonValue& c : cookies)
+            if (c[QStringLiteral("name")].toString() == name)
+                return c[QStringLiteral("value")].toString();
+        return {};
     }
 
     // What the window shows now, as PNG.

@@ -50,6 +50,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {764, 779},
     // recomputing all shooters; saves of several desks at once
     {800, 800}, {200, 202},
+    // the clubs' registration portal
+    {890, 949},
     // the handbook opened with F1
     {950, 950},
     // a database's refusal explained
@@ -62,6 +64,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // relays booked by the clubs and the editor of the shooting times
+    {1110, 1129},
     // the desk's take-over of the clubs' online registrations
     {1130, 1149},
     // the clubs' access to the registration portal
@@ -491,7 +495,7 @@ void TstAuslieferung::woerterbuchTabellen()
     namen.sort();
     QStringList erwartet{"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
                          "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "MunSchuetzen", "MunVereine",
-                         "SchuetzenPasse", "Schuesse"};
+                         "SchuetzenPasse", "Schuesse", "Rangeurliste"};
     erwartet.sort();
     QCOMPARE(namen, erwartet);
 }
@@ -502,7 +506,7 @@ void TstAuslieferung::woerterbuch_data()
 {
     QTest::addColumn<bool>("schussDatenbank");
     for (const char* tabelle : {"Standblatt", "GruppenStandblatt", "SFSchuetzen", "SFVereine", "SFVereinsWettkampf",
-                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten"})
+                                "Gruppen", "GruppenMitChef", "GruppenSchuetzenDaten", "Rangeurliste"})
         QTest::newRow(tabelle) << false;
     for (const char* tabelle : {"MunSchuetzen", "MunVereine", "SchuetzenPasse", "Schuesse"})
         QTest::newRow(tabelle) << true;

@@ -57,6 +57,7 @@ private slots:
     void zusatzText();
     void aenderungsTriggerNachUmbau();
     void namensSucheMitIndex();
+    void anmeldungFuerAelteresFest();
     void hubKnopfInitialisiert();
 
 private:
@@ -228,6 +229,26 @@ void TstDatenbankInit::namensSucheMitIndex()
     QCOMPARE(m_db->wert(indizes).toString(), alle);
     initialisiere({true, false, true});
     QCOMPARE(m_db->wert(indizes).toString(), alle);
+}
+
+void TstDatenbankInit::anmeldungFuerAelteresFest()
+{
+    // A festival from before the clubs' online registration gets its tables
+    // and the view of the relays with the initialisation, whatever parts are rebuilt.
+    Database& db = m_db->db();
+    db.execute(QStringLiteral("DROP VIEW Rangeurliste"));
+    for (const char* tabelle : {"AbloeseBuchungen", "Schiesszeiten", "AnmeldeJournal", "AnmeldeGruppenSchuetzen",
+                                "AnmeldeGruppen", "AnmeldeStiche", "AnmeldeSchuetzen", "PortalEinstellungen",
+                                "PortalZugaenge"})
+        db.execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabelle)));
+    QVERIFY(schema(db) != m_ausgeliefert);
+    initialisiere({true});
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(schema(db), m_ausgeliefert);
+    // Rebuilding the shooters drops the view that reads them, and makes it again.
+    initialisiere({true, true, true});
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+    QCOMPARE(schema(db), m_ausgeliefert);
 }
 
 void TstDatenbankInit::ohnePassenEntstehenAlleFuenfTabellen()

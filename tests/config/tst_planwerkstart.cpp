@@ -138,6 +138,7 @@ void TstPlanwerkStart::fensterInReihenfolge()
         {"TFestPflichtTab", "Pflichttabelle der Kategorie"},
         {"TFestPflichtTabEintrag", "Eintrag in Pflichttabelle"},
         {"TFestGruppenPreis", "Definition der Gruppen-Preise"},
+        {"TFestSchiesszeiten", "Definition der Schiesszeiten"},
         {"TFestPortal", "Online-Anmeldung der Vereine / Inscription en ligne des sociétés"},
     };
     QList<std::pair<QString, QString>> fenster;
@@ -268,7 +269,7 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         for (const char* name : {"TFestStiche", "TFestVorlagen", "TFestDistanzen", "TFestWaffen", "TFestAlterskat",
                                  "TFestKranzLimiten", "TFestAuszahlungen", "TFestGruppenArt", "TFestGruppenPreis",
                                  "TFestPflichtTabName", "TFestPflichtTab", "TFestPflichtTabEintrag", "TFestAllgEinst",
-                                 "TFestWaffenkat", "TFestWaffenkatName"}) {
+                                 "TFestWaffenkat", "TFestWaffenkatName", "TFestSchiesszeiten"}) {
             auto* editor = control<QWidget>(hauptfenster.get(), name);
             QCOMPARE(control<QPushButton>(editor, "ButtonSpeichern")->text(), QStringLiteral("Enregistrer"));
             QCOMPARE(control<QPushButton>(editor, "ButtonLoeschen")->text(), QStringLiteral("Supprimer"));
@@ -307,7 +308,7 @@ void TstPlanwerkStart::jedesEditorfensterHatEigeneVerbindungAbErsterAnweisung()
     QVERIFY(hauptfenster->datenbank().isOpen());
     QList<const Database*> verbindungen{&hauptfenster->datenbank()};
     const QList<EditorFenster*> editoren = hauptfenster->findChildren<EditorFenster*>();
-    QCOMPARE(editoren.size(), 19);
+    QCOMPARE(editoren.size(), 20);
     // Only an editor that read its pick lists at start is attached; the distances have none.
     QVERIFY(!control<EditorFenster>(hauptfenster.get(), "TFestDistanzen")->datenbank().isOpen());
     QVERIFY(control<EditorFenster>(hauptfenster.get(), "TFestStiche")->datenbank().isOpen());
@@ -356,6 +357,7 @@ void TstPlanwerkStart::hubKnopfZeigtFenster_data()
         {"ButtonDruckformate", "TPrintdef"},       {"ButtonListenformate", "TListDef"},
         {"ButtonLeeren", "TFestLeeren"},           {"ButtonGruppenPreise", "TFestGruppenPreis"},
         {"ButtonTabellen", "TOstraTabelle"},       {"ButtonFelder", "TOstraItem"},
+        {"ButtonSchiesszeiten", "TFestSchiesszeiten"},
         {"ButtonPortal", "TFestPortal"},
     };
     for (const auto& [knopf, fenster] : paare)

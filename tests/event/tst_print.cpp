@@ -7,6 +7,8 @@
 #include "registrierung/TSFPrint.h"
 #include "TestDatenbank.h"
 
+#include "anmeldung/AbloesenBuchung.h"
+
 #include "db/SqlQuery.h"
 #include "ui/DruckZiel.h"
 
@@ -85,6 +87,7 @@ private slots:
     void etikettenOhneFormat();
     void fehlendeGrafikBeendetDruck();
     void pdfKastenOhneBreite();
+    void gelieferteKarteZeigtAbloeseUndScheibe();
 
 private:
     // The shooter "1" (and "2") as the record of the next print.
@@ -657,6 +660,39 @@ void TstPrint::pdfKastenOhneBreite()
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains("Breit"), qPrintable(text));
     QVERIFY2(!text.contains("Schmal"), qPrintable(text));
+}
+
+// The delivered shooting card of a shooter whose club booked him a relay,
+// once the desk took him over: relay and target of his first competition's
+// distance are printed.
+void TstPrint::gelieferteKarteZeigtAbloeseUndScheibe()
+{
+    TestDatenbank fest;
+    Database& db = fest.db();
+    db.execute("INSERT INTO Schiesszeiten VALUES ('300 m', '2027-06-12', '08:00', 1, 4, 30, 6)");
+    db.execute("INSERT INTO AnmeldeSchuetzen (VereinName, VereinOrt, Name, Vorname, Jahrgang, LizenzNr, Geaendert) "
+               "VALUES ('Feldschützen', 'Aarau', 'Muster', 'Hans', 1980, 'L1', CURRENT_TIMESTAMP)");
+    const int anmeldeNr = fest.wert("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen").toInt();
+    db.execute("INSERT INTO AbloeseBuchungen VALUES ('300 m', 3, 1, 'Feldschützen', 'Aarau', NULL, NULL)");
+    const Verein verein{QStringLiteral("Aarau"), QStringLiteral("Feldschützen")};
+    QVERIFY(AbloesenBuchung::buche(db, verein, "300 m", 3, {anmeldeNr}).gebucht());
+    schuetze(db, "1", "Muster", "Hans");
+    resultat(db, "1", "Kunst", 1, 1, QVariant());
+    db.execute("UPDATE AnmeldeSchuetzen SET SchuetzeNr = '1' WHERE AnmeldeNr = ?", {anmeldeNr});
+    AbloesenBuchung::uebernimm(db, anmeldeNr, "1");
+
+    TSFPrint print(db, *m_drucker, fest.ordner());
+    ZeichenRekorder rekorder(2970);
+    print.zeichneAuf(&rekorder);
+    SqlQuery& satz = print.UniQuerySF2();
+    satz.lines() = {QStringLiteral("SELECT * FROM Standblatt "), QStringLiteral("WHERE Nr = '1' ORDER BY Nr ;")};
+    satz.open();
+    QVERIFY(print.PrintNormal(maske, 0, "AktivPrint", false));
+    QCOMPARE(print.FormatName(), QStringLiteral("Standblatt"));
+    // Each caption glued to its value, as the format joins them.
+    const QStringList texte = sichtbareTexte(rekorder);
+    QVERIFY2(texte.contains(QStringLiteral("Ablösung 3")), qPrintable(texte.join('|')));
+    QVERIFY2(texte.contains(QStringLiteral("Scheibe 2")), qPrintable(texte.join('|')));
 }
 
 QTEST_MAIN(TstPrint)
