@@ -4,6 +4,7 @@
 #include "SprachFenster.h"
 #include "Steuerelemente.h"
 
+#include "anmeldung/AnmeldeTabellen.h"
 #include "db/DatabaseError.h"
 #include "liste/TSFList.h"
 #include "ui/KonfigurationLesen.h"
@@ -85,6 +86,8 @@ bool PlanwerkHauptfenster::FormCreate()
     m_format = FormatEinstellungen();
     try {
         m_optionen = AllgEinstellungen::InitAllgEinstellungen(m_datenbank);
+        // The registration's editors need their tables in a festival made before them.
+        AnmeldeTabellen::ergaenze(m_datenbank);
     } catch (const DatabaseError& fehler) {
         Dialoge::aktuell().datenbankFehler(fehler);
     }

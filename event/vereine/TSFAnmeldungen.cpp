@@ -5,6 +5,7 @@
 #include "registrierung/TSFSchuetzen.h"
 
 #include "anmeldung/AnmeldeStaende.h"
+#include "anmeldung/AnmeldeTabellen.h"
 #include "ui/FuehreAus.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/RollMaske.h"
@@ -93,7 +94,11 @@ void TSFAnmeldungen::LadeStaende()
 {
     const int gewaehlt = m_staende->currentRow();
     QList<AnmeldeStand> staende;
-    if (!fuehreAus([&] { staende = LeseAnmeldeStaende(m_schuetzen.datenbank()); }))
+    // A festival from before the online registration gets its tables here.
+    if (!fuehreAus([&] {
+            AnmeldeTabellen::ergaenze(m_schuetzen.datenbank());
+            staende = LeseAnmeldeStaende(m_schuetzen.datenbank());
+        }))
         return;
     m_vereine.clear();
     m_staende->setRowCount(int(staende.size()));
