@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Database;
 class QPrinter;
@@ -120,9 +121,15 @@ public:
 private:
     friend class ListenDurchlauf;
 
+    // How a list read learns its number of rows: by fetching them all, or
+    // counted by the database so that the screen shows the first rows at
+    // once and fetches the others as they are scrolled to.
+    enum class Zaehlung { Holen, Datenbank };
+
     void beginneListe();
     bool liesListe(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
-                   const QString& format);
+                   const QString& format, Zaehlung zaehlung);
+    bool holeDaten(const QString& maske, const QString& format, bool ausSuche, Zaehlung zaehlung);
     // Mask, sub-list table and format of the list from now on.
     void setzeListe(const QString& maske, const QString& unterTabelle, const QString& format);
     // The format of the list shown, read once per list for all its repaints.
@@ -151,6 +158,9 @@ private:
     QString m_stichName;
     int m_anzahlUnterZeilen = 0;
     int m_anzahlListenZeilen = 0;
+    // The footer's totals on screen, summed over every row once the footer
+    // first comes into view.
+    std::optional<ListenTotale> m_bildschirmTotale;
     QString m_unterlistenSortierung;
     std::unique_ptr<::ListenFormat> m_gezeigtesFormat;
 
