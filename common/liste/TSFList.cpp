@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -165,6 +167,36 @@ bool TSFList::holeDaten(const QString& maske, const QString& format, bool ausSuc
     } catch (const DatabaseError& fehler) {
         m_anzahlListenZeilen = 0;
         Dialoge::aktuell().datenbankFehler(fehler);
+        return false;
+    }
+}
+
+bool TSFList::liefertFelderDesFormats(const QStringList& abfrage, const QString& maske, const QString& format)
+{
+    static const QRegularExpression anfang(QStringLiteral("^\\s*SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
+    if (abfrage.isEmpty() || !anfang.match(abfrage.first()).hasMatch())
+        return false;
+    try {
+        // The columns without a row.
+        SqlQuery probe(*m_daten);
+        probe.lines() = abfrage;
+        probe.lines().first().replace(anfang, QStringLiteral("SELECT FIRST 0 "));
+        probe.open();
+        QSet<QString> spalten;
+        for (const QString& spalte : probe.columnNames())
+            spalten.insert(spalte.toUpper());
+        const ::ListenFormat listenFormat = ::ListenFormat::lese(m_datenbank, maske, format);
+        for (const QVector<ListenElement>* teil :
+             {&listenFormat.kopf, &listenFormat.kolonnenTitel, &listenFormat.zeile, &listenFormat.fuss})
+            for (const ListenElement& e : *teil) {
+                const bool liestFeld = e.elementArt == ElementArt::Datenfeld || e.elementArt == ElementArt::Barcode
+                    || e.elementArt == ElementArt::SqlSelect;
+                if (liestFeld && !e.datenFeldName.trimmed().isEmpty()
+                    && !spalten.contains(e.datenFeldName.trimmed().toUpper()))
+                    return false;
+            }
+        return true;
+    } catch (const DatabaseError&) {
         return false;
     }
 }

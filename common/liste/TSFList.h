@@ -87,6 +87,9 @@ public:
     // and runs it. A rejected query is shown to the user; then false.
     bool DatenSortiertHolen(const QString& maske, const QString& format, bool ausSuche);
     void UnterlisteSortierungHolen(const QString& maske, const QString& format, bool ausSuche);
+    // Whether the rows of a SELECT (not run) have every column the format
+    // draws, sorts or totals in its header, titles, rows and footer.
+    bool liefertFelderDesFormats(const QStringList& abfrage, const QString& maske, const QString& format);
 
     ListenTotale& totale() { return m_totale; }
 

@@ -38,6 +38,8 @@ private slots:
     void totaleDerVorschau_data();
     void totaleDerVorschau();
     void vorschauAusSchussdatenbank();
+    void ranglisteOhneAndereStiche_data();
+    void ranglisteOhneAndereStiche();
     void bildschirmBisZumEndeWiePapier_data();
     void bildschirmBisZumEndeWiePapier();
 
@@ -280,6 +282,32 @@ void TstListenAnzeige::vorschauAusSchussdatenbank()
     QCOMPARE(texte.size(), 2 + 4);
     QCOMPARE(texte.filter(QRegularExpression(QStringLiteral("^\\d+\\.0$"))).size(), 4);
     QVERIFY(m_dialoge.fehlerTexte.isEmpty());
+}
+
+void TstListenAnzeige::ranglisteOhneAndereStiche_data()
+{
+    QTest::addColumn<QString>("weiteresFeld");
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("Format des Stichs") << "" << "FROM SFSchuetzen JOIN Stich2";
+    QTest::newRow("Feld eines anderen Stichs") << "Resultat3" << "FROM Standblatt2";
+    QTest::newRow("Feld des Schuetzen") << "LizenzNr" << "FROM SFSchuetzen JOIN Stich2";
+}
+
+void TstListenAnzeige::ranglisteOhneAndereStiche()
+{
+    QFETCH(QString, weiteresFeld);
+    QFETCH(QString, gelesen);
+    const auto entferne = qScopeGuard([this] {
+        m_db.db().execute("DELETE FROM ListElemente WHERE FormatName = 'Rangliste Stich 2' AND ReihenfolgeNr = '999'");
+    });
+    if (!weiteresFeld.isEmpty())
+        element(m_db.db(), "Schuetzen", "Rangliste Stich 2", "999", "Listenfuss", "Datenfeld aus der Maske",
+                {{"DatenFeldName", weiteresFeld}});
+    TSFList liste(m_db.db(), m_optionen, m_db.ordner());
+    zeigeRangliste(liste);
+    // The shooters with the one competition where the format shows no other.
+    QVERIFY2(liste.UniQuerySF2().sql().contains(gelesen), qPrintable(liste.UniQuerySF2().sql()));
+    QCOMPARE(liste.AnzahlListenZeilen(), 300);
 }
 
 namespace {
