@@ -284,18 +284,25 @@ void EinzelranglisteRollen(benchmark::State& state)
             balken.setValue(balken.value() + 3 * balken.singleStep());
             zeichneAnzeige(fenster);
         });
+    state.counters["Rollpixel"] = rollbalken(fest(int(state.range(0))).fenster()).value();
 }
 
 void EinzelranglisteEnde(benchmark::State& state)
 {
     miss(
-        state, "EinzelranglisteEnde", oeffneEinzelrangliste,
+        state, "EinzelranglisteEnde",
+        [](TSFSchuetzen& fenster) {
+            // Opened afresh at its top, as the desk opens it.
+            rollbalken(fenster).setValue(0);
+            oeffneEinzelrangliste(fenster);
+        },
         [](TSFSchuetzen& fenster) {
             // The scroll bar dragged to the end: every row fetched, the footer's totals summed.
             rollbalken(fenster).setValue(rollbalken(fenster).maximum());
             zeichneAnzeige(fenster);
         },
         3);
+    state.counters["Rollpixel"] = rollbalken(fest(int(state.range(0))).fenster()).value();
 }
 
 void jedeGroesse(benchmark::internal::Benchmark* benchmark)

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -173,28 +172,33 @@ bool TSFList::holeDaten(const QString& maske, const QString& format, bool ausSuc
 
 bool TSFList::liefertFelderDesFormats(const QStringList& abfrage, const QString& maske, const QString& format)
 {
-    static const QRegularExpression anfang(QStringLiteral("^\\s*SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
-    if (abfrage.isEmpty() || !anfang.match(abfrage.first()).hasMatch())
+    static const QRegularExpression alleSpalten(QStringLiteral("^\\s*SELECT\\s+\\*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (abfrage.isEmpty() || !alleSpalten.match(abfrage.first()).hasMatch())
         return false;
     try {
-        // The columns without a row.
-        SqlQuery probe(*m_daten);
-        probe.lines() = abfrage;
-        probe.lines().first().replace(anfang, QStringLiteral("SELECT FIRST 0 "));
-        probe.open();
-        QSet<QString> spalten;
-        for (const QString& spalte : probe.columnNames())
-            spalten.insert(spalte.toUpper());
         const ::ListenFormat listenFormat = ::ListenFormat::lese(m_datenbank, maske, format);
+        QStringList felder;
         for (const QVector<ListenElement>* teil :
              {&listenFormat.kopf, &listenFormat.kolonnenTitel, &listenFormat.zeile, &listenFormat.fuss})
             for (const ListenElement& e : *teil) {
+                const QString feld = e.datenFeldName.trimmed();
                 const bool liestFeld = e.elementArt == ElementArt::Datenfeld || e.elementArt == ElementArt::Barcode
                     || e.elementArt == ElementArt::SqlSelect;
-                if (liestFeld && !e.datenFeldName.trimmed().isEmpty()
-                    && !spalten.contains(e.datenFeldName.trimmed().toUpper()))
+                if (!liestFeld || feld.isEmpty() || felder.contains(feld, Qt::CaseInsensitive))
+                    continue;
+                if (!istSpaltenName(feld))
                     return false;
+                felder << feld;
             }
+        if (felder.isEmpty())
+            return true;
+        // The database refuses a column the rows do not have; asking it so
+        // spares reading the description of every column.
+        SqlQuery probe(*m_daten);
+        probe.lines() = abfrage;
+        probe.lines().first().replace(alleSpalten, QStringLiteral("SELECT FIRST 0 ") + felder.join(QStringLiteral(", ")));
+        probe.open();
         return true;
     } catch (const DatabaseError&) {
         return false;
