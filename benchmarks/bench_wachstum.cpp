@@ -3,7 +3,9 @@
 // filled by the database itself: F5 of a shooter at 70 % of the alphabet with
 // five competitions of three doubles, registering a shooter, the alphabetical
 // list read again (as after every save and lookup) and opened afresh with its
-// count, the next page of the list, a search by name and a licence lookup.
+// count, the next page of the list, a search by name and a licence lookup;
+// the individual ranking of the first competition opened in the list display,
+// one step of the mouse wheel in its middle, and the jump to its end.
 // `Wachstum` is an operation's median at the larger size over its median at
 // the first size: what the operation costs more on a bigger festival.
 #include "BenchFest.h"
@@ -14,12 +16,17 @@
 #include "registrierung/TSFSchuetzen.h"
 
 #include "db/SqlQuery.h"
+#include "liste/Einzelrangliste.h"
+#include "liste/TListDisplay.h"
+#include "liste/TSFList.h"
 #include "ui/SeitenGridModell.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
@@ -102,14 +109,14 @@ SeitenGridModell& liste(TSFSchuetzen& fenster)
 // Runs `vorher` untimed and `messe` timed, several times; reports the median
 // and, at a larger size, its ratio to the median at the first size.
 void miss(benchmark::State& state, const char* name, const std::function<void(TSFSchuetzen&)>& vorher,
-          const std::function<void(TSFSchuetzen&)>& messe)
+          const std::function<void(TSFSchuetzen&)>& messe, int laeufe = 15)
 {
     static QHash<QString, double> ersteGroesse;
     const int schuetzen = int(state.range(0));
     TSFSchuetzen& fenster = fest(schuetzen).fenster();
     std::vector<double> zeiten;
     for (auto _ : state) {
-        for (int lauf = 0; lauf < wiederholungen(15); ++lauf) {
+        for (int lauf = 0; lauf < wiederholungen(laeufe); ++lauf) {
             vorher(fenster);
             QElapsedTimer uhr;
             uhr.start();
@@ -227,6 +234,77 @@ void SucheLizenz(benchmark::State& state)
         [](TSFSchuetzen& fenster) { fenster.SucheSchuetzeMitLizenz(); });
 }
 
+TSFList& listenEngine(TSFSchuetzen& fenster)
+{
+    return *fenster.findChild<TSFList*>(QStringLiteral("TSFList"));
+}
+
+QScrollBar& rollbalken(TSFSchuetzen& fenster)
+{
+    return *listenEngine(fenster).anzeige().findChild<QScrollArea*>(QStringLiteral("ScrollBox"))->verticalScrollBar();
+}
+
+// What the list display shows at its scroll position, drawn as a repaint draws it.
+void zeichneAnzeige(TSFSchuetzen& fenster)
+{
+    listenEngine(fenster).anzeige().findChild<QScrollArea*>(QStringLiteral("ScrollBox"))->viewport()->grab();
+}
+
+// The ranking of the first competition as the desk's button opens it: the
+// rows read, the display shown and its first screen drawn.
+void oeffneEinzelrangliste(TSFSchuetzen& fenster)
+{
+    StichRanglistenWahl wahl;
+    wahl.stichNr = 1;
+    ZeigeRangliste(listenEngine(fenster), *StichRangliste(wahl), QStringLiteral("Stich 1"), 1);
+    zeichneAnzeige(fenster);
+}
+
+void Einzelrangliste(benchmark::State& state)
+{
+    miss(state, "Einzelrangliste", keineVorbereitung, oeffneEinzelrangliste);
+}
+
+void EinzelranglisteRollen(benchmark::State& state)
+{
+    miss(
+        state, "EinzelranglisteRollen",
+        [](TSFSchuetzen& fenster) {
+            // In the list's middle, a step further each time.
+            QScrollBar& balken = rollbalken(fenster);
+            if (balken.value() < balken.maximum() / 2) {
+                oeffneEinzelrangliste(fenster);
+                balken.setValue(balken.maximum() / 2);
+                zeichneAnzeige(fenster);
+            }
+        },
+        [](TSFSchuetzen& fenster) {
+            // One step of the mouse wheel: three lines.
+            QScrollBar& balken = rollbalken(fenster);
+            balken.setValue(balken.value() + 3 * balken.singleStep());
+            zeichneAnzeige(fenster);
+        });
+    state.counters["Rollpixel"] = rollbalken(fest(int(state.range(0))).fenster()).value();
+}
+
+void EinzelranglisteEnde(benchmark::State& state)
+{
+    miss(
+        state, "EinzelranglisteEnde",
+        [](TSFSchuetzen& fenster) {
+            // Opened afresh at its top, as the desk opens it.
+            rollbalken(fenster).setValue(0);
+            oeffneEinzelrangliste(fenster);
+        },
+        [](TSFSchuetzen& fenster) {
+            // The scroll bar dragged to the end: every row fetched, the footer's totals summed.
+            rollbalken(fenster).setValue(rollbalken(fenster).maximum());
+            zeichneAnzeige(fenster);
+        },
+        3);
+    state.counters["Rollpixel"] = rollbalken(fest(int(state.range(0))).fenster()).value();
+}
+
 void jedeGroesse(benchmark::internal::Benchmark* benchmark)
 {
     for (const int schuetzen : umfaenge())
@@ -242,5 +320,8 @@ BENCHMARK(AlfabetischeListeGezaehlt)->Apply(jedeGroesse);
 BENCHMARK(NaechsteSeite)->Apply(jedeGroesse);
 BENCHMARK(SucheName)->Apply(jedeGroesse);
 BENCHMARK(SucheLizenz)->Apply(jedeGroesse);
+BENCHMARK(Einzelrangliste)->Apply(jedeGroesse);
+BENCHMARK(EinzelranglisteRollen)->Apply(jedeGroesse);
+BENCHMARK(EinzelranglisteEnde)->Apply(jedeGroesse);
 
 } // namespace

@@ -125,6 +125,15 @@ bool SqlQuery::first()
     return m_query.first();
 }
 
+bool SqlQuery::seek(int row)
+{
+    if (m_query.seek(row))
+        return true;
+    if (m_query.lastError().isValid())
+        throw abgelehnteWerte(m_query.lastError(), sql(), {}, m_values);
+    return false;
+}
+
 int SqlQuery::recordCount()
 {
     if (!m_query.isActive())

@@ -35,6 +35,7 @@ public:
     // of the connection that run its text. The driver
     // turns a null bound to a NOT NULL column into 0 instead of refusing it.
     void bind(const QVariantList& values) { m_values = values; }
+    const QVariantList& values() const { return m_values; }
 
     // Runs a SELECT; the cursor stands before the first row.
     void open();
@@ -44,6 +45,9 @@ public:
     // Throws DatabaseError when the engine fails to give the next row.
     bool next();
     bool first();
+    // To row `row` (from 0): rows before it that were not fetched yet are
+    // fetched now, those fetched stay, so a list moves back and forth cheaply.
+    bool seek(int row);
     bool isActive() const { return m_query.isActive(); }
     int recordCount();
 

@@ -46,18 +46,22 @@ std::optional<RanglistenAuftrag> StichRangliste(const StichRanglistenWahl& wahl)
         return auftrag;
     }
 
-    auftrag.datenAbfrage << QStringLiteral("SELECT * FROM %1 WHERE %2 > 0").arg(sicht, resultat);
+    QStringList bedingungen;
     if (wahl.nurEinVerein && wahl.verein.gewaehlt()) {
         auftrag.format = QStringLiteral("Rangliste Verein Stich ") + nr;
-        auftrag.datenAbfrage << vereinsBedingung(wahl.verein);
+        bedingungen << vereinsBedingung(wahl.verein);
     }
     if (wahl.kategorie == QLatin1String("A")) {
         auftrag.zusatzText = QStringLiteral("  Kategorie A");
-        auftrag.datenAbfrage << QStringLiteral("AND ( %1 = 'Stagw' OR %1 = 'Freigw' )").arg(waffe);
+        bedingungen << QStringLiteral("AND ( %1 = 'Stagw' OR %1 = 'Freigw' )").arg(waffe);
     } else if (wahl.kategorie == QLatin1String("D")) {
         auftrag.zusatzText = QStringLiteral("  Kategorie D");
-        auftrag.datenAbfrage << QStringLiteral("AND %1 <> 'Stagw' AND %1 <> 'Freigw'").arg(waffe);
+        bedingungen << QStringLiteral("AND %1 <> 'Stagw' AND %1 <> 'Freigw'").arg(waffe);
     }
+    auftrag.datenAbfrage << QStringLiteral("SELECT * FROM %1 WHERE %2 > 0").arg(sicht, resultat) << bedingungen;
+    auftrag.schmaleAbfrage << QStringLiteral("SELECT * FROM SFSchuetzen JOIN Stich%1 ON Nr = Nr%1 WHERE %2 > 0")
+                                  .arg(nr, resultat)
+                           << bedingungen;
     return auftrag;
 }
 
@@ -66,8 +70,10 @@ std::optional<RanglistenAuftrag> WettkampfRangliste(const WettkampfRanglistenWah
     if (wahl.wettkampf.isEmpty())
         return std::nullopt;
     RanglistenAuftrag auftrag;
-    auftrag.datenAbfrage << QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0 AND StichName1 = ")
-            + sqlText(wahl.wettkampf) + QStringLiteral(" AND DoppelNr1 = 1");
+    const QString bedingung = QStringLiteral(" WHERE Resultat1 > 0 AND StichName1 = ") + sqlText(wahl.wettkampf)
+        + QStringLiteral(" AND DoppelNr1 = 1");
+    auftrag.datenAbfrage << QStringLiteral("SELECT * FROM Standblatt1") + bedingung;
+    auftrag.schmaleAbfrage << QStringLiteral("SELECT * FROM SFSchuetzen JOIN Stich1 ON Nr = Nr1") + bedingung;
     auftrag.zeilenSchluessel = {QStringLiteral("Nr")};
     if (wahl.final) {
         auftrag.format = QStringLiteral("Rangliste ISSF Final");
@@ -81,18 +87,22 @@ std::optional<RanglistenAuftrag> WettkampfRangliste(const WettkampfRanglistenWah
     if (wahl.kriteriumText == QLatin1String("Nur 1 Verein") && wahl.verein.gewaehlt()) {
         auftrag.format = QStringLiteral("Rangliste Wettkampf Verein");
         auftrag.datenAbfrage << vereinsBedingung(wahl.verein);
+        auftrag.schmaleAbfrage << vereinsBedingung(wahl.verein);
     }
     return auftrag;
 }
 
 void ZeigeRangliste(TSFList& liste, const RanglistenAuftrag& auftrag, const QString& stichName, int stichNr)
 {
-    liste.UniQuerySF2().lines() = auftrag.datenAbfrage;
+    const QString maske = QStringLiteral("Schuetzen");
+    const bool schmal = !auftrag.schmaleAbfrage.isEmpty()
+        && liste.liefertFelderDesFormats(auftrag.schmaleAbfrage, maske, auftrag.format);
+    liste.UniQuerySF2().lines() = schmal ? auftrag.schmaleAbfrage : auftrag.datenAbfrage;
     liste.ZusatzText = auftrag.zusatzText;
     liste.ZeilenSchluessel = auftrag.zeilenSchluessel;
     if (!auftrag.einzelschussAbfrage.isEmpty()) {
         liste.EinzelschussAbfrage = auftrag.einzelschussAbfrage;
         liste.StechschussAbfrage = auftrag.stechschussAbfrage;
     }
-    liste.ListeAnzeigen(QStringLiteral("Schuetzen"), QString(), stichName, stichNr, false, 0, auftrag.format);
+    liste.ListeAnzeigen(maske, QString(), stichName, stichNr, false, 0, auftrag.format);
 }

@@ -21,6 +21,10 @@ struct RanglistenAuftrag
     // The shooter and his purchase: sorted last, so that equal results keep
     // one order wherever the list is shown, printed or read in parts.
     QStringList zeilenSchluessel;
+    // The same rows from the shooters and their competition alone, without
+    // the shooting card's other competitions, which the database joins for
+    // every shooter; read instead where the format shows none of their fields.
+    QStringList schmaleAbfrage;
 };
 
 // The club of the registration window; both empty when none is selected.

@@ -12,6 +12,9 @@
 #include "zeichnen/Masseinheiten.h"
 #include "zeichnen/ZeichenFlaeche.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // Running totals of a final stand under these shots.
@@ -57,7 +60,7 @@ ListenDurchlauf::ListenDurchlauf(TSFList& liste, const ListenFormat& format, Zei
     , m_unterAbfrage(*liste.m_daten)
 {
     if (m_daten.isActive()) {
-        m_anzahlZeilen = m_daten.recordCount();
+        m_anzahlZeilen = liste.m_anzahlListenZeilen;
         m_datenZeile = ZeilenLeser(m_daten);
     }
 }
@@ -81,7 +84,8 @@ void ListenDurchlauf::bildschirm(int rollPixel)
     ListenKopf();
     ListenKolTitel();
     ListenZeilen();
-    ListenFuss();
+    if (m_fussErreicht)
+        ListenFuss();
     meldeUnbekannteSpalten();
 }
 
@@ -99,7 +103,7 @@ void ListenDurchlauf::papier(int letzteSeite)
     }
     m_seitenLaenge = m_flaeche.seitenLaenge();
     m_seite = 1;
-    m_datenZeile.setzeAufZeile(m_anzahlZeilen > 0 && m_daten.first());
+    m_datenZeile.setzeAufZeile(m_daten.isActive() && m_daten.first());
     ListenKopf();
     ListenKolTitel();
     ListenZeilen();
@@ -150,38 +154,119 @@ void ListenDurchlauf::ListenZeilen()
     else
         m_liste.m_totale.leeren();
     m_y = m_oben + (m_seite == 1 ? m_def.hoeheKopf : 0) + m_def.hoeheKolTitel;
-
-    const QString& unterTabelle = m_liste.m_unterMaske;
-    const int anzahlUnter = m_liste.m_anzahlUnterZeilen;
-    const bool mitUnterliste = !unterTabelle.isEmpty() && anzahlUnter > 0;
-    const int reserve = unterTabelle.isEmpty() ? zeilenReserve
-                                               : anzahlUnter * m_def.hoeheUnterZeile + zeilenReserve;
     bisGrafikFehler([&] {
-        for (int nr = 1; nr <= m_anzahlZeilen; ++nr) {
-            if (aufPapier() && m_seite > m_letzteSeite)
-                break;
-            if (nr > 1 && !m_daten.next())
-                break;
-            // A text left pending by a row never leaks into the next one.
-            m_anhang.clear();
-            elemente(m_format.zeile, Teil::Zeile, m_datenZeile, nr);
-            m_y += m_def.hoeheZeile;
-            if (mitUnterliste) {
-                if (aufPapier() || unterlisteNahSichtbar()) {
-                    if (m_liste.holeUnterliste(m_unterAbfrage, unterTabelle, m_datenZeile)) {
-                        m_unbekannteSpalten.unite(m_unterZeile.unbekannteSpalten());
-                        m_unterZeile = ZeilenLeser(m_unterAbfrage);
-                        UnterListenZeilen();
-                    }
-                    m_y += m_def.hoeheZeile;
-                } else {
-                    m_y += anzahlUnter * m_def.hoeheUnterZeile + m_def.hoeheZeile;
-                }
-            }
-            if (aufPapier())
-                seitenPruefung(reserve);
-        }
+        if (aufPapier())
+            papierZeilen();
+        else
+            bildschirmZeilen();
     });
+}
+
+bool ListenDurchlauf::mitUnterliste() const
+{
+    return !m_liste.m_unterMaske.isEmpty() && m_liste.m_anzahlUnterZeilen > 0;
+}
+
+int ListenDurchlauf::zeilenAbstand() const
+{
+    if (!mitUnterliste())
+        return m_def.hoeheZeile;
+    return 2 * m_def.hoeheZeile + m_liste.m_anzahlUnterZeilen * m_def.hoeheUnterZeile;
+}
+
+void ListenDurchlauf::papierZeilen()
+{
+    const int reserve = m_liste.m_unterMaske.isEmpty()
+        ? zeilenReserve
+        : m_liste.m_anzahlUnterZeilen * m_def.hoeheUnterZeile + zeilenReserve;
+    // The header stands on the first row, if there is one.
+    for (int nr = 1; m_seite <= m_letzteSeite; ++nr) {
+        if (nr == 1 ? !m_datenZeile.aufZeile() : !m_daten.next()) {
+            // The footer's fields read the last row.
+            m_datenZeile.setzeAufZeile(nr > 1 && m_daten.seek(nr - 2));
+            break;
+        }
+        zeile(nr);
+        seitenPruefung(reserve);
+    }
+}
+
+void ListenDurchlauf::bildschirmZeilen()
+{
+    const int anfang = m_y;
+    const int abstand = zeilenAbstand();
+    int erste = 1;
+    int bis = INT_MAX;
+    const std::optional<QRect> sichtbar = m_flaeche.sichtbarerTeil();
+    if (sichtbar && abstand > 0) {
+        // The row holding a height; rows above the list's first count as the first.
+        const auto zeileBei = [&](int y) { return y < anfang ? 1 : (y - anfang) / abstand + 1; };
+        // An element may reach beyond its own row.
+        const int rand = abstand + m_def.hoeheZeile;
+        erste = zeileBei(sichtbar->top() - rand);
+        // Sub-lists near the scroll position take their own length, which
+        // moves the rows below them: those rows are laid out from the first of them.
+        if (mitUnterliste())
+            erste = std::min(erste, zeileBei(Masseinheiten::naechste(m_rollPixel * Masseinheiten::zehntelProPixel)
+                                              + sichtbarOben - abstand - m_def.hoeheZeile));
+        bis = sichtbar->bottom() + rand;
+    }
+    m_y = anfang + (erste - 1) * abstand;
+    for (int nr = erste; nr <= m_anzahlZeilen; ++nr) {
+        if (m_y > bis) {
+            m_fussErreicht = false;
+            return;
+        }
+        // Fewer rows than counted: another desk deleted some since.
+        if (!(nr == erste ? m_daten.seek(nr - 1) : m_daten.next())) {
+            m_datenZeile.setzeAufZeile(nr > 1 && m_daten.seek(nr - 2));
+            break;
+        }
+        m_datenZeile.setzeAufZeile(true);
+        zeile(nr);
+    }
+    if (!m_liste.m_bildschirmTotale)
+        totaleAllerZeilen();
+    m_liste.m_totale = *m_liste.m_bildschirmTotale;
+}
+
+void ListenDurchlauf::totaleAllerZeilen()
+{
+    m_liste.m_totale.leeren();
+    int nr = 0;
+    for (bool weiter = m_daten.first(); weiter; weiter = m_daten.next()) {
+        ++nr;
+        for (const ListenElement& e : m_format.zeile) {
+            if (e.elementArt != ElementArt::Datenfeld || !e.totalBilden || e.datenTyp != DatenTyp::Zahl)
+                continue;
+            const QVariant wert = m_datenZeile.wert(e.datenFeldName);
+            if (!wert.isNull())
+                zumTotal(e, feldText(e, wert), nr);
+        }
+    }
+    m_liste.m_bildschirmTotale = m_liste.m_totale;
+    // The footer's fields read the last row.
+    m_datenZeile.setzeAufZeile(nr > 0 && m_daten.seek(nr - 1));
+}
+
+void ListenDurchlauf::zeile(int nr)
+{
+    // A text left pending by a row never leaks into the next one.
+    m_anhang.clear();
+    elemente(m_format.zeile, Teil::Zeile, m_datenZeile, nr);
+    m_y += m_def.hoeheZeile;
+    if (!mitUnterliste())
+        return;
+    if (aufPapier() || unterlisteNahSichtbar()) {
+        if (m_liste.holeUnterliste(m_unterAbfrage, m_liste.m_unterMaske, m_datenZeile)) {
+            m_unbekannteSpalten.unite(m_unterZeile.unbekannteSpalten());
+            m_unterZeile = ZeilenLeser(m_unterAbfrage);
+            UnterListenZeilen();
+        }
+        m_y += m_def.hoeheZeile;
+    } else {
+        m_y += m_liste.m_anzahlUnterZeilen * m_def.hoeheUnterZeile + m_def.hoeheZeile;
+    }
 }
 
 bool ListenDurchlauf::unterlisteNahSichtbar() const
@@ -337,25 +422,35 @@ void ListenDurchlauf::datenfeld(const ListenElement& e, Teil teil, ZeilenLeser& 
     const bool zahl = e.datenTyp == DatenTyp::Zahl;
     if (wert.isNull() && !(fuss && e.totalBilden))
         return;
-    QString text = wert.isNull() ? QString() : AnzeigeText(wert);
-    if (zahl && e.anzahlKommastellen > 0 && !text.isEmpty())
-        text = zahlText(wert, e.anzahlKommastellen);
-    if (teil == Teil::Zeile && e.totalBilden && zahl) {
-        bool ok = false;
-        const double betrag = text.toDouble(&ok);
-        // A value that is no number is shown but not totalled.
-        if (ok) {
-            if (m_liste.m_variante == TSFList::Variante::Planwerk && nr == 1)
-                m_liste.m_totale.SetzeTotal(e.datenFeldName, betrag);
-            else
-                m_liste.m_totale.AddiereZuTotal(e.datenFeldName, nr, betrag);
-        }
-    }
+    QString text = feldText(e, wert);
+    if (teil == Teil::Zeile && e.totalBilden && zahl)
+        zumTotal(e, text, nr);
     if (fuss && e.totalBilden && zahl)
         text = QString::number(m_liste.m_totale.HoleTotal(e.datenFeldName), 'f', qMax(0, e.anzahlKommastellen));
     if (e.datenTyp == DatenTyp::Checkbox)
         text = text == u"1" ? e.fixtext : QString();
     ausgeben(e, text);
+}
+
+QString ListenDurchlauf::feldText(const ListenElement& e, const QVariant& wert)
+{
+    const QString text = wert.isNull() ? QString() : AnzeigeText(wert);
+    if (e.datenTyp == DatenTyp::Zahl && e.anzahlKommastellen > 0 && !text.isEmpty())
+        return zahlText(wert, e.anzahlKommastellen);
+    return text;
+}
+
+void ListenDurchlauf::zumTotal(const ListenElement& e, const QString& text, int nr)
+{
+    bool ok = false;
+    const double betrag = text.toDouble(&ok);
+    // A value that is no number is shown but not totalled.
+    if (!ok)
+        return;
+    if (m_liste.m_variante == TSFList::Variante::Planwerk && nr == 1)
+        m_liste.m_totale.SetzeTotal(e.datenFeldName, betrag);
+    else
+        m_liste.m_totale.AddiereZuTotal(e.datenFeldName, nr, betrag);
 }
 
 void ListenDurchlauf::einzelschuesse(const ListenElement& e, ZeilenLeser& zeile)

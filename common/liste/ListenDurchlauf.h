@@ -35,6 +35,18 @@ private:
     void ListenKopf();
     void ListenKolTitel();
     void ListenZeilen();
+    // Paper: every row the query gives, page by page.
+    void papierZeilen();
+    // Screen: the rows that reach into the part drawn, fetched from the
+    // query as they come into view.
+    void bildschirmZeilen();
+    // One row at m_y with its sub-list; m_y moves below it.
+    void zeile(int nr);
+    bool mitUnterliste() const;
+    // A row's height with its sub-list and spacing row, as the screen lays rows out.
+    int zeilenAbstand() const;
+    // The footer's totals over every row of the list, also those not drawn.
+    void totaleAllerZeilen();
     void UnterListenZeilen();
     void ListenFuss();
 
@@ -51,6 +63,10 @@ private:
     void elemente(const QVector<ListenElement>& elemente, Teil teil, ZeilenLeser& zeile, int nr);
     void element(const ListenElement& e, Teil teil, ZeilenLeser& zeile, int nr);
     void datenfeld(const ListenElement& e, Teil teil, ZeilenLeser& zeile, int nr);
+    // A field's value as its element shows it.
+    static QString feldText(const ListenElement& e, const QVariant& wert);
+    // A row's shown value of a totalled field; one that is no number is left out.
+    void zumTotal(const ListenElement& e, const QString& text, int nr);
     void einzelschuesse(const ListenElement& e, ZeilenLeser& zeile);
     // Joined: the text waits for the next drawn one; else pending text and
     // text are drawn in every repetition box.
@@ -68,7 +84,9 @@ private:
 
     SqlQuery& m_daten;
     ZeilenLeser m_datenZeile;
+    // The rows counted, which the screen lays out.
     int m_anzahlZeilen = 0;
+    bool m_fussErreicht = true;
     SqlQuery m_unterAbfrage;
     ZeilenLeser m_unterZeile;
     QSet<QString> m_unbekannteSpalten;

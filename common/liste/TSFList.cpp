@@ -6,6 +6,7 @@
 #include "liste/TListDisplay.h"
 #include "liste/UnterlistenAbfrage.h"
 #include "liste/ZeilenLeser.h"
+#include "liste/ZeilenZaehlung.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -105,7 +107,7 @@ void TSFList::ListeAnzeigen(const QString& maske, const QString& unterTabelle, b
                             const QString& format)
 {
     // A list that could not be read is not shown, not even the one before.
-    if (!liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format)) {
+    if (!liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format, Zaehlung::Datenbank)) {
         anzeige().hide();
         return;
     }
@@ -117,18 +119,18 @@ bool TSFList::ListeLesen(const QString& maske, const QString& unterTabelle, cons
 {
     m_stichNr = stichNr;
     m_stichName = stichName;
-    return liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format);
+    return liesListe(maske, unterTabelle, ausSuche, anzahlUnterZeilen, format, Zaehlung::Holen);
 }
 
 bool TSFList::liesListe(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
-                        const QString& format)
+                        const QString& format, Zaehlung zaehlung)
 {
     m_anzahlUnterZeilen = anzahlUnterZeilen;
     m_totale.leeren();
     setzeListe(maske, unterTabelle, format);
     m_gezeigtesFormat.reset();
     beginneListe();
-    bool bereit = DatenSortiertHolen(maske, format, ausSuche);
+    bool bereit = holeDaten(maske, format, ausSuche, zaehlung);
     try {
         if (bereit && m_variante == Variante::Vovazidurarad)
             UnterlisteSortierungHolen(maske, format, ausSuche);
@@ -143,18 +145,62 @@ bool TSFList::liesListe(const QString& maske, const QString& unterTabelle, bool 
 
 bool TSFList::DatenSortiertHolen(const QString& maske, const QString& format, bool ausSuche)
 {
+    return holeDaten(maske, format, ausSuche, Zaehlung::Holen);
+}
+
+bool TSFList::holeDaten(const QString& maske, const QString& format, bool ausSuche, Zaehlung zaehlung)
+{
     const QStringList schluessel = std::exchange(ZeilenSchluessel, {});
     try {
+        // Counted before the order is added, which a count does not need.
+        const std::optional<int> gezaehlt =
+            zaehlung == Zaehlung::Datenbank ? zaehleZeilen(*m_daten, *m_datenAbfrage) : std::nullopt;
         if (!ausSuche)
             m_datenAbfrage->add(leseSortierKlausel(m_datenbank, maske, format, ListenTeil::Zeile,
                                                    QStringLiteral("ORDER BY "), schluessel));
+        m_bildschirmTotale.reset();
         m_datenAbfrage->open();
-        m_anzahlListenZeilen = m_datenAbfrage->recordCount();
+        m_anzahlListenZeilen = gezaehlt ? *gezaehlt : m_datenAbfrage->recordCount();
         m_datenAbfrage->first();
         return true;
     } catch (const DatabaseError& fehler) {
         m_anzahlListenZeilen = 0;
         Dialoge::aktuell().datenbankFehler(fehler);
+        return false;
+    }
+}
+
+bool TSFList::liefertFelderDesFormats(const QStringList& abfrage, const QString& maske, const QString& format)
+{
+    static const QRegularExpression alleSpalten(QStringLiteral("^\\s*SELECT\\s+\\*"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (abfrage.isEmpty() || !alleSpalten.match(abfrage.first()).hasMatch())
+        return false;
+    try {
+        const ::ListenFormat listenFormat = ::ListenFormat::lese(m_datenbank, maske, format);
+        QStringList felder;
+        for (const QVector<ListenElement>* teil :
+             {&listenFormat.kopf, &listenFormat.kolonnenTitel, &listenFormat.zeile, &listenFormat.fuss})
+            for (const ListenElement& e : *teil) {
+                const QString feld = e.datenFeldName.trimmed();
+                const bool liestFeld = e.elementArt == ElementArt::Datenfeld || e.elementArt == ElementArt::Barcode
+                    || e.elementArt == ElementArt::SqlSelect;
+                if (!liestFeld || feld.isEmpty() || felder.contains(feld, Qt::CaseInsensitive))
+                    continue;
+                if (!istSpaltenName(feld))
+                    return false;
+                felder << feld;
+            }
+        if (felder.isEmpty())
+            return true;
+        // The database refuses a column the rows do not have; asking it so
+        // spares reading the description of every column.
+        SqlQuery probe(*m_daten);
+        probe.lines() = abfrage;
+        probe.lines().first().replace(alleSpalten, QStringLiteral("SELECT FIRST 0 ") + felder.join(QStringLiteral(", ")));
+        probe.open();
+        return true;
+    } catch (const DatabaseError&) {
         return false;
     }
 }
@@ -202,15 +248,17 @@ void TSFList::setzeListe(const QString& maske, const QString& unterTabelle, cons
 
 const ::ListenFormat& TSFList::gezeigtesFormat()
 {
-    if (!m_gezeigtesFormat)
+    if (!m_gezeigtesFormat) {
         m_gezeigtesFormat = std::make_unique<::ListenFormat>(::ListenFormat::lese(m_datenbank, m_maske, m_format));
+        m_bildschirmTotale.reset();
+    }
     return *m_gezeigtesFormat;
 }
 
 int TSFList::bildschirmHoehe()
 {
     try {
-        const int zeilen = m_datenAbfrage->isActive() ? m_datenAbfrage->recordCount() : 0;
+        const int zeilen = m_datenAbfrage->isActive() ? m_anzahlListenZeilen : 0;
         return ListenDurchlauf::bildschirmHoehe(gezeigtesFormat().definition, zeilen, m_anzahlUnterZeilen);
     } catch (const DatabaseError& fehler) {
         melde(DatenbankMeldung(fehler).text());

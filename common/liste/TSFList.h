@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Database;
 class QPrinter;
@@ -86,6 +87,9 @@ public:
     // and runs it. A rejected query is shown to the user; then false.
     bool DatenSortiertHolen(const QString& maske, const QString& format, bool ausSuche);
     void UnterlisteSortierungHolen(const QString& maske, const QString& format, bool ausSuche);
+    // Whether the rows of a SELECT (not run) have every column the format
+    // draws, sorts or totals in its header, titles, rows and footer.
+    bool liefertFelderDesFormats(const QStringList& abfrage, const QString& maske, const QString& format);
 
     ListenTotale& totale() { return m_totale; }
 
@@ -120,9 +124,15 @@ public:
 private:
     friend class ListenDurchlauf;
 
+    // How a list read learns its number of rows: by fetching them all, or
+    // counted by the database so that the screen shows the first rows at
+    // once and fetches the others as they are scrolled to.
+    enum class Zaehlung { Holen, Datenbank };
+
     void beginneListe();
     bool liesListe(const QString& maske, const QString& unterTabelle, bool ausSuche, int anzahlUnterZeilen,
-                   const QString& format);
+                   const QString& format, Zaehlung zaehlung);
+    bool holeDaten(const QString& maske, const QString& format, bool ausSuche, Zaehlung zaehlung);
     // Mask, sub-list table and format of the list from now on.
     void setzeListe(const QString& maske, const QString& unterTabelle, const QString& format);
     // The format of the list shown, read once per list for all its repaints.
@@ -151,6 +161,9 @@ private:
     QString m_stichName;
     int m_anzahlUnterZeilen = 0;
     int m_anzahlListenZeilen = 0;
+    // The footer's totals on screen, summed over every row once the footer
+    // first comes into view.
+    std::optional<ListenTotale> m_bildschirmTotale;
     QString m_unterlistenSortierung;
     std::unique_ptr<::ListenFormat> m_gezeigtesFormat;
 

@@ -17,6 +17,7 @@ public:
     explicit ZeilenLeser(SqlQuery& abfrage);
 
     void setzeAufZeile(bool aufZeile) { m_aufZeile = aufZeile; }
+    bool aufZeile() const { return m_aufZeile; }
 
     // NULL for a column the result does not have; the name is noted.
     QVariant wert(const QString& spalte);

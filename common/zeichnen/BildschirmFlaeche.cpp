@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Masseinheiten;
 
@@ -108,4 +109,14 @@ void BildschirmFlaeche::barcode(const QRect& kasten, const BarcodeSymbol& symbol
     const QRect pixel = pixelKasten(kasten);
     if (pixel.intersects(m_sichtbar))
         MalerHilfen::barcode(m_maler, pixel, symbol);
+}
+
+std::optional<QRect> BildschirmFlaeche::sichtbarerTeil() const
+{
+    // Taken outwards to whole tenths: a box touching the exposed part counts.
+    const int links = static_cast<int>(std::floor(m_sichtbar.left() * zehntelProPixel));
+    const int oben = static_cast<int>(std::floor(m_sichtbar.top() * zehntelProPixel));
+    const int rechts = static_cast<int>(std::ceil((m_sichtbar.right() + 1) * zehntelProPixel));
+    const int unten = static_cast<int>(std::ceil((m_sichtbar.bottom() + 1) * zehntelProPixel));
+    return QRect(links, oben, rechts - links, unten - oben);
 }

@@ -23,6 +23,7 @@ public:
     void gestrichelteEllipse(const QRect& kasten, int dicke) override;
     void bild(const QRect& kasten, const QImage& bild) override;
     void barcode(const QRect& kasten, const BarcodeSymbol& symbol) override;
+    std::optional<QRect> sichtbarerTeil() const override;
 
 private:
     QRect umriss(const QRect& kasten) const;

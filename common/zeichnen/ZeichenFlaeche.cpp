@@ -1,5 +1,10 @@
 #include "zeichnen/ZeichenFlaeche.h"
 
+std::optional<QRect> ZeichenFlaeche::sichtbarerTeil() const
+{
+    return std::nullopt;
+}
+
 bool ZeichenFlaeche::beginne(const QString&)
 {
     return true;

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 struct BarcodeSymbol;
 
 // The font of one text: the format's size factor (base factor times element
@@ -48,6 +50,10 @@ public:
     virtual void gestrichelteEllipse(const QRect& kasten, int dicke) = 0;
     virtual void bild(const QRect& kasten, const QImage& bild) = 0;
     virtual void barcode(const QRect& kasten, const BarcodeSymbol& symbol) = 0;
+
+    // The part that is drawn at all, in tenths of a millimetre; none where
+    // everything is. A long list draws only the rows that reach into it.
+    virtual std::optional<QRect> sichtbarerTeil() const;
 
     // Paper only: the print job around the pages. A screen draws one endless
     // page and ignores these.

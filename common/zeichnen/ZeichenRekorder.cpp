@@ -13,6 +13,8 @@ void ZeichenRekorder::notiere(Art art, const QRect& kasten, const QString& text,
     e.kasten = kasten;
     e.text = text;
     e.dicke = dicke;
+    e.block = m_block;
+    e.blockNr = m_blockNr;
     eintraege.append(e);
 }
 
@@ -21,6 +23,12 @@ bool ZeichenRekorder::beginne(const QString& titel)
     m_seite = 1;
     notiere(Art::Beginn, {}, titel);
     return true;
+}
+
+void ZeichenRekorder::block(ListenBlock art, int nr)
+{
+    m_block = art;
+    m_blockNr = nr;
 }
 
 void ZeichenRekorder::neueSeite()

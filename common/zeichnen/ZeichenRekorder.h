@@ -25,6 +25,9 @@ public:
         bool gestrichelt = false;
         QSize bildGroesse;
         BarcodeSymbol symbol;
+        // The list block it belongs to, as the list engine named it last.
+        ListenBlock block = ListenBlock::Kopf;
+        int blockNr = 0;
     };
 
     explicit ZeichenRekorder(int seitenLaenge = 0);
@@ -41,8 +44,12 @@ public:
     void gestrichelteEllipse(const QRect& kasten, int dicke) override;
     void bild(const QRect& kasten, const QImage& bild) override;
     void barcode(const QRect& kasten, const BarcodeSymbol& symbol) override;
+    void block(ListenBlock art, int nr) override;
+    std::optional<QRect> sichtbarerTeil() const override { return sichtbar; }
 
     QVector<Eintrag> eintraege;
+    // Stands for a screen that shows this part only; none draws everything.
+    std::optional<QRect> sichtbar;
 
     QVector<Eintrag> alle(Art art) const;
     // The drawn texts in drawing order.
@@ -53,4 +60,6 @@ private:
 
     int m_seitenLaenge = 0;
     int m_seite = 1;
+    ListenBlock m_block = ListenBlock::Kopf;
+    int m_blockNr = 0;
 };

@@ -6,6 +6,7 @@
 #include "TestDatenbank.h"
 
 #include "db/DatabaseCreator.h"
+#include "liste/Einzelrangliste.h"
 #include "liste/TListDisplay.h"
 #include "liste/TSFList.h"
 #include "settings/AllgEinstellungen.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace ListenTest;
@@ -36,10 +38,15 @@ private slots:
     void totaleDerVorschau_data();
     void totaleDerVorschau();
     void vorschauAusSchussdatenbank();
+    void ranglisteOhneAndereStiche_data();
+    void ranglisteOhneAndereStiche();
+    void bildschirmBisZumEndeWiePapier_data();
+    void bildschirmBisZumEndeWiePapier();
 
 private:
     QWidget* listBox(TSFList& liste) { return liste.anzeige().findChild<QWidget*>(QStringLiteral("ListBox")); }
     void zeigeGruppen(TSFList& liste, const QString& format);
+    void zeigeRangliste(TSFList& liste);
 
     TestDatenbank m_db;
     AllgEinstellungen m_optionen;
@@ -73,6 +80,17 @@ void TstListenAnzeige::initTestCase()
             {{"DatenFeldName", "Resultat1"}, {"RandX", 600}, {"SortierPrioritaet", 1}, {"Aufsteigend", 1}});
     element(db, "Gruppen", "Gruppenrangliste1", "4", "Listenkopf", "Grafik (JPG)", {{"GrafikDateiName", "logo.jpg"}});
 
+    // The ranking of competition 2: 300 shooters, results and low shots
+    // repeating, so that many rows are equal in every sort key of the format.
+    db.execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 300) DO BEGIN "
+        "INSERT INTO SFSchuetzen (Nr, LizenzNr, Name, Vorname, Jahrgang, VereinOrt, VereinName) "
+        "VALUES (5000 + :i, 'R' || :i, 'Rang' || MOD(:i * 37, 301), 'V', 1950 + MOD(:i, 50), 'Chur', 'SV Alpen'); "
+        "INSERT INTO Resultate (SchuetzeNr, StichName, StichNr, StichNrProgramm, DoppelNr, WaffenName, "
+        "Distanz, Resultat, Tiefschuss, Auszahlung) VALUES (5000 + :i, 'Kunst', 2, 2, 1, 'Stgw 90', '300', "
+        "80 + MOD(:i, 7), MOD(:i, 3), MOD(:i, 4) * 5); "
+        "i = i + 1; END END"));
+
     format(db, "Schuetzen", "Lange Liste");
     element(db, "Schuetzen", "Lange Liste", "1", "Listenzeile", "Datenfeld aus der Maske", {{"DatenFeldName", "N"}});
 }
@@ -81,6 +99,13 @@ void TstListenAnzeige::zeigeGruppen(TSFList& liste, const QString& format)
 {
     liste.UniQuerySF2().lines() = {"SELECT * FROM Gruppen"};
     liste.ListeAnzeigen("Gruppen", "GruppenSchuetzenDaten", "Gruppe", 1, false, 6, format);
+}
+
+void TstListenAnzeige::zeigeRangliste(TSFList& liste)
+{
+    StichRanglistenWahl wahl;
+    wahl.stichNr = 2;
+    ZeigeRangliste(liste, *StichRangliste(wahl), "Kunst", 2);
 }
 
 void TstListenAnzeige::fensterUndZeichenflaeche()
@@ -257,6 +282,137 @@ void TstListenAnzeige::vorschauAusSchussdatenbank()
     QCOMPARE(texte.size(), 2 + 4);
     QCOMPARE(texte.filter(QRegularExpression(QStringLiteral("^\\d+\\.0$"))).size(), 4);
     QVERIFY(m_dialoge.fehlerTexte.isEmpty());
+}
+
+void TstListenAnzeige::ranglisteOhneAndereStiche_data()
+{
+    QTest::addColumn<QString>("weiteresFeld");
+    QTest::addColumn<QString>("gelesen");
+    QTest::newRow("Format des Stichs") << "" << "FROM SFSchuetzen JOIN Stich2";
+    QTest::newRow("Feld eines anderen Stichs") << "Resultat3" << "FROM Standblatt2";
+    QTest::newRow("Feld des Schuetzen") << "LizenzNr" << "FROM SFSchuetzen JOIN Stich2";
+}
+
+void TstListenAnzeige::ranglisteOhneAndereStiche()
+{
+    QFETCH(QString, weiteresFeld);
+    QFETCH(QString, gelesen);
+    const auto entferne = qScopeGuard([this] {
+        m_db.db().execute("DELETE FROM ListElemente WHERE FormatName = 'Rangliste Stich 2' AND ReihenfolgeNr = '999'");
+    });
+    if (!weiteresFeld.isEmpty())
+        element(m_db.db(), "Schuetzen", "Rangliste Stich 2", "999", "Listenfuss", "Datenfeld aus der Maske",
+                {{"DatenFeldName", weiteresFeld}});
+    TSFList liste(m_db.db(), m_optionen, m_db.ordner());
+    zeigeRangliste(liste);
+    // The shooters with the one competition where the format shows no other.
+    QVERIFY2(liste.UniQuerySF2().sql().contains(gelesen), qPrintable(liste.UniQuerySF2().sql()));
+    QCOMPARE(liste.AnzahlListenZeilen(), 300);
+}
+
+namespace {
+
+// What a list shows, by block: a row by its number {nr, 0}, a sub-list row
+// by its row and number, the footer's figures as {-1, 0} (its date and time
+// change as the clock runs). A page's number, the last text on paper before
+// the next page or the job's end, belongs to no row.
+using Inhalt = QMap<QPair<int, int>, QStringList>;
+
+Inhalt inhalt(const ZeichenRekorder& r)
+{
+    static const QRegularExpression zahl(QStringLiteral("^-?\\d+\\.\\d+$"));
+    using Block = ZeichenFlaeche::ListenBlock;
+    Inhalt bloecke;
+    int zeile = 0;
+    for (qsizetype i = 0; i < r.eintraege.size(); ++i) {
+        const ZeichenRekorder::Eintrag& e = r.eintraege.at(i);
+        const Art danach = i + 1 < r.eintraege.size() ? r.eintraege.at(i + 1).art : Art::Text;
+        if (e.art != Art::Text || danach == Art::NeueSeite || danach == Art::Ende)
+            continue;
+        if (e.block == Block::Zeile)
+            bloecke[{zeile = e.blockNr, 0}] << e.text;
+        else if (e.block == Block::Unterzeile)
+            bloecke[{zeile, e.blockNr}] << e.text;
+        else if (e.block == Block::Fuss && zahl.match(e.text).hasMatch())
+            bloecke[{-1, 0}] << e.text;
+    }
+    return bloecke;
+}
+
+int anzahlZeilen(const Inhalt& inhalt)
+{
+    int zeilen = 0;
+    for (auto it = inhalt.cbegin(); it != inhalt.cend(); ++it)
+        zeilen += it.key().first > 0 && it.key().second == 0;
+    return zeilen;
+}
+
+} // namespace
+
+void TstListenAnzeige::bildschirmBisZumEndeWiePapier_data()
+{
+    QTest::addColumn<bool>("rangliste");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("unterzeilen");
+    QTest::addColumn<QString>("total");
+    // 300 x (0 + 5 + 10 + 15) / 4 francs.
+    QTest::newRow("Einzelrangliste mit Gleichstaenden") << true << 300 << 0 << "2250.00";
+    QTest::newRow("Gruppen mit Unterlisten") << false << 20 << 119 << "";
+}
+
+void TstListenAnzeige::bildschirmBisZumEndeWiePapier()
+{
+    QFETCH(bool, rangliste);
+    QFETCH(int, zeilen);
+    QFETCH(int, unterzeilen);
+    QFETCH(QString, total);
+    TSFList liste(m_db.db(), m_optionen, m_db.ordner());
+    m_dialoge.leeren();
+    if (rangliste)
+        zeigeRangliste(liste);
+    else
+        zeigeGruppen(liste, "Gruppenrangliste1");
+    QCOMPARE(liste.AnzahlListenZeilen(), zeilen);
+
+    // Scrolled down screen by screen, as the display's scroll bar pages: each
+    // screen draws only its own rows, with at most one screen's rows around it.
+    const int flaeche = listBox(liste)->height();
+    const int bildschirm = 400;
+    const int zeilenJeBildschirm = 400 * 325 / 100 / 50 + 1;
+    Inhalt gesehen;
+    for (int roll = 0; roll < flaeche; roll += bildschirm) {
+        ZeichenRekorder r;
+        r.sichtbar = QRect(0, roll * 325 / 100, 3250, bildschirm * 325 / 100);
+        liste.zeichneBildschirm(r, roll);
+        const Inhalt teil = inhalt(r);
+        QVERIFY2(anzahlZeilen(teil) <= 3 * zeilenJeBildschirm, qPrintable(QString::number(anzahlZeilen(teil))));
+        for (auto it = teil.cbegin(); it != teil.cend(); ++it) {
+            if (gesehen.contains(it.key()))
+                QCOMPARE(it.value(), gesehen.value(it.key()));
+            gesehen.insert(it.key(), it.value());
+        }
+    }
+    QCOMPARE(anzahlZeilen(gesehen), zeilen);
+    QCOMPARE(gesehen.size() - zeilen - (total.isEmpty() ? 0 : 1), unterzeilen);
+    if (!total.isEmpty())
+        QCOMPARE(gesehen.value({-1, 0}), QStringList{total});
+
+    ZeichenRekorder papier(2970);
+    liste.zeichnePapier(papier, INT_MAX);
+    const Inhalt gedruckt = inhalt(papier);
+    QCOMPARE(gesehen.keys(), gedruckt.keys());
+    for (auto it = gesehen.cbegin(); it != gesehen.cend(); ++it)
+        QVERIFY2(it.value() == gedruckt.value(it.key()),
+                 qPrintable(QStringLiteral("%1/%2: %3 | %4")
+                                .arg(it.key().first)
+                                .arg(it.key().second)
+                                .arg(it.value().join(u','), gedruckt.value(it.key()).join(u','))));
+    // The display's window scrolled to its end draws through the real widget.
+    QScrollArea* rollbereich = liste.anzeige().findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+    rollbereich->verticalScrollBar()->setValue(rollbereich->verticalScrollBar()->maximum());
+    rollbereich->viewport()->grab();
+    QVERIFY(rollbereich->verticalScrollBar()->value() > 0);
+    QVERIFY(m_dialoge.fehlerTexte.filter(QStringLiteral("Unbekanntes Feld")).isEmpty());
 }
 
 QTEST_MAIN(TstListenAnzeige)

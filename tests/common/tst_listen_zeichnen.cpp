@@ -5,16 +5,20 @@
 #include "SkriptDialoge.h"
 #include "TestDatenbank.h"
 
+#include "liste/ListenFormat.h"
 #include "liste/TSFList.h"
 #include "settings/AllgEinstellungen.h"
 #include "zeichnen/AktuelleAngaben.h"
 #include "zeichnen/BildschirmFlaeche.h"
+#include "zeichnen/ElementZeichner.h"
 #include "zeichnen/Masseinheiten.h"
 #include "zeichnen/ZeichenRekorder.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace ListenTest;
 using Art = ZeichenRekorder::Art;
@@ -91,6 +95,8 @@ private slots:
     void unterlistenNurNaheSichtbar();
     void gruppenMitgliederAufPapier();
     void bildschirmZeigtZahlGanz();
+    void zellenDerRanglisteGanz_data();
+    void zellenDerRanglisteGanz();
 
 private:
     std::unique_ptr<TSFList> neueListe(TSFList::Variante variante = TSFList::Variante::Vovazidurarad);
@@ -705,6 +711,74 @@ void TstListenZeichnen::bildschirmZeigtZahlGanz()
     QVERIFY2(hoehen < 0.9 && qAbs(breiten - hoehen) < 0.25,
              qPrintable(QStringLiteral("width ratio %1, height ratio %2").arg(breiten).arg(hoehen)));
     QVERIFY(Masseinheiten::pixelKasten(QRect(940, 50, 60, 80)).adjusted(-1, -1, 1, 1).contains(eng));
+}
+
+namespace {
+
+// The bounding box of the dark pixels of a text that the list display
+// draws by the element's rules, its box widened `breiter` times.
+QRect tinteDerZelle(ListenElement e, const QString& text, int breiter)
+{
+    e.laenge *= breiter;
+    QImage bild(1400, 100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        BildschirmFlaeche flaeche(maler, bild.rect());
+        ElementZeichner zeichner(flaeche, QString());
+        zeichner.text(e, ElementZeichner::kaesten(e, QPoint(100 - e.randX, 50 - e.randY)), text, 1.0);
+    }
+    QRect r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+void TstListenZeichnen::zellenDerRanglisteGanz_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("Auszahlung 15.00") << "Auszahlung1" << "15.00";
+    QTest::newRow("Auszahlung 125.50") << "Auszahlung1" << "125.50";
+    QTest::newRow("Jahrgang 1987") << "Jahrgang" << "1987";
+    QTest::newRow("Tiefschuss 100") << "Tiefschuss1" << "100";
+    QTest::newRow("Resultat 1000") << "Resultat1" << "1000";
+    QTest::newRow("Waffe Stgw 90") << "Waffe1" << "Stgw 90";
+    QTest::newRow("Auszeichnung Kranz") << "AuszArt1" << "Kranz";
+}
+
+void TstListenZeichnen::zellenDerRanglisteGanz()
+{
+    // The delivered ranking's cells, whose boxes fit the paper's smaller font:
+    // the display shows each value whole, smaller where it must, never its
+    // right part alone (".5.00" for 15.00, "198" for 1987).
+    QFETCH(QString, feld);
+    QFETCH(QString, wert);
+    const ListenFormat format = ListenFormat::lese(m_db.db(), QStringLiteral("Schuetzen"), QStringLiteral("Rangliste Stich 1"));
+    const auto element = std::find_if(format.zeile.cbegin(), format.zeile.cend(),
+                                      [&feld](const ListenElement& e) { return e.datenFeldName == feld; });
+    QVERIFY(element != format.zeile.cend());
+    const QRect ganz = tinteDerZelle(*element, wert, 8);
+    const QRect zelle = tinteDerZelle(*element, wert, 1);
+    QVERIFY(!ganz.isEmpty() && !zelle.isEmpty());
+    // At its own size a text is as wide as in the wide box; made smaller, it
+    // loses width and height alike; cut, it keeps its height and loses width.
+    const double breiten = double(zelle.width()) / ganz.width();
+    const double hoehen = double(zelle.height()) / ganz.height();
+    const bool ganzGezeigt = zelle.height() == ganz.height() ? qAbs(zelle.width() - ganz.width()) <= 1
+                                                             : qAbs(breiten - hoehen) < 0.25;
+    QVERIFY2(ganzGezeigt, qPrintable(QStringLiteral("width %1 of %2, height %3 of %4")
+                                         .arg(zelle.width())
+                                         .arg(ganz.width())
+                                         .arg(zelle.height())
+                                         .arg(ganz.height())));
+    QVERIFY(Masseinheiten::pixelKasten(QRect(100, 50, element->laenge, element->hoehe))
+                .adjusted(-1, -1, 1, 1)
+                .contains(zelle));
 }
 
 QTEST_MAIN(TstListenZeichnen)
