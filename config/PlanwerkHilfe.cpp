@@ -9,6 +9,7 @@ void richteHilfeEin(PlanwerkHauptfenster& hauptfenster)
         {QStringLiteral("TPrintdef"), QStringLiteral("drucken")},
         {QStringLiteral("TListDef"), QStringLiteral("ranglisten-listen")},
         {QStringLiteral("TFestLeeren"), QStringLiteral("sicherung")},
+        {QStringLiteral("TFestPortal"), QStringLiteral("online-anmeldung")},
     };
     Handbuch::richteF1Ein(&hauptfenster, hauptfenster.sprache(), kapitel, QStringLiteral("fest-vorbereiten"));
 }
