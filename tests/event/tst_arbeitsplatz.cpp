@@ -313,30 +313,33 @@ void TstArbeitsplatz::meldungNenntStichUndStehtDabei()
 void TstArbeitsplatz::qtDialogeInFestSprache_data()
 {
     QTest::addColumn<QByteArray>("fconfig");
-    QTest::addColumn<bool>("umschalten");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<int>("sprachCode");
     QTest::addColumn<QString>("drucken");
     QTest::addColumn<QString>("abbrechen");
     // Qt's French print dialog names its print button "OK".
-    QTest::newRow("deutsch") << QByteArray("1\r\n") << false << "Drucken" << "Abbrechen";
-    QTest::newRow("französisch umgeschaltet") << QByteArray("1\r\n") << true << "Propriétés" << "Annuler";
-    QTest::newRow("italienisch") << QByteArray("3\r\n") << false << "Stampa" << "Annulla";
+    QTest::newRow("deutsch") << QByteArray("1\r\n") << QString() << 1 << "Drucken" << "Abbrechen";
+    QTest::newRow("französisch gewählt") << QByteArray("1\r\n") << "Français" << 2 << "Propriétés" << "Annuler";
+    QTest::newRow("italienisch") << QByteArray("3\r\n") << QString() << 3 << "Stampa" << "Annulla";
+    QTest::newRow("italienisch gewählt") << QByteArray("2\r\n") << "Italiano" << 3 << "Stampa" << "Annulla";
 }
 
 void TstArbeitsplatz::qtDialogeInFestSprache()
 {
     QFETCH(QByteArray, fconfig);
-    QFETCH(bool, umschalten);
+    QFETCH(QString, sprache);
+    QFETCH(int, sprachCode);
     QFETCH(QString, drucken);
     QFETCH(QString, abbrechen);
     schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), fconfig);
     TSFSchuetzen* f = starte();
-    if (umschalten) {
+    if (!sprache.isEmpty()) {
         QTest::mouseClick(control<QPushButton>(f, "ButtonEinstellungen"), Qt::LeftButton);
         auto* einstellungen = f->findChild<QWidget*>(QStringLiteral("TFSEinstellungen"));
-        QTest::mouseClick(control<QPushButton>(einstellungen, "ButtonSprache"), Qt::LeftButton);
-        QCOMPARE(f->sprache().sprachCode(), 2);
+        waehleSprache(einstellungen, sprache);
         einstellungen->close();
     }
+    QCOMPARE(f->sprache().sprachCode(), sprachCode);
     QStringList texte;
     DialogPruefer pruefer([&](QDialog& dialog, QStringList&) { texte = knopfTexte(dialog); });
     QPrinter drucker;
