@@ -44,7 +44,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     auto* knoepfe = new QHBoxLayout;
     auto* speichern = knopf(this, "ButtonSpeichern", QStringLiteral("Speichern"));
     auto* loeschen = knopf(this, "ButtonLoeschen", QStringLiteral("Löschen"));
-    auto* clear = knopf(this, "ButtonClear", QStringLiteral("Clear / Neuer Eintrag"));
+    auto* clear = knopf(this, "ButtonClear", QStringLiteral("Leeren / Neuer Eintrag"));
     knoepfe->addWidget(speichern);
     knoepfe->addWidget(loeschen);
     knoepfe->addWidget(clear);

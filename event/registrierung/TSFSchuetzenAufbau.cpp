@@ -95,7 +95,7 @@ void TSFSchuetzen::baueMaske()
     mitText<QPushButton>(m, "ButtonSpeichernDrucken", QStringLiteral("Speichern / Karte drucken"), 816, 62, 190, 26);
     mitText<QPushButton>(m, "ButtonSpeichernDruckenSpezial", QStringLiteral("Speichern / Spezial-Druck"), 816, 90, 190,
                          26);
-    mitText<QPushButton>(m, "ButtonLeeren", QStringLiteral("Clear / Neuer Schütze  [F11]"), 816, 118, 190, 26);
+    mitText<QPushButton>(m, "ButtonLeeren", QStringLiteral("Leeren / Neuer Schütze  [F11]"), 816, 118, 190, 26);
     mitText<QPushButton>(m, "ButtonSchuetzeLoeschen", QStringLiteral("Schütze löschen"), 816, 146, 190, 26);
     mitText<QPushButton>(m, "ButtonAlleStblDrucken", QStringLiteral("Alle Standblätter des Wettkampfs drucken"), 690,
                          160, 120, 26);
@@ -128,7 +128,7 @@ void TSFSchuetzen::baueMaske()
                                                    QStringLiteral("GruppenNameGS"), QStringLiteral("StichName1")});
     erlaubeSortieren(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
-    mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,
+    mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche: Wert ins Feld, dann F8"), 176, 400,
                     400, 18);
     mitText<QLabel>(m, "LabelStatus", QString(), 590, 400, 410, 18);
 

@@ -151,7 +151,7 @@ void TSFSuchen::baueMaske()
     maske->addWidget(m_abfragen, 10, 0, 1, 3);
     maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelDoppelklick", QStringLiteral("^  Doppelklick  ^")), 879, QStringLiteral("^  Doppelklick  ^")), 11, 0);
     maske->addWidget(m_beschriftungen.merke(knopf(this, "BUttonLoeschen", QStringLiteral("Gespeicherte Abfrage löschen")), 880, QStringLiteral("Gespeicherte Abfrage löschen")), 11, 1);
-    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Clear / Neue Abfrage  F11")), 881, QStringLiteral("Clear / Neue Abfrage  F11")), 11, 2);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Leeren / Neue Abfrage  F11")), 881, QStringLiteral("Leeren / Neue Abfrage  F11")), 11, 2);
     // Its opener places it; the list of stored queries may need to scroll.
     m_rollMaske = new RollMaske(this, inhalt, RollMaske::Lage::Frei);
 }
