@@ -215,7 +215,7 @@ void TSFSchuetzen::baueFenster()
     // Lists print where the printer set-up of the settings points, as cards do.
     liste->druckeAuf(drucker());
     setzeGruppen(new TSFGruppen(*this));
-    new TSFSuchen(m_datenbank, m_sprache, *liste, *m_print, this);
+    new TSFSuchen(m_datenbank, m_sprache, m_optionen, *liste, *m_print, this);
     m_wettkampf = new TSFWettkampf(*this);
     m_eingabe->beobachte(m_wettkampf);
 }
