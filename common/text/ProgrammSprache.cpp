@@ -28,3 +28,8 @@ QString spracheText(const SprachTabelle* sprache, int nr, const QString& eingeba
 {
     return sprache ? sprache->text(nr, eingebaut) : eingebaut;
 }
+
+QString programmText(int nr, const QString& eingebaut)
+{
+    return spracheText(sprachTabelle, nr, eingebaut);
+}

@@ -15,3 +15,5 @@ const SprachTabelle* programmSprache();
 
 // Entry nr of a table that may be absent (null: the built-in German text).
 QString spracheText(const SprachTabelle* sprache, int nr, const QString& eingebaut);
+// Entry nr of the program's table, the built-in German text without one.
+QString programmText(int nr, const QString& eingebaut);

@@ -62,8 +62,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
-    // the query window's fields in words; grid titles of the configuration program's editors
-    {973, 973}, {975, 991},
+    // the query window's fields in words; grid titles, messages and questions of the configuration program's editors
+    {973, 999}, {1048, 1049}, {1170, 1185},
 };
 
 QSet<int> eintragsNummern()
