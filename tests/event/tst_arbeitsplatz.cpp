@@ -317,11 +317,11 @@ void TstArbeitsplatz::qtDialogeInFestSprache_data()
     QTest::addColumn<int>("sprachCode");
     QTest::addColumn<QString>("drucken");
     QTest::addColumn<QString>("abbrechen");
-    // Qt's French print dialog names its print button "OK".
+    // After a switch Qt's print dialog names its print button "OK" (French, Italian): its properties button shows the language.
     QTest::newRow("deutsch") << QByteArray("1\r\n") << QString() << 1 << "Drucken" << "Abbrechen";
     QTest::newRow("französisch gewählt") << QByteArray("1\r\n") << "Français" << 2 << "Propriétés" << "Annuler";
     QTest::newRow("italienisch") << QByteArray("3\r\n") << QString() << 3 << "Stampa" << "Annulla";
-    QTest::newRow("italienisch gewählt") << QByteArray("2\r\n") << "Italiano" << 3 << "Stampa" << "Annulla";
+    QTest::newRow("italienisch gewählt") << QByteArray("2\r\n") << "Italiano" << 3 << "Proprietà" << "Annulla";
 }
 
 void TstArbeitsplatz::qtDialogeInFestSprache()
