@@ -13,6 +13,7 @@
 
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
+#include "ui/GanzerTextTipp.h"
 #include "ui/SpaltenBreiten.h"
 #include "ui/ListenBlaettern.h"
 #include "ui/SeitenGridModell.h"
@@ -126,6 +127,8 @@ void TSFSchuetzen::baueMaske()
     m_spaltenBreiten = new SpaltenBreiten(m_grid, 6, {QStringLiteral("Name"), QStringLiteral("Vorname"),
                                                    QStringLiteral("VereinOrt"), QStringLiteral("VereinName"),
                                                    QStringLiteral("GruppenNameGS"), QStringLiteral("StichName1")});
+    // A club name longer than its column shows whole under the mouse.
+    m_grid->setItemDelegate(new GanzerTextTipp(m_grid));
     erlaubeSortieren(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
     mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche: Wert ins Feld, dann F8"), 176, 400,

@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "text/Konverter.h"
 #include "ui/FuehreAus.h"
+#include "ui/GanzerTextTipp.h"
 #include "ui/LeseListe.h"
 #include "ui/MaskenBausteine.h"
 #include "ui/SprachWahl.h"
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QToolTip>
 #include <QTableView>
 #include <QtTest>
 
@@ -31,6 +34,8 @@ private slots:
     void bausteineAmPlatz();
     void sprachWahl_data();
     void sprachWahl();
+    void ganzerTextTipp_data();
+    void ganzerTextTipp();
 
 private:
     SkriptDialoge m_dialoge;
@@ -148,6 +153,38 @@ void TstFensterBausteine::sprachWahl()
         if (eintrag->text() == gewaehlt)
             eintrag->trigger();
     QCOMPARE(gemeldet, QList<int>{neuerCode});
+}
+
+void TstFensterBausteine::ganzerTextTipp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tipp");
+    QTest::newRow("passt") << "Bern" << "";
+    QTest::newRow("abgeschnitten") << "Schützengesellschaft der Stadt Bern"
+                                   << "Schützengesellschaft der Stadt Bern";
+}
+
+// A cell cut by its column shows its whole text under the mouse; one shown
+// whole shows no tip.
+void TstFensterBausteine::ganzerTextTipp()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tipp);
+    QTableView ansicht;
+    QStandardItemModel modell(1, 1);
+    modell.setItem(0, 0, new QStandardItem(text));
+    ansicht.setModel(&modell);
+    auto* delegat = new GanzerTextTipp(&ansicht);
+    ansicht.setItemDelegate(delegat);
+    ansicht.setColumnWidth(0, ansicht.fontMetrics().horizontalAdvance(QStringLiteral("Bern")) + 40);
+    ansicht.resize(400, 200);
+    ansicht.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+    QToolTip::hideText();
+    const QPoint mitte = ansicht.visualRect(modell.index(0, 0)).center();
+    QHelpEvent frage(QEvent::ToolTip, mitte, ansicht.viewport()->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(ansicht.viewport(), &frage);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tipp);
 }
 
 QTEST_MAIN(TstFensterBausteine)
