@@ -3,6 +3,7 @@
 #include "EditorTabelle.h"
 
 #include "text/Konverter.h"
+#include "text/ProgrammSprache.h"
 
 #include <QLocale>
 
@@ -25,14 +26,14 @@ bool leer(const QString& text)
 Pruefergebnis pruefeWettkampf(const QString& stichName, const QString& stichNr, const QString& stichNrProgramm)
 {
     if (leer(stichName))
-        return {QStringLiteral("Der StichName darf nicht leer sein"), QStringLiteral("StichName")};
+        return {programmText(1170, QStringLiteral("Der StichName darf nicht leer sein")), QStringLiteral("StichName")};
     if (leer(stichNr) || leer(stichNrProgramm))
-        return {QStringLiteral("Stich-Nr. und Programm-Nr. dürfen nicht leer sein"),
+        return {programmText(1185, QStringLiteral("Stich-Nr. und Programm-Nr. dürfen nicht leer sein")),
                 leer(stichNr) ? QStringLiteral("StichNr") : QStringLiteral("StichNrProgramm")};
     bool ok = false;
     const int nummer = stichNr.trimmed().toInt(&ok);
     if (!ok || nummer < kleinsteStichNr || nummer > groessteStichNr)
-        return {QStringLiteral("Die Stich-Nr. muss zwischen 1 und 5 sein, bei ISSF-Wettkämpfen immer 1"),
+        return {programmText(974, QStringLiteral("Die Stich-Nr. muss zwischen 1 und 5 sein, bei ISSF-Wettkämpfen immer 1")),
                 QStringLiteral("StichNr")};
     return {};
 }
@@ -41,11 +42,11 @@ Pruefergebnis pruefeAlterskategorie(const QString& alterskat, const QString& nam
                                     const QString& alterBis)
 {
     if (leer(alterskat))
-        return {QStringLiteral("Die Alterskategorie darf nicht leer sein"), QStringLiteral("Alterskategorie")};
+        return {programmText(1173, QStringLiteral("Die Alterskategorie darf nicht leer sein")), QStringLiteral("Alterskategorie")};
     if (leer(name))
-        return {QStringLiteral("Der Name darf nicht leer sein"), QStringLiteral("AlterskatName")};
+        return {programmText(1174, QStringLiteral("Der Name darf nicht leer sein")), QStringLiteral("AlterskatName")};
     if (leer(alterVon) || leer(alterBis))
-        return {QStringLiteral("Alter von bis darf nicht leer sein"),
+        return {programmText(1175, QStringLiteral("Alter von bis darf nicht leer sein")),
                 leer(alterVon) ? QStringLiteral("AlterVon") : QStringLiteral("AlterBis")};
     bool vonOk = false;
     bool bisOk = false;
@@ -56,7 +57,7 @@ Pruefergebnis pruefeAlterskategorie(const QString& alterskat, const QString& nam
         return {};
     const auto ausserhalb = [](int alter) { return alter < 0 || alter > hoechstesAlter; };
     if (ausserhalb(von) || ausserhalb(bis) || bis < von)
-        return {QStringLiteral("VON muss kleiner als BIS und beide müssen zwischen 1 und 120 sein "),
+        return {programmText(1176, QStringLiteral("VON muss kleiner als BIS und beide müssen zwischen 1 und 120 sein ")),
                 ausserhalb(von) ? QStringLiteral("AlterVon") : QStringLiteral("AlterBis")};
     return {};
 }
@@ -65,12 +66,12 @@ Pruefergebnis pruefeGruppenArt(const QString& name, const QString& stichName, co
                                const QString& anzahlSchuetzen, const QString& streichresultate)
 {
     if (leer(name) || stichName.isEmpty() || kategorie1.isEmpty())
-        return {QStringLiteral("Gruppen-Art, Stich-Name und 1. Kategorie dürfen nicht leer sein"),
+        return {programmText(1177, QStringLiteral("Gruppen-Art, Stich-Name und 1. Kategorie dürfen nicht leer sein")),
                 leer(name)            ? QStringLiteral("GruppenArt")
                 : stichName.isEmpty() ? QStringLiteral("StichName")
                                       : QStringLiteral("Kategorie1")};
     if (leer(anzahlSchuetzen) || leer(streichresultate))
-        return {QStringLiteral("Anzahl Schützen und Streichresultate dürfen nicht leer sein"),
+        return {programmText(1178, QStringLiteral("Anzahl Schützen und Streichresultate dürfen nicht leer sein")),
                 leer(anzahlSchuetzen) ? QStringLiteral("AnzahlSchuetzen") : QStringLiteral("Streichresultate")};
     return {};
 }
@@ -79,11 +80,11 @@ Pruefergebnis pruefeGruppenPreis(const QString& gruppenArt, const QString& kateg
                                  const QString& rangBis, const QString& preis)
 {
     if (gruppenArt.isEmpty())
-        return {QStringLiteral("Die Gruppen-Art darf nicht leer sein"), QStringLiteral("GruppenArt")};
+        return {programmText(1179, QStringLiteral("Die Gruppen-Art darf nicht leer sein")), QStringLiteral("GruppenArt")};
     if (kategorie.isEmpty())
-        return {QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("Kategorie")};
+        return {programmText(1180, QStringLiteral("Die Kategorie darf nicht leer sein")), QStringLiteral("Kategorie")};
     if (leer(rangVon) || leer(rangBis) || leer(preis))
-        return {QStringLiteral("Rang von bis und Preis dürfen nicht leer sein"),
+        return {programmText(1181, QStringLiteral("Rang von bis und Preis dürfen nicht leer sein")),
                 leer(rangVon)   ? QStringLiteral("RangVon")
                 : leer(rangBis) ? QStringLiteral("RangBis")
                                 : QStringLiteral("GruppenPreis")};
@@ -98,7 +99,7 @@ Pruefergebnis pruefeGruppenPreis(const QString& gruppenArt, const QString& kateg
         return {falsch.meldung(), feld};
     }
     if (von < 1 || bis < 1 || bis < von)
-        return {QStringLiteral("Rang von muss grösser als 0 und nicht grösser als bis sein"),
+        return {programmText(1182, QStringLiteral("Rang von muss grösser als 0 und nicht grösser als bis sein")),
                 von < 1 ? QStringLiteral("RangVon") : QStringLiteral("RangBis")};
     return {};
 }
@@ -106,9 +107,9 @@ Pruefergebnis pruefeGruppenPreis(const QString& gruppenArt, const QString& kateg
 Pruefergebnis pruefePflichtKategorie(const PflichtKategorieEingabe& eingabe)
 {
     if (leer(eingabe.tabelleName) || leer(eingabe.kategorie))
-        return {QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein"), QStringLiteral("Kategorie")};
+        return {programmText(1183, QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein")), QStringLiteral("Kategorie")};
     if (leer(eingabe.minPflichtRes) || leer(eingabe.einResProWeitereA) || leer(eingabe.prozNichtPflicht))
-        return {QStringLiteral("Min. Pflichtres., Weiteres Pflichtres. und Prozent Nichtpflichtige dürfen nicht leer sein"),
+        return {programmText(1184, QStringLiteral("Min. Pflichtres., Weiteres Pflichtres. und Prozent Nichtpflichtige dürfen nicht leer sein")),
                 leer(eingabe.minPflichtRes)       ? QStringLiteral("MinPflichtRes")
                 : leer(eingabe.einResProWeitereA) ? QStringLiteral("EinResProWeitereA")
                                                   : QStringLiteral("ProzNichtPflicht")};
@@ -152,7 +153,7 @@ PflichtKategorieEingabe normierePflichtKategorie(const PflichtKategorieEingabe& 
 Pruefergebnis pruefePflichtEintrag(const PflichtEintragEingabe& eingabe)
 {
     if (leer(eingabe.tabelleName) || leer(eingabe.kategorie))
-        return {QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein"), QStringLiteral("TeilnehmerAVon")};
+        return {programmText(1183, QStringLiteral("Der Tabellenname und Kategorie dürfen nicht leer sein")), QStringLiteral("TeilnehmerAVon")};
     if (leer(eingabe.teilnehmerVon) || leer(eingabe.teilnehmerBis) || leer(eingabe.anzahlPflichtRes))
         return {QStringLiteral("Teilnehmer Von ... Bis und Anzahl Pflichtresultate dürfen nicht leer sein"),
                 leer(eingabe.teilnehmerVon)   ? QStringLiteral("TeilnehmerAVon")

@@ -26,7 +26,35 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <QLabel>
+
 #include <algorithm>
+
+namespace {
+
+// The label left of a field in a grid of the mask, as the operator reads it in
+// the language shown; empty where the field has none.
+QString beschriftungLinks(const QLayout* layout, const QWidget* feld)
+{
+    if (!layout)
+        return {};
+    if (const auto* raster = qobject_cast<const QGridLayout*>(layout); raster && raster->indexOf(feld) >= 0) {
+        int zeile = 0;
+        int spalte = 0;
+        int zeilen = 0;
+        int spalten = 0;
+        raster->getItemPosition(raster->indexOf(feld), &zeile, &spalte, &zeilen, &spalten);
+        const QLayoutItem* links = spalte > 0 ? raster->itemAtPosition(zeile, spalte - 1) : nullptr;
+        const auto* label = links ? qobject_cast<const QLabel*>(links->widget()) : nullptr;
+        return label ? label->text().trimmed() : QString();
+    }
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QString text = beschriftungLinks(layout->itemAt(i)->layout(), feld); !text.isEmpty())
+            return text;
+    return {};
+}
+
+} // namespace
 
 EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabelle tabelle,
                              const QString& datenbankName, QWidget* hauptfenster)
@@ -44,7 +72,7 @@ EditorFenster::EditorFenster(const char* name, const QString& titel, EditorTabel
     auto* knoepfe = new QHBoxLayout;
     auto* speichern = knopf(this, "ButtonSpeichern", QStringLiteral("Speichern"));
     auto* loeschen = knopf(this, "ButtonLoeschen", QStringLiteral("Löschen"));
-    auto* clear = knopf(this, "ButtonClear", QStringLiteral("Clear / Neuer Eintrag"));
+    auto* clear = knopf(this, "ButtonClear", QStringLiteral("Leeren / Neuer Eintrag"));
     knoepfe->addWidget(speichern);
     knoepfe->addWidget(loeschen);
     knoepfe->addWidget(clear);
@@ -353,8 +381,12 @@ std::optional<Werte> EditorFenster::leseWerte(bool nurSchluessel)
         if (nurSchluessel && !feld.schluessel)
             continue;
         QWidget* control = m_bindungen.value(feld.spalte).control;
+        // A message names the field as its label does, in the language shown.
+        EditorFeld benannt = feld;
+        if (const QString label = beschriftungLinks(control->parentWidget()->layout(), control); !label.isEmpty())
+            benannt.bezeichnung = label;
         try {
-            werte.insert(feld.spalte, sqlWertAusEingabe(feld, eingabe(control)));
+            werte.insert(feld.spalte, sqlWertAusEingabe(benannt, eingabe(control)));
         } catch (const EingabeFehler& fehlerhaft) {
             fehler(fehlerhaft.meldung(), control->objectName());
             return std::nullopt;

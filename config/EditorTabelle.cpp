@@ -1,6 +1,7 @@
 #include "EditorTabelle.h"
 
 #include "db/SqlLiteral.h"
+#include "text/ProgrammSprache.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -98,11 +99,11 @@ QString ganzzahlLiteral(const EditorFeld& feld, const QString& eingabe)
 QString dezimalLiteral(const EditorFeld& feld, const QString& eingabe)
 {
     if (!istPunktDezimalzahl(eingabe))
-        throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss eine Zahl mit Dezimalpunkt \".\" stehen")
+        throw EingabeFehler(programmText(995, QStringLiteral("Im Feld \"%1\" muss eine Zahl mit Dezimalpunkt \".\" stehen"))
                                 .arg(feld.bezeichnung));
     const double wert = QLocale::c().toDouble(eingabe);
     if (std::fabs(wert) >= std::pow(10.0, feld.praezision - feld.stellen))
-        throw EingabeFehler(QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross").arg(feld.bezeichnung));
+        throw EingabeFehler(programmText(996, QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross")).arg(feld.bezeichnung));
     const qsizetype punkt = eingabe.indexOf(QLatin1Char('.'));
     const int getippteStellen = punkt < 0 ? 0 : int(eingabe.size() - punkt - 1);
     // As many places as typed, so the database rounds the exact decimal number.
@@ -144,14 +145,14 @@ qint32 ganzeZahl(const QString& bezeichnung, const QString& eingabe)
 {
     const QString zahl = eingabe.trimmed();
     if (zahl.isEmpty())
-        throw EingabeFehler(QStringLiteral("Das Feld \"%1\" darf nicht leer sein").arg(bezeichnung));
+        throw EingabeFehler(programmText(993, QStringLiteral("Das Feld \"%1\" darf nicht leer sein")).arg(bezeichnung));
     static const QRegularExpression ganzzahl(QStringLiteral("^[+-]?[0-9]+$"));
     if (!ganzzahl.match(zahl).hasMatch())
-        throw EingabeFehler(QStringLiteral("Im Feld \"%1\" muss eine ganze Zahl stehen").arg(bezeichnung));
+        throw EingabeFehler(programmText(994, QStringLiteral("Im Feld \"%1\" muss eine ganze Zahl stehen")).arg(bezeichnung));
     bool ok = false;
     const qint64 wert = zahl.toLongLong(&ok);
     if (!ok || wert > std::numeric_limits<qint32>::max() || wert < std::numeric_limits<qint32>::min())
-        throw EingabeFehler(QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross").arg(bezeichnung));
+        throw EingabeFehler(programmText(996, QStringLiteral("Die Zahl im Feld \"%1\" ist zu gross")).arg(bezeichnung));
     return qint32(wert);
 }
 
@@ -162,7 +163,7 @@ QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
         return sqlNumber(eingabe == QLatin1String("1") ? 1 : 0);
     case FeldArt::Text:
         if (feld.laenge > 0 && eingabe.size() > feld.laenge)
-            throw EingabeFehler(QStringLiteral("Der Text im Feld \"%1\" ist zu lang (höchstens %2 Zeichen)")
+            throw EingabeFehler(programmText(997, QStringLiteral("Der Text im Feld \"%1\" ist zu lang (höchstens %2 Zeichen)"))
                                     .arg(feld.bezeichnung, QString::number(feld.laenge)));
         return sqlText(eingabe);
     case FeldArt::Datum:
@@ -176,7 +177,7 @@ QString sqlWertAusEingabe(const EditorFeld& feld, const QString& eingabe)
     if (zahl.isEmpty() && !feld.leerWert.isEmpty())
         return feld.leerWert;
     if (zahl.isEmpty())
-        throw EingabeFehler(QStringLiteral("Das Feld \"%1\" darf nicht leer sein").arg(feld.bezeichnung));
+        throw EingabeFehler(programmText(993, QStringLiteral("Das Feld \"%1\" darf nicht leer sein")).arg(feld.bezeichnung));
     return feld.art == FeldArt::Ganzzahl ? ganzzahlLiteral(feld, zahl) : dezimalLiteral(feld, zahl);
 }
 

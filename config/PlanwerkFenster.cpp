@@ -70,7 +70,9 @@ void PlanwerkHauptfenster::baueFenster()
     editor(new TFestWaffenkat(datenbankName, this));
     editor(new TFestWaffenkatName(datenbankName, this));
     editor(new TFestAllgEinst(datenbankName, this));
-    printElement->setzeDruckbild(new TDruckbild(datenbankName, schussDatenbank, m_arbeitsOrdner, this));
+    auto* druckbild = new TDruckbild(datenbankName, schussDatenbank, m_arbeitsOrdner, this);
+    m_sprachFenster.append(druckbild);
+    printElement->setzeDruckbild(druckbild);
     // The list engine is no window of its own; its display is.
     m_liste = std::make_unique<TSFList>(m_datenbank, m_optionen, m_arbeitsOrdner, TSFList::Variante::Planwerk, this);
     listElement->setzeListe(*m_liste, m_datenbank);

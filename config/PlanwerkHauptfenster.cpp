@@ -15,6 +15,7 @@
 #include "ui/QtUebersetzung.h"
 #include "ui/SprachAnwendung.h"
 #include "ui/SprachTabelleLaden.h"
+#include "ui/SprachWahl.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -34,7 +35,8 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
     auto* inhalt = new QWidget;
     auto* layout = new QVBoxLayout(inhalt);
     auto* einstellungen = knopf(inhalt, "ButtonEinstellungen", QStringLiteral("Einstellungen des Vovazidurarades"));
-    auto* sprache = knopf(inhalt, "ButtonSprache", QStringLiteral("Français"));
+    auto* sprache = knopf(inhalt, "ButtonSprache", QString());
+    m_sprachWahl = new SprachWahl(sprache, [this](int sprachCode) { ButtonSpracheClick(sprachCode); });
     layout->addWidget(einstellungen);
     layout->addWidget(sprache);
     connect(einstellungen, &QPushButton::clicked, this, [this] {
@@ -44,7 +46,6 @@ PlanwerkHauptfenster::PlanwerkHauptfenster(const QString& arbeitsOrdner, QWidget
             hub->activateWindow();
         }
     });
-    connect(sprache, &QPushButton::clicked, this, &PlanwerkHauptfenster::ButtonSpracheClick);
     // Wide enough for its title, which window managers set in bold: the two
     // buttons alone would cut it to "Vovazi…".
     QFont titelSchrift = font();
@@ -107,9 +108,9 @@ void PlanwerkHauptfenster::showEvent(QShowEvent* event)
         SetzeSprache();
 }
 
-void PlanwerkHauptfenster::ButtonSpracheClick()
+void PlanwerkHauptfenster::ButtonSpracheClick(int sprachCode)
 {
-    ladeSprachTabelle(m_sprache, SprachTabelle::naechsterSprachCode(m_sprache.sprachCode()));
+    ladeSprachTabelle(m_sprache, sprachCode);
     ladeQtUebersetzung(m_sprache.sprachCode());
     SetzeSprache();
 }
@@ -117,8 +118,7 @@ void PlanwerkHauptfenster::ButtonSpracheClick()
 void PlanwerkHauptfenster::SetzeSprache()
 {
     wendeSpracheAn(this, m_sprache, {{376, "ButtonEinstellungen"}});
-    // The button names the language a further press selects.
-    steuerelement<QPushButton>(this, "ButtonSprache")->setText(m_sprache.sprachKnopfText());
+    m_sprachWahl->zeige(m_sprache.sprachCode());
     const QString cconfig = QDir(m_arbeitsOrdner).filePath(QStringLiteral("CCONFIG.DAT"));
     if (!m_cconfigBehalten && !CConfig::schreibe(cconfig, m_sprache.sprachCode()))
         Dialoge::aktuell().fehler(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(cconfig));

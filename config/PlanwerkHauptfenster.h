@@ -12,6 +12,7 @@
 #include <memory>
 
 class SprachFenster;
+class SprachWahl;
 class TSFList;
 
 // The small main window of the configuration program: it opens the
@@ -30,7 +31,8 @@ public:
     bool FormCreate();
     // Applies the language table to every window and records the code in CCONFIG.DAT.
     void SetzeSprache();
-    void ButtonSpracheClick();
+    // The language chosen by name on the language button's menu.
+    void ButtonSpracheClick(int sprachCode);
 
     Database& datenbank() { return m_datenbank; }
     const FConfig& konfiguration() const { return m_konfiguration; }
@@ -57,6 +59,7 @@ private:
     SprachTabelle m_sprache;
     FormatEinstellungen m_format;
     QList<SprachFenster*> m_sprachFenster;
+    SprachWahl* m_sprachWahl = nullptr;
     // The ranking titles of the preview, read once at start like the event program does.
     AllgEinstellungen m_optionen;
     // Ends before the connection it reads through.

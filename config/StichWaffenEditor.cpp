@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -72,11 +73,11 @@ void StichWaffenEditor::fuelleWaffen(bool auswahlBehalten)
 bool StichWaffenEditor::StichDistanzWaffeOk()
 {
     if (eingabe("StichName").isEmpty())
-        return fehler(QStringLiteral("Der StichName darf nicht leer sein"), QStringLiteral("StichName"));
+        return fehler(programmText(1170, QStringLiteral("Der StichName darf nicht leer sein")), QStringLiteral("StichName"));
     if (eingabe("Distanz").isEmpty())
-        return fehler(QStringLiteral("Die Distanz darf nicht leer sein"), QStringLiteral("Distanz"));
+        return fehler(programmText(1171, QStringLiteral("Die Distanz darf nicht leer sein")), QStringLiteral("Distanz"));
     if (eingabe("Waffe").isEmpty())
-        return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
+        return fehler(programmText(1172, QStringLiteral("Die Waffe darf nicht leer sein")), QStringLiteral("Waffe"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "db/DatabaseError.h"
 #include "text/DatenbankMeldung.h"
+#include "text/SprachTabelle.h"
 #include "druck/DruckEintrag.h"
 #include "druck/DruckFormat.h"
 #include "liste/ZeilenLeser.h"
@@ -19,6 +20,12 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString eingebauterTitel = QStringLiteral("Druckbild  (rechte Maustaste --> Element auswählen)");
+
+} // namespace
 
 // The drawing area: every repaint draws the format again.
 class DruckbildBereich : public QWidget
@@ -55,7 +62,7 @@ TDruckbild::TDruckbild(const QString& datenbankName, const QString& schussDatenb
     , m_arbeitsOrdner(arbeitsOrdner)
 {
     setObjectName(QStringLiteral("TDruckbild"));
-    setWindowTitle(QStringLiteral("Druckbild  (rechte Maustaste --> Element auswählen)"));
+    setWindowTitle(eingebauterTitel);
     QPalette weiss = palette();
     weiss.setColor(QPalette::Window, Qt::white);
     m_rollbereich = new QScrollArea(this);
@@ -68,6 +75,11 @@ TDruckbild::TDruckbild(const QString& datenbankName, const QString& schussDatenb
     aufbau->setContentsMargins(0, 0, 0, 0);
     aufbau->addWidget(m_rollbereich);
     resize(fensterBreite, 600);
+}
+
+void TDruckbild::ZeigeFelderInSpracheAn(const SprachTabelle& sprache)
+{
+    setWindowTitle(sprache.text(992, eingebauterTitel));
 }
 
 TDruckbild::~TDruckbild()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SprachFenster.h"
+
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 #include "zeichnen/FormatElement.h"
@@ -17,13 +19,15 @@ class ZeilenLeser;
 // print engine's renderer on the screen surface, so that it shows what the
 // paper shows. The element last loaded is outlined in red; a right-click
 // picks the element under the mouse.
-class TDruckbild : public QWidget
+class TDruckbild : public QWidget, public SprachFenster
 {
     Q_OBJECT
 public:
     TDruckbild(const QString& datenbankName, const QString& schussDatenbankName, const QString& arbeitsOrdner,
                QWidget* hauptfenster);
     ~TDruckbild() override;
+
+    void ZeigeFelderInSpracheAn(const SprachTabelle& sprache) override;
 
     // Reads the sample record of the table and shows the window; false
     // after the message keinSatz when the table has no row, or after the

@@ -7,6 +7,7 @@
 #include "db/SqlQuery.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -123,7 +124,7 @@ void TFestAuszahlungen::ButtonStichLoeschenClick()
 {
     const QString stich = eingabe("StichName");
     if (stich.isEmpty()
-        || !Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich alle Auszahlungs-Definitionen dieses Stichs löschen ?")))
+        || !Dialoge::aktuell().frage(programmText(998, QStringLiteral("Wollen Sie wirklich alle Auszahlungs-Definitionen dieses Stichs löschen ?"))))
         return;
     try {
         fuehreAus({QStringLiteral("DELETE FROM AuszahlungsDefinitionen WHERE StichName = %1 ;").arg(sqlText(stich))});

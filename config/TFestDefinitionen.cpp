@@ -11,6 +11,7 @@
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -192,7 +193,7 @@ void TFestDefinitionen::ButtonRecoveryClick()
 
 void TFestDefinitionen::ButtonVVALadenClick()
 {
-    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich neue VVA-Daten laden ?")) || !verbunden())
+    if (!Dialoge::aktuell().frage(programmText(1048, QStringLiteral("Wollen Sie wirklich neue VVA-Daten laden ?"))) || !verbunden())
         return;
     try {
         const auto anzahlen = VVADaten::lade(m_datenbank, m_arbeitsOrdner, steuerelement<QComboBox>(this, "Distanz")->currentText());
@@ -206,7 +207,7 @@ void TFestDefinitionen::ButtonVVALadenClick()
 
 void TFestDefinitionen::ButtonVVALoeschenClick()
 {
-    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich die VVA-Daten löschen ?")) || !verbunden())
+    if (!Dialoge::aktuell().frage(programmText(1049, QStringLiteral("Wollen Sie wirklich die VVA-Daten löschen ?"))) || !verbunden())
         return;
     try {
         VVADaten::loesche(m_datenbank);

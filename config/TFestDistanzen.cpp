@@ -1,6 +1,7 @@
 #include "TFestDistanzen.h"
 
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QLineEdit>
 
@@ -25,7 +26,7 @@ TFestDistanzen::TFestDistanzen(const QString& datenbankName, QWidget* hauptfenst
 bool TFestDistanzen::DatenOk()
 {
     if (eingabe("Distanz").trimmed().isEmpty())
-        return fehler(QStringLiteral("Die Distanz darf nicht leer sein"), QStringLiteral("Distanz"));
+        return fehler(programmText(1171, QStringLiteral("Die Distanz darf nicht leer sein")), QStringLiteral("Distanz"));
     return true;
 }
 

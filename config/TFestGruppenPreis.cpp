@@ -6,6 +6,7 @@
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -79,7 +80,7 @@ bool TFestGruppenPreis::DatenOk()
 
 void TFestGruppenPreis::ButtonAlleLoeschenClick()
 {
-    if (!Dialoge::aktuell().frage(QStringLiteral("Wollen Sie wirklich alle Gruppenpreise in der Datenbank löschen ?")))
+    if (!Dialoge::aktuell().frage(programmText(999, QStringLiteral("Wollen Sie wirklich alle Gruppenpreise in der Datenbank löschen ?"))))
         return;
     try {
         fuehreAus({QStringLiteral("DELETE FROM GruppenPreise ;")});

@@ -6,6 +6,7 @@
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,7 +88,7 @@ bool TFestKranzLimiten::DatenOk()
     if (!StichDistanzWaffeOk())
         return false;
     if (eingabe("Alterskat").isEmpty())
-        return fehler(QStringLiteral("Die Alterskategorie darf nicht leer sein"), QStringLiteral("Alterskat"));
+        return fehler(programmText(1173, QStringLiteral("Die Alterskategorie darf nicht leer sein")), QStringLiteral("Alterskat"));
     return limitenAlsZahlen().has_value();
 }
 

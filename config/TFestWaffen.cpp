@@ -3,6 +3,7 @@
 #include "Steuerelemente.h"
 
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,9 +59,9 @@ bool TFestWaffen::DatenOk()
     if (faktor->text().trimmed().isEmpty())
         faktor->setText(QStringLiteral("1"));
     if (eingabe("Distanz").isEmpty())
-        return fehler(QStringLiteral("Die Distanz darf nicht leer sein"), QStringLiteral("Distanz"));
+        return fehler(programmText(1171, QStringLiteral("Die Distanz darf nicht leer sein")), QStringLiteral("Distanz"));
     if (eingabe("Waffe").trimmed().isEmpty())
-        return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
+        return fehler(programmText(1172, QStringLiteral("Die Waffe darf nicht leer sein")), QStringLiteral("Waffe"));
     return true;
 }
 

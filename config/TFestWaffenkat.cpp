@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "ui/Dialoge.h"
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,11 +74,11 @@ void TFestWaffenkat::FuelleWaffen(bool auswahlBehalten)
 bool TFestWaffenkat::DatenOk()
 {
     if (eingabe("Distanz").isEmpty())
-        return fehler(QStringLiteral("Die Distanz darf nicht leer sein"), QStringLiteral("Distanz"));
+        return fehler(programmText(1171, QStringLiteral("Die Distanz darf nicht leer sein")), QStringLiteral("Distanz"));
     if (eingabe("WaffenKategorie").isEmpty())
-        return fehler(QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("WaffenKategorie"));
+        return fehler(programmText(1180, QStringLiteral("Die Kategorie darf nicht leer sein")), QStringLiteral("WaffenKategorie"));
     if (eingabe("Waffe").isEmpty())
-        return fehler(QStringLiteral("Die Waffe darf nicht leer sein"), QStringLiteral("Waffe"));
+        return fehler(programmText(1172, QStringLiteral("Die Waffe darf nicht leer sein")), QStringLiteral("Waffe"));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TFestWaffenkatName.h"
 
 #include "ui/SprachAnwendung.h"
+#include "text/ProgrammSprache.h"
 
 #include <QLineEdit>
 
@@ -26,7 +27,7 @@ TFestWaffenkatName::TFestWaffenkatName(const QString& datenbankName, QWidget* ha
 bool TFestWaffenkatName::DatenOk()
 {
     if (eingabe("WaffenKategorie").trimmed().isEmpty())
-        return fehler(QStringLiteral("Die Kategorie darf nicht leer sein"), QStringLiteral("WaffenKategorie"));
+        return fehler(programmText(1180, QStringLiteral("Die Kategorie darf nicht leer sein")), QStringLiteral("WaffenKategorie"));
     return true;
 }
 

@@ -64,7 +64,7 @@ void TOstraItem::baueMaske()
 
     maske->addWidget(knopf(this, "ButtonSpeichern", QStringLiteral("Speichern")), zeile, 0);
     maske->addWidget(knopf(this, "ButtonLoeschen", QStringLiteral("Löschen")), zeile++, 1);
-    maske->addWidget(knopf(this, "ButtonClear", QStringLiteral("Clear / Neuer Eintrag")), zeile++, 0);
+    maske->addWidget(knopf(this, "ButtonClear", QStringLiteral("Leeren / Neuer Eintrag")), zeile++, 0);
     // Maintenance that changes the database's structure: never offered on screen.
     auto* erzeugen = knopf(this, "ButtonTabelleErzeugen", QStringLiteral("Neue Tabelle erzeugen"));
     auto* loeschen = knopf(this, "ButtonTabelleLoeschen", QStringLiteral("Alte Tabelle löschen"));

@@ -40,7 +40,7 @@ void TOstraTabelle::baueMaske()
     maske->addWidget(m_bemerkungen, 2, 1);
     maske->addWidget(knopf(this, "ButtonSpeichern", QStringLiteral("Speichern")), 3, 0);
     maske->addWidget(knopf(this, "ButtonLoeschen", QStringLiteral("Löschen")), 3, 1);
-    maske->addWidget(knopf(this, "ButtonClear", QStringLiteral("Clear / Neuer Eintrag")), 4, 0);
+    maske->addWidget(knopf(this, "ButtonClear", QStringLiteral("Leeren / Neuer Eintrag")), 4, 0);
     maske->addWidget(knopf(this, "ButtonKopieren", QStringLiteral("Kopiere alle Items aus der Tabelle:")), 5, 0);
     m_kopierTabelle = neu<QLineEdit>(this, "KopierTabelle");
     maske->addWidget(m_kopierTabelle, 5, 1);

@@ -59,12 +59,6 @@ QString spalteVorLiteral(const QString& sql, const std::function<bool(const QStr
     return QString();
 }
 
-// The entry of the table, the built-in German without one.
-QString eintrag(const SprachTabelle* sprache, int nr, const QString& eingebaut)
-{
-    return sprache ? sprache->text(nr, eingebaut) : eingebaut;
-}
-
 bool siehtAusWieDatum(const QString& wert)
 {
     static const QRegularExpression datum(QStringLiteral("^\\s*\\d{1,4}[./-]\\d{1,2}([./-]\\d{0,4})?"));
@@ -130,7 +124,7 @@ DatenbankMeldung::DatenbankMeldung(const DatabaseError& fehler)
 QString DatenbankMeldung::erklaerung(const SprachTabelle* sprache) const
 {
     const auto text = [sprache](int nr, const char* eingebaut) {
-        return eintrag(sprache, nr, QString::fromUtf8(eingebaut));
+        return spracheText(sprache, nr, QString::fromUtf8(eingebaut));
     };
     switch (m_art) {
     case Art::ZuLang:
@@ -167,8 +161,8 @@ QString DatenbankMeldung::text(const SprachTabelle* sprache, const QString& zusa
         return m_datenbankText + zusatz;
     QString erklaert = erklaerung(sprache);
     if (!m_spalte.isEmpty())
-        erklaert = eintrag(sprache, 960, QStringLiteral("%1: %2")).arg(SpaltenTitel(m_spalte, sprache), erklaert);
-    const QString worte = eintrag(sprache, 972, QStringLiteral("Meldung der Datenbank:"));
+        erklaert = spracheText(sprache, 960, QStringLiteral("%1: %2")).arg(SpaltenTitel(m_spalte, sprache), erklaert);
+    const QString worte = spracheText(sprache, 972, QStringLiteral("Meldung der Datenbank:"));
     return erklaert + zusatz + QStringLiteral("\n\n") + worte + QLatin1Char('\n') + m_datenbankText;
 }
 

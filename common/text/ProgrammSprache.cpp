@@ -1,5 +1,7 @@
 #include "text/ProgrammSprache.h"
 
+#include "text/SprachTabelle.h"
+
 namespace {
 
 const SprachTabelle* sprachTabelle = nullptr;
@@ -20,4 +22,14 @@ void vergissProgrammSprache(const SprachTabelle* sprache)
 const SprachTabelle* programmSprache()
 {
     return sprachTabelle;
+}
+
+QString spracheText(const SprachTabelle* sprache, int nr, const QString& eingebaut)
+{
+    return sprache ? sprache->text(nr, eingebaut) : eingebaut;
+}
+
+QString programmText(int nr, const QString& eingebaut)
+{
+    return spracheText(sprachTabelle, nr, eingebaut);
 }

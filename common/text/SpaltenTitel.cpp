@@ -4,6 +4,7 @@
 #include "text/SprachTabelle.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -66,14 +67,14 @@ const QHash<QString, Titel>& titel()
         {QStringLiteral("VEREINNAMEGS"), {371, "Verein"}},
         {QStringLiteral("RESULTATG"), {386, "Resultat"}},
         {QStringLiteral("BEMERKUNGENG"), {450, "Bemerkungen"}},
-        {QStringLiteral("LAND"), {0, "Land"}},
-        {QStringLiteral("ABMITGLIED"), {0, "AB-Mitglied"}},
+        {QStringLiteral("LAND"), {986, "Land"}},
+        {QStringLiteral("ABMITGLIED"), {987, "AB-Mitglied"}},
         {QStringLiteral("GRUPPENARTGS"), {843, "Gruppen-Art"}},
         {QStringLiteral("KATEGORIEG"), {844, "Kategorie"}},
         {QStringLiteral("PREISG"), {850, "Preis"}},
-        {QStringLiteral("ANZAHLSCHUETZENG"), {0, "Anzahl Schützen"}},
-        {QStringLiteral("TIEFSCHUESSEG"), {0, "Tiefschüsse"}},
-        {QStringLiteral("DURCHSCHNITTG"), {0, "Durchschnitt"}},
+        {QStringLiteral("ANZAHLSCHUETZENG"), {1008, "Anzahl Schützen"}},
+        {QStringLiteral("TIEFSCHUESSEG"), {988, "Tiefschüsse"}},
+        {QStringLiteral("DURCHSCHNITTG"), {979, "Durchschnitt"}},
         {QStringLiteral("ZUHANDEN"), {810, "Zu Handen"}},
         {QStringLiteral("TELP"), {813, "Telefon P"}},
         {QStringLiteral("TELG"), {814, "Telefon G"}},
@@ -84,20 +85,20 @@ const QHash<QString, Titel>& titel()
         {QStringLiteral("KAT50MG"), {818, "Kat. 50m G"}},
         {QStringLiteral("KAT10MG"), {819, "Kat. 10m G"}},
         {QStringLiteral("KAT10MP"), {820, "Kat. 10m P"}},
-        {QStringLiteral("STICHNR"), {0, "Stich-Nr."}},
-        {QStringLiteral("ALTERVON"), {0, "Alter von"}},
-        {QStringLiteral("ALTERBIS"), {0, "Alter bis"}},
-        {QStringLiteral("LIMITE2"), {0, "Limite 2"}},
-        {QStringLiteral("LIMITE3"), {0, "Limite 3"}},
-        {QStringLiteral("LIMITE4"), {0, "Limite 4"}},
-        {QStringLiteral("PUNKTEVON"), {0, "Punkte von"}},
-        {QStringLiteral("PUNKTEBIS"), {0, "Punkte bis"}},
+        {QStringLiteral("STICHNR"), {1012, "Stich-Nr."}},
+        {QStringLiteral("ALTERVON"), {1070, "Alter von"}},
+        {QStringLiteral("ALTERBIS"), {989, "Alter bis"}},
+        {QStringLiteral("LIMITE2"), {1051, "Kranzlimite Stufe 2"}},
+        {QStringLiteral("LIMITE3"), {1052, "Kranzlimite Stufe 3"}},
+        {QStringLiteral("LIMITE4"), {1053, "Kranzlimite Stufe 4"}},
+        {QStringLiteral("PUNKTEVON"), {1059, "Punkte von"}},
+        {QStringLiteral("PUNKTEBIS"), {990, "Punkte bis"}},
         {QStringLiteral("GRUPPENARTNAME"), {843, "Gruppen-Art"}},
         {QStringLiteral("GRUPPENARTG"), {843, "Gruppen-Art"}},
         {QStringLiteral("GRUPPENKATEGORIE"), {844, "Kategorie"}},
-        {QStringLiteral("RANGVON"), {0, "Rang von"}},
-        {QStringLiteral("RANGBIS"), {0, "Rang bis"}},
-        {QStringLiteral("GRUPPENPREIS"), {0, "Preis"}},
+        {QStringLiteral("RANGVON"), {1066, "Rang von"}},
+        {QStringLiteral("RANGBIS"), {991, "Rang bis"}},
+        {QStringLiteral("GRUPPENPREIS"), {850, "Preis"}},
         {QStringLiteral("PARPARAMETER"), {672, "Parameter"}},
         {QStringLiteral("PARTEXT"), {673, "Text des Parameters"}},
         {QStringLiteral("PARBESCHREIBUNG"), {677, "Beschreibung"}},
@@ -105,6 +106,51 @@ const QHash<QString, Titel>& titel()
         {QStringLiteral("FORMAT"), {688, "Format"}},
     };
     return alle;
+}
+
+// The columns each competition adds to the shooters' views, by the name
+// before the competition's number, in capitals.
+const QHash<QString, Titel>& stichSpalten()
+{
+    static const QHash<QString, Titel> alle = {
+        {QStringLiteral("NR"), {304, "Schützen-Nr."}},
+        {QStringLiteral("STICHNAME"), {98, "Wettkampf"}},
+        {QStringLiteral("STICHNR"), {1012, "Stich-Nr."}},
+        {QStringLiteral("DOPPELNR"), {478, "Doppel-Nr."}},
+        {QStringLiteral("WAFFE"), {389, "Waffe"}},
+        {QStringLiteral("DISTANZ"), {776, "Distanz"}},
+        {QStringLiteral("RESULTAT"), {386, "Resultat"}},
+        {QStringLiteral("TIEFSCHUSS"), {316, "Tiefschuss"}},
+        {QStringLiteral("LIMITE"), {472, "Kranzlimite"}},
+        {QStringLiteral("SCHUESSESORTIERT"), {975, "Schüsse sortiert"}},
+        {QStringLiteral("AUSZSTUFE"), {1026, "Wert von Karte / Kranz"}},
+        {QStringLiteral("AUSZART"), {477, "Auszeichnung"}},
+        {QStringLiteral("AUSZAHLUNG"), {475, "Auszahlung"}},
+        {QStringLiteral("SCHEIBENR"), {976, "Scheiben-Nr."}},
+        {QStringLiteral("ABLOESENR"), {977, "Ablösung"}},
+        {QStringLiteral("STARTNR"), {978, "Start-Nr."}},
+        {QStringLiteral("DURCHSCHNITT"), {979, "Durchschnitt"}},
+        {QStringLiteral("INNENZEHNER"), {980, "Innenzehner"}},
+        {QStringLiteral("RANGNRMANUELL"), {982, "Rang von Hand"}},
+        {QStringLiteral("DOPPELGELD"), {801, "Fr. Doppel"}},
+        {QStringLiteral("MUNITION"), {772, "Patronen"}},
+        {QStringLiteral("KALIBER"), {983, "Kaliber"}},
+        {QStringLiteral("AK"), {973, "Karte"}},
+        {QStringLiteral("AKGEDRUCKT"), {838, "Karte gedruckt"}},
+        {QStringLiteral("AKSCHICKEN"), {839, "Karte nachschicken"}},
+        {QStringLiteral("KASCHICKEN"), {840, "Kranz nachschicken"}},
+        {QStringLiteral("FS18FIGTREFFER"), {837, "18 Fig. Treffer"}},
+        {QStringLiteral("WIEDERHOLUNGEN"), {842, "x wiederholt"}},
+        {QStringLiteral("NULLER"), {841, "Nuller (OP)"}},
+        {QStringLiteral("VERBLIEBEN"), {984, "Verblieben"}},
+        {QStringLiteral("ZUSATZTEXT"), {985, "Zusatztext"}},
+    };
+    return alle;
+}
+
+QString text(const Titel& titel, const SprachTabelle* sprache)
+{
+    return spracheText(sprache, titel.eintrag, QString::fromUtf8(titel.eingebaut));
 }
 
 } // namespace
@@ -117,8 +163,25 @@ QString SpaltenTitel(const QString& spalte)
 QString SpaltenTitel(const QString& spalte, const SprachTabelle* sprache)
 {
     const auto gefunden = titel().constFind(spalte.toUpper());
-    if (gefunden == titel().constEnd())
-        return spalte;
-    const QString eingebaut = QString::fromUtf8(gefunden->eingebaut);
-    return sprache && gefunden->eintrag > 0 ? sprache->text(gefunden->eintrag, eingebaut) : eingebaut;
+    return gefunden == titel().constEnd() ? spalte : text(*gefunden, sprache);
+}
+
+QString FeldTitel(const QString& feld, const SprachTabelle* sprache, const QHash<int, QString>& stichNamen)
+{
+    if (titel().contains(feld.toUpper()))
+        return SpaltenTitel(feld, sprache);
+    static const QRegularExpression passe(QStringLiteral("^PassenTot(?:al)?([0-9]{2})G?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch treffer = passe.match(feld); treffer.hasMatch())
+        return QStringLiteral("%1 %2").arg(text({981, "Passe"}, sprache), treffer.captured(1));
+    static const QRegularExpression stichSpalte(QStringLiteral("^([A-Za-z0-9]*[A-Za-z])_?([1-9][0-9]?)$"));
+    const QRegularExpressionMatch treffer = stichSpalte.match(feld);
+    const auto art = treffer.hasMatch() ? stichSpalten().constFind(treffer.captured(1).toUpper()) : stichSpalten().constEnd();
+    if (art == stichSpalten().constEnd())
+        return feld;
+    const int stichNr = treffer.captured(2).toInt();
+    const QString stich = stichNamen.value(stichNr).trimmed().isEmpty()
+                              ? QStringLiteral("%1 %2").arg(text({98, "Wettkampf"}, sprache), QString::number(stichNr))
+                              : stichNamen.value(stichNr).trimmed();
+    return QStringLiteral("%1 (%2)").arg(text(*art, sprache), stich);
 }

@@ -95,30 +95,6 @@ QString SprachTabelle::dateiName(int sprachCode)
     }
 }
 
-int SprachTabelle::naechsterSprachCode(int sprachCode)
-{
-    switch (sprachCode) {
-    case 2:
-        return 3;
-    case 3:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
-QString SprachTabelle::sprachKnopfText() const
-{
-    switch (naechsterSprachCode(m_sprachCode)) {
-    case 1:
-        return text(311, QStringLiteral("Deutsch"));
-    case 2:
-        return text(312, QStringLiteral("Français"));
-    default:
-        return text(786, QStringLiteral("Italiano"));
-    }
-}
-
 QString SprachTabelle::eintrag(int nr) const
 {
     return nr >= 1 && nr <= anzahlEintraege ? m_eintraege[nr - 1] : QString();

@@ -36,11 +36,6 @@ public:
 
     int sprachCode() const { return m_sprachCode; }
     static QString dateiName(int sprachCode);
-    // The language button goes round German, French, Italian; a new
-    // installation (no code yet) shows German, so it goes on to French.
-    static int naechsterSprachCode(int sprachCode);
-    // The caption of the language button: the name of the language it switches to.
-    QString sprachKnopfText() const;
 
     // Entries are numbered 1 to anzahlEintraege; other numbers read empty and are not written.
     QString eintrag(int nr) const;

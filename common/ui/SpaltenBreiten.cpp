@@ -29,14 +29,19 @@ SpaltenBreiten::SpaltenBreiten(QTableView* grid, int sichtbar, QStringList dehnb
     m_grid->viewport()->installEventFilter(this);
 }
 
+int SpaltenBreiten::titelBreite(int spalte) const
+{
+    // The title with room for the sort arrow beside it.
+    const QHeaderView* kopf = m_grid->horizontalHeader();
+    return kopf->fontMetrics().horizontalAdvance(m_grid->model()->headerData(spalte, Qt::Horizontal).toString())
+           + zellenRand + kopf->fontMetrics().height();
+}
+
 int SpaltenBreiten::inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) const
 {
     const QFontMetrics schrift = m_grid->fontMetrics();
     const QAbstractItemModel* modell = m_grid->model();
-    // The title with room for the sort arrow beside it.
-    const QHeaderView* kopf = m_grid->horizontalHeader();
-    int breite = kopf->fontMetrics().horizontalAdvance(modell->headerData(spalte, Qt::Horizontal).toString())
-                 + zellenRand + kopf->fontMetrics().height();
+    int breite = titelBreite(spalte);
     for (int zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
         const QModelIndex zelle = modell->index(zeile, spalte);
         QString text = zelle.data().toString();
@@ -75,15 +80,15 @@ void SpaltenBreiten::passeAn()
     const int ersteZeile = std::max(0, m_grid->rowAt(0));
     const int letzteZeile =
         std::min(modell->rowCount() - 1, ersteZeile + m_grid->viewport()->height() / zeilenHoehe + 1);
-    const int hoechstens = m_grid->fontMetrics().averageCharWidth() * hoechstensZeichen;
-    const int wenigstens = m_grid->fontMetrics().averageCharWidth() * 4 + zellenRand;
+    const int hoechstens = m_grid->fontMetrics().averageCharWidth() * hoechstensZeichen + zellenRand;
 
-    // The columns up to the last name column of the first `sichtbar` share the
-    // view: the others keep what they need, the name columns the rest, each no
-    // more than it needs while another needs more.
+    // Each of the first `sichtbar` columns as wide as its title and rows need
+    // (a name no wider than the cap); what the view has left over widens the
+    // names alike. A view narrower than the columns need scrolls: no column is
+    // cut to fit.
     QList<int> breiten;
     QList<int> namen;
-    int fest = 0;
+    int bedarf = 0;
     for (int spalte = 0; spalte < spalten; ++spalte) {
         // The columns scrolled to keep their width: measuring them would cost
         // every save that switches lists more than it shows.
@@ -92,35 +97,16 @@ void SpaltenBreiten::passeAn()
             continue;
         }
         int breite = inhaltsBreite(spalte, ersteZeile, letzteZeile);
-        const bool name = m_dehnbar.contains(m_spaltenNamen.at(spalte), Qt::CaseInsensitive);
-        if (name)
-            breite = std::min(breite, hoechstens);
-        if (name)
+        if (m_dehnbar.contains(m_spaltenNamen.at(spalte), Qt::CaseInsensitive)) {
+            breite = std::max(std::min(breite, hoechstens), titelBreite(spalte));
             namen.append(spalte);
-        else
-            fest += breite;
+        }
+        bedarf += breite;
         breiten.append(breite);
     }
-    int rest = m_grid->viewport()->width() - fest;
-    QList<int> offen = namen;
-    // Water-filling: a column that needs less than an equal share takes its need.
-    for (bool weiter = true; weiter && !offen.isEmpty();) {
-        weiter = false;
-        const int anteil = rest / int(offen.size());
-        for (qsizetype i = 0; i < offen.size(); ++i)
-            if (breiten.at(offen.at(i)) <= anteil) {
-                rest -= breiten.at(offen.at(i));
-                offen.removeAt(i);
-                weiter = true;
-                break;
-            }
-    }
-    for (qsizetype i = 0; i < offen.size(); ++i)
-        breiten[offen.at(i)] = std::max(wenigstens, rest / int(offen.size()));
-    // What is left when every name shows whole widens them all alike.
-    if (offen.isEmpty() && rest > 0 && !namen.isEmpty())
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            breiten[namen.at(i)] += rest / int(namen.size()) + (i < rest % namen.size() ? 1 : 0);
+    const int rest = m_grid->viewport()->width() - bedarf;
+    for (qsizetype i = 0; rest > 0 && i < namen.size(); ++i)
+        breiten[namen.at(i)] += rest / int(namen.size()) + (i < rest % namen.size() ? 1 : 0);
     for (int spalte = 0; spalte < spalten; ++spalte)
         m_grid->setColumnWidth(spalte, breiten.at(spalte));
     m_gemesseneBreite = m_grid->viewport()->width();

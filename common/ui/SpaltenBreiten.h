@@ -6,10 +6,11 @@
 class QTableView;
 
 // The first columns as wide as their titles and the rows on screen need, so
-// that no result or year shows cut; they share the view's width, the names
-// taking what the numbers leave, so that a wider window shows more of them.
-// Follows the view's size. Only the rows on screen are measured: a list of
-// thousands reads no page for its widths.
+// that no result, year or title shows cut; a name column no wider than a cap,
+// so that one long club name does not push the others out of view. A view
+// wider than that widens the names; a narrower one scrolls sideways with whole
+// columns. Follows the view's size. Only the rows on screen are measured: a
+// list of thousands reads no page for its widths.
 class SpaltenBreiten : public QObject
 {
 public:
@@ -26,6 +27,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    int titelBreite(int spalte) const;
     int inhaltsBreite(int spalte, int ersteZeile, int letzteZeile) const;
     QStringList spaltenNamen() const;
 

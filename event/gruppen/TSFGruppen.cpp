@@ -113,7 +113,7 @@ void TSFGruppen::baueMaske()
     m_mitgliederGrid = grid(maske, "DBGridMitglieder", m_mitgliederModell, 8, 348, 426, 130);
 
     knopf(m_beschriftungen, maske, "ButtonSpeichern", 853, QStringLiteral("Gruppe Speichern"), 8, 484, 140);
-    knopf(m_beschriftungen, maske, "ButtonClear", 854, QStringLiteral("Clear / Neuer Eintrag"), 152, 484, 140);
+    knopf(m_beschriftungen, maske, "ButtonClear", 854, QStringLiteral("Leeren / Neuer Eintrag"), 152, 484, 140);
     knopf(m_beschriftungen, maske, "ButtonLoeschen", 855, QStringLiteral("Gruppe Löschen"), 296, 484, 138);
     knopf(m_beschriftungen, maske, "ButtonNameAendern", 856, QStringLiteral("Name ändern (neuer Name in Bemerkungen)"), 8, 512, 284);
     knopf(m_beschriftungen, maske, "ButtonNeuRechnen", 857, QStringLiteral("Alle Gruppen neu rechnen"), 296, 512, 138);

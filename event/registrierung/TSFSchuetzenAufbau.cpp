@@ -13,6 +13,7 @@
 
 #include "liste/TSFList.h"
 #include "ui/LeseListe.h"
+#include "ui/GanzerTextTipp.h"
 #include "ui/SpaltenBreiten.h"
 #include "ui/ListenBlaettern.h"
 #include "ui/SeitenGridModell.h"
@@ -95,7 +96,7 @@ void TSFSchuetzen::baueMaske()
     mitText<QPushButton>(m, "ButtonSpeichernDrucken", QStringLiteral("Speichern / Karte drucken"), 816, 62, 190, 26);
     mitText<QPushButton>(m, "ButtonSpeichernDruckenSpezial", QStringLiteral("Speichern / Spezial-Druck"), 816, 90, 190,
                          26);
-    mitText<QPushButton>(m, "ButtonLeeren", QStringLiteral("Clear / Neuer Schütze  [F11]"), 816, 118, 190, 26);
+    mitText<QPushButton>(m, "ButtonLeeren", QStringLiteral("Leeren / Neuer Schütze  [F11]"), 816, 118, 190, 26);
     mitText<QPushButton>(m, "ButtonSchuetzeLoeschen", QStringLiteral("Schütze löschen"), 816, 146, 190, 26);
     mitText<QPushButton>(m, "ButtonAlleStblDrucken", QStringLiteral("Alle Standblätter des Wettkampfs drucken"), 690,
                          160, 120, 26);
@@ -126,9 +127,11 @@ void TSFSchuetzen::baueMaske()
     m_spaltenBreiten = new SpaltenBreiten(m_grid, 6, {QStringLiteral("Name"), QStringLiteral("Vorname"),
                                                    QStringLiteral("VereinOrt"), QStringLiteral("VereinName"),
                                                    QStringLiteral("GruppenNameGS"), QStringLiteral("StichName1")});
+    // A club name longer than its column shows whole under the mouse.
+    m_grid->setItemDelegate(new GanzerTextTipp(m_grid));
     erlaubeSortieren(m_grid);
     platziere<QTableView>(m, "DBGridSF2", 176, 420, 826, 236)->hide();
-    mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche = F8 (noch nicht überall implementiert)"), 176, 400,
+    mitText<QLabel>(m, "LabelSuche", QStringLiteral("Einfache Suche: Wert ins Feld, dann F8"), 176, 400,
                     400, 18);
     mitText<QLabel>(m, "LabelStatus", QString(), 590, 400, 410, 18);
 
@@ -215,7 +218,7 @@ void TSFSchuetzen::baueFenster()
     // Lists print where the printer set-up of the settings points, as cards do.
     liste->druckeAuf(drucker());
     setzeGruppen(new TSFGruppen(*this));
-    new TSFSuchen(m_datenbank, m_sprache, *liste, *m_print, this);
+    new TSFSuchen(m_datenbank, m_sprache, m_optionen, *liste, *m_print, this);
     m_wettkampf = new TSFWettkampf(*this);
     m_eingabe->beobachte(m_wettkampf);
 }

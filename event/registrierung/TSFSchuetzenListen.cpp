@@ -91,7 +91,7 @@ void TSFSchuetzen::SetzeGridSpalten()
         {"Vorname", m_sprache.text(355, QStringLiteral("Vorname"))},
         {"Jahrgang", m_sprache.text(358, QStringLiteral("Jahrgang"))},
         {"GruppenNameGS", m_sprache.text(455, QStringLiteral("Gruppe"))},
-        {"StichName1", QStringLiteral("Wettkampf")},
+        {"StichName1", m_sprache.text(98, QStringLiteral("Wettkampf"))},
         {"VereinOrt", m_sprache.text(370, QStringLiteral("Vereinsort"))},
         {"VereinName", m_sprache.text(371, QStringLiteral("Verein"))},
     };

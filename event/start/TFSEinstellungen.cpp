@@ -9,6 +9,7 @@
 #include "ui/RollMaske.h"
 #include "ui/SprachAnwendung.h"
 #include "ui/SprachTabelleLaden.h"
+#include "ui/SprachWahl.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -58,7 +59,8 @@ void TFSEinstellungen::baueMaske()
     mitText<QRadioButton>(maske, "RadioFS", QStringLiteral("Standblatt / Karte drucken für Feldschiessen"), 12, 266, 536,
                           22);
     mitText<QPushButton>(maske, "ButtonDruckerEinrichten", QStringLiteral("Drucker einrichten"), 12, 310, 200, 26);
-    mitText<QPushButton>(maske, "ButtonSprache", QStringLiteral("Français"), 220, 310, 120, 26);
+    m_sprachWahl = new SprachWahl(mitText<QPushButton>(maske, "ButtonSprache", QString(), 220, 310, 120, 26),
+                                  [this](int sprachCode) { ButtonSpracheClick(sprachCode); });
     mitText<QPushButton>(maske, "ButtonAendern", QStringLiteral("Aenderungen Speichern"), 348, 360, 200, 26);
 
     new RollMaske(this, maske, RollMaske::Lage::Frei);
@@ -67,7 +69,6 @@ void TFSEinstellungen::baueMaske()
         {"ButtonSaveLaufwerk", &TFSEinstellungen::ButtonSaveLaufwerkClick},
         {"ButtonNetzwerk", &TFSEinstellungen::ButtonNetzwerkClick},
         {"ButtonAendern", &TFSEinstellungen::ButtonAendernClick},
-        {"ButtonSprache", &TFSEinstellungen::ButtonSpracheClick},
         {"ButtonDruckerEinrichten", &TFSEinstellungen::ButtonDruckerEinrichtenClick},
     };
     for (const auto& [name, handler] : knoepfe)
@@ -117,13 +118,7 @@ void TFSEinstellungen::ZeigeFelderInSpracheAn()
                     {493, "LabelOpFs"},
                     {494, "RadioOP"},
                     {495, "RadioFS"}});
-    ZeigeSprachKnopf();
-}
-
-void TFSEinstellungen::ZeigeSprachKnopf()
-{
-    // The button names the language a press would switch to.
-    control<QPushButton>("ButtonSprache")->setText(m_hauptfenster->sprache().sprachKnopfText());
+    m_sprachWahl->zeige(m_hauptfenster->sprache().sprachCode());
 }
 
 void TFSEinstellungen::AenderungVorhanden()
@@ -170,10 +165,9 @@ void TFSEinstellungen::ButtonAendernClick()
     close();
 }
 
-void TFSEinstellungen::ButtonSpracheClick()
+void TFSEinstellungen::ButtonSpracheClick(int sprachCode)
 {
-    SprachTabelle& sprache = m_hauptfenster->sprache();
-    ladeSprachTabelle(sprache, SprachTabelle::naechsterSprachCode(sprache.sprachCode()));
+    ladeSprachTabelle(m_hauptfenster->sprache(), sprachCode);
     m_hauptfenster->WechsleSprache();
     ZeigeFelderInSpracheAn();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class SprachWahl;
 class TSFSchuetzen;
 
 // Settings and miscellany of the festival office: backup and database
@@ -21,12 +22,12 @@ protected:
 private:
     void baueMaske();
     void FormShow();
-    void ZeigeSprachKnopf();
     void AenderungVorhanden();
     void ButtonSaveLaufwerkClick();
     void ButtonNetzwerkClick();
     void ButtonAendernClick();
-    void ButtonSpracheClick();
+    // The language chosen by name on the language button's menu.
+    void ButtonSpracheClick(int sprachCode);
     void ButtonDruckerEinrichtenClick();
 
     template<class W>
@@ -36,4 +37,5 @@ private:
     }
 
     TSFSchuetzen* m_hauptfenster;
+    SprachWahl* m_sprachWahl = nullptr;
 };

@@ -171,3 +171,27 @@ QStringList baueSuchAbfrage(const QString& suchMaske, const QList<SuchKriterium>
     }
     return sql;
 }
+
+int vorgeschlagenesListenFormat(const QStringList& formate, bool issfModus, int stichNr)
+{
+    // A number standing alone or ending a word ("Stich 2", "Gruppenrangliste2 kurz"), not "10tels".
+    static const QRegularExpression wettkampfNummer(QStringLiteral("([0-9]+)(?![0-9A-Za-z])"));
+    const auto passtZumFest = [](const QString& format, bool issf) {
+        return format.contains(QLatin1String("ISSF"), Qt::CaseInsensitive) == issf;
+    };
+    const auto passtZumWettkampf = [stichNr](const QString& format) {
+        QRegularExpressionMatchIterator nummern = wettkampfNummer.globalMatch(format);
+        QString letzte;
+        while (nummern.hasNext())
+            letzte = nummern.next().captured(1);
+        return letzte.isEmpty() || letzte.toInt() == stichNr;
+    };
+    // In ISSF mode the ISSF formats first, then the others; else only the others.
+    const QList<bool> durchgaenge = issfModus ? QList<bool>{true, false} : QList<bool>{false};
+    for (const bool wettkampfGenau : {true, false})
+        for (const bool issf : durchgaenge)
+            for (qsizetype i = 0; i < formate.size(); ++i)
+                if (passtZumFest(formate.at(i), issf) && (!wettkampfGenau || passtZumWettkampf(formate.at(i))))
+                    return int(i);
+    return formate.isEmpty() ? -1 : 0;
+}

@@ -57,3 +57,12 @@ enum class SuchZiel { Liste, Etiketten };
 // hold, an unknown operator or a number field's value that is no number.
 QStringList baueSuchAbfrage(const QString& suchMaske, const QList<SuchKriterium>& zeilen,
                             const QHash<QString, FeldArt>& felder, SuchZiel ziel);
+
+// The list format the query window offers first, of the list mask's formats
+// in the order shown: the first that suits the festival and the competition
+// the window is opened for. A format naming ISSF suits only a festival in ISSF
+// mode (and comes first there); a format whose name holds a number standing
+// alone or ending a word ("Rangliste Stich 2", "Gruppenrangliste2 kurz") is the
+// format of that competition. Without a format of the competition, the first
+// that suits the festival; without that, the first; -1 without formats.
+int vorgeschlagenesListenFormat(const QStringList& formate, bool issfModus, int stichNr);

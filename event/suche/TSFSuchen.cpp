@@ -4,11 +4,14 @@
 #include "db/DatabaseError.h"
 #include "db/SqlLiteral.h"
 #include "db/SqlQuery.h"
+#include "settings/AllgEinstellungen.h"
+#include "text/SpaltenTitel.h"
 #include "text/SprachTabelle.h"
 #include "ui/Dialoge.h"
 #include "ui/RollMaske.h"
 #include "ui/SqlGridModell.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -67,11 +70,12 @@ SuchAufruf SuchAufruf::vereine(int stichNr, const QString& stichName)
             stichNr > 0 ? stichNr : 1, stichName};
 }
 
-TSFSuchen::TSFSuchen(Database& datenbank, const SprachTabelle& sprache, TSFList& liste, TSFPrint& print,
-                     QWidget* hauptfenster)
+TSFSuchen::TSFSuchen(Database& datenbank, const SprachTabelle& sprache, const AllgEinstellungen& optionen,
+                     TSFList& liste, TSFPrint& print, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window)
     , m_datenbank(datenbank)
     , m_sprache(sprache)
+    , m_optionen(optionen)
     , m_liste(liste)
     , m_print(print)
     , m_aufruf(SuchAufruf::schuetzen())
@@ -151,7 +155,7 @@ void TSFSuchen::baueMaske()
     maske->addWidget(m_abfragen, 10, 0, 1, 3);
     maske->addWidget(m_beschriftungen.merke(beschriftung(this, "LabelDoppelklick", QStringLiteral("^  Doppelklick  ^")), 879, QStringLiteral("^  Doppelklick  ^")), 11, 0);
     maske->addWidget(m_beschriftungen.merke(knopf(this, "BUttonLoeschen", QStringLiteral("Gespeicherte Abfrage löschen")), 880, QStringLiteral("Gespeicherte Abfrage löschen")), 11, 1);
-    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Clear / Neue Abfrage  F11")), 881, QStringLiteral("Clear / Neue Abfrage  F11")), 11, 2);
+    maske->addWidget(m_beschriftungen.merke(knopf(this, "ButtonLeeren", QStringLiteral("Leeren / Neue Abfrage  F11")), 881, QStringLiteral("Leeren / Neue Abfrage  F11")), 11, 2);
     // Its opener places it; the list of stored queries may need to scroll.
     m_rollMaske = new RollMaske(this, inhalt, RollMaske::Lage::Frei);
 }
@@ -266,15 +270,36 @@ void TSFSuchen::FuelleFelder()
 {
     m_feldName->clear();
     m_feldArten.clear();
+    m_feldTitel.clear();
+    // A competition's columns are named by the competition's name.
+    QHash<int, QString> stichNamen;
+    SqlQuery stiche(m_datenbank);
+    stiche.add(QStringLiteral("SELECT StichNr, StichName FROM StichDefinitionen ;"));
+    stiche.open();
+    while (stiche.next())
+        stichNamen.insert(stiche.value(0).toInt(), stiche.value(1).toString());
+
     SqlQuery abfrage(m_datenbank);
     abfrage.add(QStringLiteral("SELECT * FROM OstraItems WHERE TabelleName = ") + sqlText(m_aufruf.suchMaske) +
                 QStringLiteral(" ORDER BY ItemName ;"));
     abfrage.open();
+    QStringList felder;
     while (abfrage.next()) {
         const QString feld = abfrage.value(QStringLiteral("ItemName")).toString().trimmed();
-        m_feldName->addItem(feld);
+        felder.append(feld);
         m_feldArten.insert(feld, feldArtVonTyp(abfrage.value(QStringLiteral("ItemTyp")).toString()));
+        m_feldTitel.insert(feld, FeldTitel(feld, &m_sprache, stichNamen));
     }
+    // In the order of the names the operator reads, in the festival's language.
+    QCollator ordnung(QLocale(m_sprache.sprachCode() == 2   ? QLocale::French
+                              : m_sprache.sprachCode() == 3 ? QLocale::Italian
+                                                            : QLocale::German));
+    ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(felder.begin(), felder.end(), [&](const QString& a, const QString& b) {
+        return ordnung.compare(m_feldTitel.value(a), m_feldTitel.value(b)) < 0;
+    });
+    for (const QString& feld : std::as_const(felder))
+        m_feldName->addItem(m_feldTitel.value(feld), feld);
     m_feldName->setCurrentIndex(m_feldName->count() > 0 ? 0 : -1);
 }
 
@@ -287,7 +312,10 @@ void TSFSuchen::FuelleListenFormate()
     abfrage.open();
     while (abfrage.next())
         m_listenFormat->addItem(abfrage.value(QStringLiteral("FormatName")).toString());
-    m_listenFormat->setCurrentIndex(m_listenFormat->count() > 0 ? 0 : -1);
+    QStringList formate;
+    for (int i = 0; i < m_listenFormat->count(); ++i)
+        formate.append(m_listenFormat->itemText(i));
+    m_listenFormat->setCurrentIndex(vorgeschlagenesListenFormat(formate, m_optionen.issfModus, m_aufruf.stichNr));
 }
 
 SuchKriterium TSFSuchen::zeile(int index) const
@@ -296,14 +324,18 @@ SuchKriterium TSFSuchen::zeile(int index) const
         const QTableWidgetItem* item = m_grid->item(index, spalte);
         return item ? item->text() : QString();
     };
-    return {zelle(0), zelle(1), zelle(2), zelle(3)};
+    // The field's own name, which the statement and a saved query hold, beside its title.
+    const QTableWidgetItem* feld = m_grid->item(index, 1);
+    return {zelle(0), feld ? feld->data(Qt::UserRole).toString() : QString(), zelle(2), zelle(3)};
 }
 
 void TSFSuchen::setzeZeile(int index, const SuchKriterium& zeile)
 {
-    const QString zellen[] = {zeile.verknuepfung, zeile.datenFeld, zeile.kriterium, zeile.suchWert};
+    const QString zellen[] = {zeile.verknuepfung, m_feldTitel.value(zeile.datenFeld, zeile.datenFeld), zeile.kriterium,
+                              zeile.suchWert};
     for (int spalte = 0; spalte < 4; ++spalte)
         m_grid->setItem(index, spalte, new QTableWidgetItem(zellen[spalte]));
+    m_grid->item(index, 1)->setData(Qt::UserRole, zeile.datenFeld);
 }
 
 QList<SuchKriterium> TSFSuchen::kriterien() const
@@ -330,7 +362,7 @@ void TSFSuchen::ButtonEinfuegenClick()
     if (m_sortierModus) {
         ++m_anzahlSortierZeilen;
         setzeZeile(m_anzahlZeilen, {QStringLiteral("Sortiere %1.").arg(m_anzahlSortierZeilen),
-                                    m_feldName->currentText(), m_suchKrit->currentText(), QString()});
+                                    m_feldName->currentData().toString(), m_suchKrit->currentText(), QString()});
         ++m_anzahlZeilen;
         return;
     }
@@ -343,7 +375,8 @@ void TSFSuchen::ButtonEinfuegenClick()
         verknuepfung = und;
     else if (neueZeile > 1)
         verknuepfung = zeile(neueZeile - 1).verknuepfung;
-    setzeZeile(neueZeile, {verknuepfung, m_feldName->currentText(), m_suchKrit->currentText(), m_suchWert->text()});
+    setzeZeile(neueZeile,
+               {verknuepfung, m_feldName->currentData().toString(), m_suchKrit->currentText(), m_suchWert->text()});
     ++m_anzahlZeilen;
 }
 

@@ -11,6 +11,7 @@
 
 class Database;
 class SprachTabelle;
+struct AllgEinstellungen;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,8 +52,8 @@ class TSFSuchen : public QWidget
 public:
     static constexpr int maxZeilen = 16;
 
-    TSFSuchen(Database& datenbank, const SprachTabelle& sprache, TSFList& liste, TSFPrint& print,
-              QWidget* hauptfenster);
+    TSFSuchen(Database& datenbank, const SprachTabelle& sprache, const AllgEinstellungen& optionen, TSFList& liste,
+              TSFPrint& print, QWidget* hauptfenster);
     // The captions in the festival's language, at every change of it.
     void ZeigeFelderInSpracheAn();
 
@@ -104,11 +105,14 @@ private:
 
     Database& m_datenbank;
     const SprachTabelle& m_sprache;
+    const AllgEinstellungen& m_optionen;
     SprachBeschriftungen m_beschriftungen;
     TSFList& m_liste;
     TSFPrint& m_print;
     SuchAufruf m_aufruf;
     QHash<QString, FeldArt> m_feldArten;
+    // The fields' titles in words, by their names.
+    QHash<QString, QString> m_feldTitel;
     int m_anzahlZeilen = 0;
     int m_anzahlSortierZeilen = 0;
     bool m_sortierModus = false;

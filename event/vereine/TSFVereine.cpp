@@ -85,7 +85,7 @@ void TSFVereine::baueMaske()
     constexpr int spaltenBreite = 350;
     const std::tuple<const char*, int, const char*, int, int, int> knoepfe[] = {
         {"ButtonSpeichern", 453, "Speichern  [F5]", 8, 0, 170},
-        {"ButtonLeeren", 822, "Clear / Neuer Eintrag  [F11]", 36, 0, 170},
+        {"ButtonLeeren", 822, "Leeren / Neuer Eintrag  [F11]", 36, 0, 170},
         {"ButtonLoeschen", 481, "Löschen", 64, 0, 170},
         {"ButtonEtikette", 823, "Adressetikette drucken", 8, 180, 170},
         {"ButtonAlleEtiketten", 824, "Etiketten für alle Vereine drucken", 36, 180, 170},

@@ -70,6 +70,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {1130, 1149},
     // the clubs' access to the registration portal
     {1150, 1169},
+    // the query window's fields in words; grid titles, messages and questions of the configuration program's editors
+    {973, 999}, {1048, 1049}, {1170, 1185},
 };
 
 QSet<int> eintragsNummern()
@@ -97,7 +99,7 @@ const QList<QPair<int, const char*>> eingebauteTexte{
     {456, "Buchst. in Name eingeben)"}, {457, "Lizenz-Nr."}, {458, "Datum"}, {459, "Geb.Dat."},
     {460, "Gesamtresultat"}, {461, "Alle Schützen"}, {462, "Nur Wettkampf"}, {463, "Nur 1 Verein"},
     {464, "1 Verein + Gruppen"}, {465, "Telefon"}, {466, "Einträge"}, {467, "Alfabetische Liste"},
-    {469, "Vereine"}, {470, "Einfache Suche = F8 (noch nicht überall implementiert)"},
+    {469, "Vereine"}, {470, "Einfache Suche: Wert ins Feld, dann F8"},
     {471, "Such-Anfrage stellen"}, {473, "Kranzkarte"}, {474, "nichts"}, {481, "Löschen"}, {487, "Mail"},
     {493, "Falls für Obligatorisch und Feldschiessen eingestellt:"},
     {494, "Standblatt / Karte drucken für Obligatorisch"}, {495, "Standblatt / Karte drucken für Feldschiessen"},

@@ -5,15 +5,21 @@
 #include "db/DatabaseError.h"
 #include "text/Konverter.h"
 #include "ui/FuehreAus.h"
+#include "ui/GanzerTextTipp.h"
 #include "ui/LeseListe.h"
 #include "ui/MaskenBausteine.h"
+#include "ui/SprachWahl.h"
 #include "ui/SqlGridModell.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QToolTip>
 #include <QTableView>
 #include <QtTest>
 
@@ -26,6 +32,10 @@ private slots:
     void fuehreAusMeldetFehler();
     void leseListeNurZumWaehlen();
     void bausteineAmPlatz();
+    void sprachWahl_data();
+    void sprachWahl();
+    void ganzerTextTipp_data();
+    void ganzerTextTipp();
 
 private:
     SkriptDialoge m_dialoge;
@@ -104,6 +114,77 @@ void TstFensterBausteine::bausteineAmPlatz()
     QCOMPARE(radio->text(), QStringLiteral("Kranzkarte"));
     QVERIFY(feld->isReadOnly());
     QVERIFY(!offen->isReadOnly());
+}
+
+void TstFensterBausteine::sprachWahl_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<int>("neuerCode");
+    // A new installation (no code yet) and an unknown code speak German.
+    QTest::newRow("neu") << 0 << "Deutsch" << "Français" << 2;
+    QTest::newRow("deutsch") << 1 << "Deutsch" << "Italiano" << 3;
+    QTest::newRow("französisch") << 2 << "Français" << "Italiano" << 3;
+    QTest::newRow("italienisch") << 3 << "Italiano" << "Deutsch" << 1;
+    QTest::newRow("unbekannt") << 7 << "Deutsch" << "Deutsch" << 1;
+}
+
+// The language button offers the three languages by name; the one in force is
+// ticked and names the button; a choice reports its code.
+void TstFensterBausteine::sprachWahl()
+{
+    QFETCH(int, code);
+    QFETCH(QString, knopf);
+    QFETCH(QString, gewaehlt);
+    QFETCH(int, neuerCode);
+    QPushButton button;
+    QList<int> gemeldet;
+    SprachWahl wahl(&button, [&gemeldet](int sprachCode) { gemeldet.append(sprachCode); });
+    wahl.zeige(code);
+    QCOMPARE(button.text(), knopf);
+    QStringList namen;
+    for (const QAction* eintrag : button.menu()->actions()) {
+        namen.append(eintrag->text());
+        QCOMPARE(eintrag->isChecked(), eintrag->text() == knopf);
+    }
+    QCOMPARE(namen, (QStringList{"Deutsch", "Français", "Italiano"}));
+    for (QAction* eintrag : button.menu()->actions())
+        if (eintrag->text() == gewaehlt)
+            eintrag->trigger();
+    QCOMPARE(gemeldet, QList<int>{neuerCode});
+}
+
+void TstFensterBausteine::ganzerTextTipp_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tipp");
+    QTest::newRow("passt") << "Bern" << "";
+    QTest::newRow("abgeschnitten") << "Schützengesellschaft der Stadt Bern"
+                                   << "Schützengesellschaft der Stadt Bern";
+}
+
+// A cell cut by its column shows its whole text under the mouse; one shown
+// whole shows no tip.
+void TstFensterBausteine::ganzerTextTipp()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tipp);
+    QTableView ansicht;
+    QStandardItemModel modell(1, 1);
+    modell.setItem(0, 0, new QStandardItem(text));
+    ansicht.setModel(&modell);
+    auto* delegat = new GanzerTextTipp(&ansicht);
+    ansicht.setItemDelegate(delegat);
+    ansicht.setColumnWidth(0, ansicht.fontMetrics().horizontalAdvance(QStringLiteral("Bern")) + 40);
+    ansicht.resize(400, 200);
+    ansicht.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ansicht));
+    QToolTip::hideText();
+    const QPoint mitte = ansicht.visualRect(modell.index(0, 0)).center();
+    QHelpEvent frage(QEvent::ToolTip, mitte, ansicht.viewport()->mapToGlobal(mitte));
+    QCoreApplication::sendEvent(ansicht.viewport(), &frage);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tipp);
 }
 
 QTEST_MAIN(TstFensterBausteine)

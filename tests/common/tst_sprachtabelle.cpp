@@ -29,8 +29,6 @@ class TstSprachTabelle : public QObject
 private slots:
     void dateiNachCode_data();
     void dateiNachCode();
-    void naechsterSprachCode_data();
-    void naechsterSprachCode();
     void fehlendeDateiGibtLeereTabelle();
     void ladenErsetztAlleEintraege();
     void zeilenNachDemEndeIgnoriert();
@@ -72,25 +70,6 @@ void TstSprachTabelle::dateiNachCode()
     tabelle.LadeSprachTabelle(code);
     QCOMPARE(tabelle.eintrag(1), erste);
     QCOMPARE(tabelle.sprachCode(), code);
-}
-
-void TstSprachTabelle::naechsterSprachCode_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("naechster");
-    QTest::newRow("Deutsch") << 1 << 2;
-    QTest::newRow("Französisch") << 2 << 3;
-    QTest::newRow("Italienisch") << 3 << 1;
-    // A new installation and an unknown code show German.
-    QTest::newRow("0") << 0 << 2;
-    QTest::newRow("7") << 7 << 2;
-}
-
-void TstSprachTabelle::naechsterSprachCode()
-{
-    QFETCH(int, code);
-    QFETCH(int, naechster);
-    QCOMPARE(SprachTabelle::naechsterSprachCode(code), naechster);
 }
 
 void TstSprachTabelle::fehlendeDateiGibtLeereTabelle()

@@ -7,8 +7,12 @@
 #include "TestDatenbank.h"
 
 #include "db/SqlLiteral.h"
+#include "text/ProgrammSprache.h"
+#include "text/SprachTabelle.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TstAuszahlungen : public QObject
@@ -136,21 +140,32 @@ void TstAuszahlungen::pruefung_data()
     QTest::addColumn<QStringList>("werte");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("fokus");
+    QTest::addColumn<int>("sprache");
     const QStringList gut{"90", "100", "10.00"};
     const QString punkteLeer = QStringLiteral("Punkte und Auszahlung dürfen nicht leer sein");
-    QTest::newRow("ohne Stich") << "StichName" << gut << "Der StichName darf nicht leer sein" << "StichName";
-    QTest::newRow("ohne Distanz") << "Distanz" << gut << "Die Distanz darf nicht leer sein" << "Distanz";
-    QTest::newRow("ohne Waffe") << "Waffe" << gut << "Die Waffe darf nicht leer sein" << "Waffe";
-    QTest::newRow("von leer") << "" << QStringList{"", "100", "10"} << punkteLeer << "PunkteVon";
-    QTest::newRow("bis leer") << "" << QStringList{"90", " ", "10"} << punkteLeer << "PunkteBis";
-    QTest::newRow("Betrag leer") << "" << QStringList{"90", "100", ""} << punkteLeer << "AuszahlungsBetrag";
+    QTest::newRow("ohne Stich") << "StichName" << gut << "Der StichName darf nicht leer sein" << "StichName" << 1;
+    QTest::newRow("ohne Distanz") << "Distanz" << gut << "Die Distanz darf nicht leer sein" << "Distanz" << 1;
+    QTest::newRow("ohne Waffe") << "Waffe" << gut << "Die Waffe darf nicht leer sein" << "Waffe" << 1;
+    QTest::newRow("von leer") << "" << QStringList{"", "100", "10"} << punkteLeer << "PunkteVon" << 1;
+    QTest::newRow("bis leer") << "" << QStringList{"90", " ", "10"} << punkteLeer << "PunkteBis" << 1;
+    QTest::newRow("Betrag leer") << "" << QStringList{"90", "100", ""} << punkteLeer << "AuszahlungsBetrag" << 1;
     QTest::newRow("Betrag mit Komma") << "" << QStringList{"90", "100", "10,50"}
                                       << "Im Feld \"Auszahlung\" muss eine Zahl mit Dezimalpunkt \".\" stehen"
-                                      << "AuszahlungsBetrag";
+                                      << "AuszahlungsBetrag" << 1;
     QTest::newRow("Punkte mit Punkt") << "" << QStringList{"90.5", "100", "10"}
-                                      << "Im Feld \"Punkte von\" muss eine ganze Zahl stehen" << "PunkteVon";
+                                      << "Im Feld \"Punkte von\" muss eine ganze Zahl stehen" << "PunkteVon" << 1;
     QTest::newRow("Betrag zu gross") << "" << QStringList{"90", "100", "100000"}
-                                     << "Die Zahl im Feld \"Auszahlung\" ist zu gross" << "AuszahlungsBetrag";
+                                     << "Die Zahl im Feld \"Auszahlung\" ist zu gross" << "AuszahlungsBetrag" << 1;
+    // The field named as its label reads in the language shown.
+    QTest::newRow("Betrag mit Komma, französisch")
+        << "" << QStringList{"90", "100", "10,50"}
+        << "Le champ « Répartition » doit contenir un nombre avec le point décimal « . »" << "AuszahlungsBetrag" << 2;
+    QTest::newRow("Punkte mit Punkt, französisch") << "" << QStringList{"90.5", "100", "10"}
+                                                   << "Le champ « Points de » doit contenir un nombre entier"
+                                                   << "PunkteVon" << 2;
+    QTest::newRow("Betrag zu gross, italienisch") << "" << QStringList{"90", "100", "100000"}
+                                                  << "Il numero nel campo «Ripartizione» è troppo grande"
+                                                  << "AuszahlungsBetrag" << 3;
 }
 
 void TstAuszahlungen::pruefung()
@@ -159,7 +174,15 @@ void TstAuszahlungen::pruefung()
     QFETCH(QStringList, werte);
     QFETCH(QString, meldung);
     QFETCH(QString, fokus);
+    QFETCH(int, sprache);
+    SprachTabelle tabelle(QDir::tempPath());
+    const QStringList eintraege = SprachTabelle::geliefert(sprache);
+    for (int nr = 1; nr <= eintraege.size(); ++nr)
+        tabelle.setzeEintrag(nr, eintraege.at(nr - 1));
+    setzeProgrammSprache(&tabelle);
+    const auto vergessen = qScopeGuard([&tabelle] { vergissProgrammSprache(&tabelle); });
     auto fenster = oeffne();
+    fenster->ZeigeFelderInSpracheAn(tabelle);
     fuelleMaske(fenster.get(), QStringLiteral("Stgw-90"), werte.at(0), werte.at(1), werte.at(2));
     if (!leer.isEmpty())
         control<QComboBox>(fenster.get(), qPrintable(leer))->setCurrentIndex(-1);

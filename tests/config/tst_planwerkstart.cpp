@@ -178,7 +178,7 @@ void TstPlanwerkStart::fconfigWirdGelesenAberNieGeschrieben()
         QCOMPARE(hauptfenster->konfiguration().sicherungsOrdner, QStringLiteral("k:\\sicherung"));
         QCOMPARE(hauptfenster->datenbank().databaseName(), pfad("sf.fdb"));
         QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("2\r\n"));
-        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        waehleSprache(hauptfenster.get(), QStringLiteral("Italiano"));
         QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), QByteArray("3\r\n"));
         hauptfenster->close();
     }
@@ -239,7 +239,7 @@ void TstPlanwerkStart::beschaedigtesCconfig()
     }
     QCOMPARE(m_dialoge->fehlerTexte.size(), 1);
     QVERIFY2(m_dialoge->fehlerTexte.first().contains(zeile), qPrintable(m_dialoge->fehlerTexte.first()));
-    QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+    waehleSprache(hauptfenster.get(), QStringLiteral("Français"));
     hauptfenster->close();
     QCOMPARE(dateiInhalt(pfad("CCONFIG.DAT")), inhalt);
 }
@@ -259,8 +259,9 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         QCOMPARE(hauptfenster->sprache().sprachCode(), 2);
         QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonEinstellungen")->text(),
                  QStringLiteral("Paramètres de la fête"));
-        // From French the button goes on to Italian, then to German.
-        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Italiano"));
+        // The button names the language in force and offers the three by name.
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Français"));
+        QCOMPARE(angeboteneSprachen(hauptfenster.get()), (QStringList{"Deutsch", "Français*", "Italiano"}));
         auto* hub = control<QWidget>(hauptfenster.get(), "TFestDefinitionen");
         QCOMPARE(control<QPushButton>(hub, "ButtonStiche")->text(), QStringLiteral("Tirs"));
         QCOMPARE(control<QPushButton>(hub, "ButtonGruppenPreise")->text(), QStringLiteral("Prix des groupes"));
@@ -278,12 +279,14 @@ void TstPlanwerkStart::franzoesischBleibtNachWechselUndNeustart()
         QCOMPARE(control<QLabel>(control<QWidget>(hauptfenster.get(), "TFestStiche"), "LabelBemerkungen")->text(),
                  QStringLiteral("Remarques"));
 
-        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        waehleSprache(hauptfenster.get(), QStringLiteral("Italiano"));
         QCOMPARE(hauptfenster->sprache().sprachCode(), 3);
-        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Deutsch"));
-        QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Italiano"));
+        waehleSprache(hauptfenster.get(), QStringLiteral("Deutsch"));
         QCOMPARE(hauptfenster->sprache().sprachCode(), 1);
-        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Französisch"));
+        // The languages' own names, whatever a table calls them.
+        QCOMPARE(control<QPushButton>(hauptfenster.get(), "ButtonSprache")->text(), QStringLiteral("Deutsch"));
+        QCOMPARE(angeboteneSprachen(hauptfenster.get()), (QStringList{"Deutsch*", "Français", "Italiano"}));
         QCOMPARE(control<QPushButton>(hub, "ButtonStiche")->text(), QStringLiteral("Stiche"));
         hauptfenster->close();
     }
@@ -470,10 +473,10 @@ void TstPlanwerkStart::meldungBeimEditorInFestSprache()
         QVERIFY(!text.isEmpty());
     }
     // Qt's own dialogs follow the language switch.
+    const QStringList sprachen = {QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Italiano")};
     for (const auto& [code, abbrechen] : {std::pair{1, QStringLiteral("Abbrechen")}, std::pair{2, QStringLiteral("Annuler")},
                                           std::pair{3, QStringLiteral("Annulla")}}) {
-        if (hauptfenster->sprache().sprachCode() != code)
-            QTest::mouseClick(control<QPushButton>(hauptfenster.get(), "ButtonSprache"), Qt::LeftButton);
+        waehleSprache(hauptfenster.get(), sprachen.at(code - 1));
         QCOMPARE(hauptfenster->sprache().sprachCode(), code);
         QStringList texte;
         DialogPruefer pruefer([&](QDialog& dialog, QStringList&) { texte = knopfTexte(dialog); });

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
@@ -60,6 +61,7 @@ private slots:
     void init();
     void cleanup();
     void hauptfensterInPassenderGroesse();
+    void stichFensterDeckenNichtsZu_data();
     void stichFensterDeckenNichtsZu();
     void druckDialogUeberDerListe();
     void meldungNenntStichUndStehtDabei();
@@ -160,8 +162,19 @@ void TstArbeitsplatz::hauptfensterInPassenderGroesse()
     QCOMPARE(rollbereich->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+void TstArbeitsplatz::stichFensterDeckenNichtsZu_data()
+{
+    QTest::addColumn<QByteArray>("fconfig");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("deutsch") << QByteArray("1\r\n") << "hauptfenster_fuenf_stiche.png";
+    QTest::newRow("französisch") << QByteArray("2\r\n") << "hauptfenster_fuenf_stiche_fr.png";
+}
+
 void TstArbeitsplatz::stichFensterDeckenNichtsZu()
 {
+    QFETCH(QByteArray, fconfig);
+    QFETCH(QString, bild);
+    schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), fconfig);
     TSFSchuetzen* f = starte();
     // The pre-bought competition's window was shown before the main window:
     // it stands where the row begins all the same.
@@ -190,12 +203,23 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
                              "AnzahlRecords",  "ButtonVereine",    "ButtonSuchen",    "ButtonEinstellungen",
                              "LabelStatus"};
     auto* grid = control<QTableView>(f, "DBGridSF");
+    // The first six columns show their titles and rows whole; what the list
+    // cannot show at once it scrolls to sideways.
     int ersteSpalten = 0;
-    for (int spalte = 0; spalte < 6; ++spalte)
+    for (int spalte = 0; spalte < 6; ++spalte) {
         ersteSpalten += grid->columnWidth(spalte);
-    QRect gridAnfang = globalRechteck(grid);
-    gridAnfang.setWidth(ersteSpalten);
-    QVERIFY(ersteSpalten > 0 && grid->width() >= ersteSpalten);
+        const QString titel = grid->model()->headerData(spalte, Qt::Horizontal).toString();
+        QVERIFY2(grid->columnWidth(spalte) > grid->horizontalHeader()->fontMetrics().horizontalAdvance(titel),
+                 qPrintable(titel));
+        for (int zeile = 0; zeile < grid->model()->rowCount() && zeile < 20; ++zeile) {
+            const QString text = grid->model()->index(zeile, spalte).data().toString();
+            QVERIFY2(text.size() > 18 || grid->columnWidth(spalte) > grid->fontMetrics().horizontalAdvance(text),
+                     qPrintable(text));
+        }
+    }
+    QVERIFY(ersteSpalten >= grid->viewport()->width());
+    QVERIFY(grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    const QRect gridAnfang = globalRechteck(grid);
 
     // With all five competitions of the demo no window covers another's,
     // the list's controls, or the list's first columns.
@@ -221,7 +245,7 @@ void TstArbeitsplatz::stichFensterDeckenNichtsZu()
     }
     QVERIFY(platz.contains(gridAnfang));
     QVERIFY(platz.contains(f->frameGeometry()));
-    bildschirmfoto(QStringLiteral("hauptfenster_fuenf_stiche.png"));
+    bildschirmfoto(bild);
 }
 
 void TstArbeitsplatz::druckDialogUeberDerListe()
@@ -313,30 +337,33 @@ void TstArbeitsplatz::meldungNenntStichUndStehtDabei()
 void TstArbeitsplatz::qtDialogeInFestSprache_data()
 {
     QTest::addColumn<QByteArray>("fconfig");
-    QTest::addColumn<bool>("umschalten");
+    QTest::addColumn<QString>("sprache");
+    QTest::addColumn<int>("sprachCode");
     QTest::addColumn<QString>("drucken");
     QTest::addColumn<QString>("abbrechen");
-    // Qt's French print dialog names its print button "OK".
-    QTest::newRow("deutsch") << QByteArray("1\r\n") << false << "Drucken" << "Abbrechen";
-    QTest::newRow("französisch umgeschaltet") << QByteArray("1\r\n") << true << "Propriétés" << "Annuler";
-    QTest::newRow("italienisch") << QByteArray("3\r\n") << false << "Stampa" << "Annulla";
+    // After a switch Qt's print dialog names its print button "OK" (French, Italian): its properties button shows the language.
+    QTest::newRow("deutsch") << QByteArray("1\r\n") << QString() << 1 << "Drucken" << "Abbrechen";
+    QTest::newRow("französisch gewählt") << QByteArray("1\r\n") << "Français" << 2 << "Propriétés" << "Annuler";
+    QTest::newRow("italienisch") << QByteArray("3\r\n") << QString() << 3 << "Stampa" << "Annulla";
+    QTest::newRow("italienisch gewählt") << QByteArray("2\r\n") << "Italiano" << 3 << "Proprietà" << "Annulla";
 }
 
 void TstArbeitsplatz::qtDialogeInFestSprache()
 {
     QFETCH(QByteArray, fconfig);
-    QFETCH(bool, umschalten);
+    QFETCH(QString, sprache);
+    QFETCH(int, sprachCode);
     QFETCH(QString, drucken);
     QFETCH(QString, abbrechen);
     schreibeDatei(QDir(m_ordner.path()).filePath(QStringLiteral("FCONFIG.DAT")), fconfig);
     TSFSchuetzen* f = starte();
-    if (umschalten) {
+    if (!sprache.isEmpty()) {
         QTest::mouseClick(control<QPushButton>(f, "ButtonEinstellungen"), Qt::LeftButton);
         auto* einstellungen = f->findChild<QWidget*>(QStringLiteral("TFSEinstellungen"));
-        QTest::mouseClick(control<QPushButton>(einstellungen, "ButtonSprache"), Qt::LeftButton);
-        QCOMPARE(f->sprache().sprachCode(), 2);
+        waehleSprache(einstellungen, sprache);
         einstellungen->close();
     }
+    QCOMPARE(f->sprache().sprachCode(), sprachCode);
     QStringList texte;
     DialogPruefer pruefer([&](QDialog& dialog, QStringList&) { texte = knopfTexte(dialog); });
     QPrinter drucker;

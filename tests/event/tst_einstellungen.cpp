@@ -124,7 +124,7 @@ void TstEinstellungen::anzeigeUndNetzwerkSteuerelemente()
     QVERIFY(!control<QCheckBox>(dialog, "ScrollAktiv")->isChecked());
     QVERIFY(control<QRadioButton>(dialog, "RadioOP")->isChecked());
     QVERIFY(!control<QPushButton>(dialog, "ButtonAendern")->isVisible());
-    QCOMPARE(control<QPushButton>(dialog, "ButtonSprache")->text(), QStringLiteral("Français"));
+    QCOMPARE(control<QPushButton>(dialog, "ButtonSprache")->text(), QStringLiteral("Deutsch"));
     for (const char* name : {"NetzwerkOrdner", "ButtonNetzwerk", "LabelNetzwerk1", "LabelNetzwerk2"})
         QVERIFY2(control<QWidget>(dialog, name)->isVisible() != clientBibliothek, name);
     // Any change of a box shows the button that applies it.
@@ -221,33 +221,36 @@ void TstEinstellungen::spracheWechseln()
     schreibeDatei(pfad("SPRACH_TABELLE.FRA"), franzoesisch);
     TFSEinstellungen* dialog = oeffneDialog();
     auto* sprache = control<QPushButton>(dialog, "ButtonSprache");
-    QCOMPARE(sprache->text(), QStringLiteral("Français"));
+    // The three languages by name, each in its own, the one in force ticked.
+    QCOMPARE(angeboteneSprachen(dialog), (QStringList{"Deutsch*", "Français", "Italiano"}));
+    QCOMPARE(sprache->text(), QStringLiteral("Deutsch"));
     // The clubs window, open beside the dialog, follows the switch too.
     QTest::mouseClick(control<QPushButton>(m_fenster.get(), "ButtonVereine"), Qt::LeftButton);
     auto* vereinsListe = control<QLabel>(m_fenster->findChild<QWidget*>(QStringLiteral("TSFVereine")), "LabelListe");
     QCOMPARE(vereinsListe->text(), QStringLiteral("Vereine des Festes"));
 
-    QTest::mouseClick(sprache, Qt::LeftButton);
+    // Italian straight from German, without a file of its own: the texts stay.
+    waehleSprache(dialog, QStringLiteral("Italiano"));
+    QCOMPARE(m_fenster->sprache().sprachCode(), 3);
+    QCOMPARE(sprache->text(), QStringLiteral("Italiano"));
+    QCOMPARE(angeboteneSprachen(dialog), (QStringList{"Deutsch", "Français", "Italiano*"}));
+
+    waehleSprache(dialog, QStringLiteral("Français"));
     QCOMPARE(m_fenster->sprache().sprachCode(), 2);
     QCOMPARE(control<QLabel>(m_fenster.get(), "LabelName")->text(), QStringLiteral("Nom"));
     QCOMPARE(control<QLabel>(m_fenster.get(), "LabelPickliste")->text(), QStringLiteral("Liste alphabétique"));
     QCOMPARE(control<QComboBox>(m_fenster.get(), "AuswahlKriterium")->itemText(0), QStringLiteral("Tous les tireurs"));
     QCOMPARE(control<QCheckBox>(dialog, "ClearNachSpeichern")->text(), QStringLiteral("Vider le masque"));
-    // From French the button goes on to Italian.
-    QCOMPARE(sprache->text(), QStringLiteral("Italiano"));
+    // The language's own name, whatever the table calls it.
+    QCOMPARE(sprache->text(), QStringLiteral("Français"));
     QCOMPARE(vereinsListe->text(), QStringLiteral("Sociétés de la fête"));
     // The grid is loaded again, with its column titles in the new language.
     QCOMPARE(gridModell(m_fenster.get())->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nom"));
 
-    // Italian and back to German, neither with a file of its own: the texts
-    // stay, the button names the next language.
-    QTest::mouseClick(sprache, Qt::LeftButton);
-    QCOMPARE(m_fenster->sprache().sprachCode(), 3);
-    QCOMPARE(sprache->text(), QStringLiteral("Deutsch"));
-    QTest::mouseClick(sprache, Qt::LeftButton);
+    waehleSprache(dialog, QStringLiteral("Deutsch"));
     QCOMPARE(m_fenster->sprache().sprachCode(), 1);
     QCOMPARE(control<QLabel>(m_fenster.get(), "LabelName")->text(), QStringLiteral("Nom"));
-    QCOMPARE(sprache->text(), QStringLiteral("Français"));
+    QCOMPARE(sprache->text(), QStringLiteral("Deutsch"));
     QVERIFY(m_dialoge->fehlerTexte.isEmpty());
 }
 

@@ -173,24 +173,29 @@ void TstSchuetzenListen::spaltenUeberschriften()
         gelesen << grid->model()->headerData(spalte, Qt::Horizontal).toString();
     QCOMPARE(gelesen, titel);
 
-    // A result of four digits and the year show whole, and so do the titles;
-    // the six columns fill the list, and a wider window widens the names alone.
+    // A result of four digits and the year show whole, and so does every
+    // title; where the six columns need more than the list has, it scrolls
+    // sideways, else they fill it, and a wider window widens the names alone.
     const auto breiten = [grid] {
         QList<int> b;
         for (int spalte = 0; spalte < 6; ++spalte)
             b << grid->columnWidth(spalte);
         return b;
     };
-    const QFontMetrics schrift = grid->fontMetrics();
-    QVERIFY(grid->columnWidth(0) > schrift.horizontalAdvance(QStringLiteral("1888.8")));
-    QVERIFY(grid->columnWidth(3) > schrift.horizontalAdvance(QStringLiteral("Jahrgang")));
-    const QList<int> vorher = breiten();
-    QCOMPARE(std::accumulate(vorher.cbegin(), vorher.cend(), 0), grid->viewport()->width());
-    f->resize(f->width() + 300, f->height());
     const auto summe = [&breiten] {
         const QList<int> b = breiten();
         return std::accumulate(b.cbegin(), b.cend(), 0);
     };
+    const QFontMetrics schrift = grid->fontMetrics();
+    QVERIFY(grid->columnWidth(0) > schrift.horizontalAdvance(QStringLiteral("1888.8")));
+    QVERIFY(grid->columnWidth(3) > schrift.horizontalAdvance(QStringLiteral("Jahrgang")));
+    for (int spalte = 0; spalte < 6; ++spalte)
+        QVERIFY2(grid->columnWidth(spalte) > grid->horizontalHeader()->fontMetrics().horizontalAdvance(titel.at(spalte)),
+                 qPrintable(titel.at(spalte)));
+    QVERIFY(summe() >= grid->viewport()->width());
+    QVERIFY(grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    const QList<int> vorher = breiten();
+    f->resize(f->width() + 600, f->height());
     QTRY_COMPARE(summe(), grid->viewport()->width());
     const QList<int> nachher = breiten();
     QCOMPARE(nachher.at(0), vorher.at(0));

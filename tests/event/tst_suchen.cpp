@@ -9,7 +9,9 @@
 #include "suche/TSFSuchen.h"
 
 #include "liste/TSFList.h"
+#include "text/SprachTabelle.h"
 
+#include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
@@ -57,6 +59,10 @@ private slots:
     void etikettenAlsPdf();
     void jedesAngeboteneFeldSuchtUndSortiert_data();
     void jedesAngeboteneFeldSuchtUndSortiert();
+    void felderInWortenGespeichertUnterIhremNamen_data();
+    void felderInWortenGespeichertUnterIhremNamen();
+    void listenFormatPasstZumFest_data();
+    void listenFormatPasstZumFest();
 
 private:
     TSFSuchen* suchen() { return control<TSFSuchen>(m_fenster.get(), "TSFSuchen"); }
@@ -131,7 +137,9 @@ void TstSuchen::oeffne()
 
 void TstSuchen::fuegeEin(const QString& feldName, const QString& krit, const QString& wert)
 {
-    setzeWert(suchen(), "FeldName", feldName);
+    // The field by its own name, whatever title the list shows for it.
+    auto* felder = control<QComboBox>(suchen(), "FeldName");
+    felder->setCurrentIndex(felder->findData(feldName));
     setzeWert(suchen(), "SuchKrit", krit);
     if (!wert.isNull())
         feld(suchen(), "SuchWert")->setText(wert);
@@ -187,8 +195,7 @@ void TstSuchen::oeffnenVomHauptfenster()
 
     auto* felder = control<QComboBox>(f, "FeldName");
     QCOMPARE(felder->count(), m_db.wert("SELECT COUNT(*) FROM OstraItems WHERE TabelleName = 'Standblatt'").toInt());
-    QCOMPARE(felder->currentText(),
-             m_db.wert("SELECT MIN(ItemName) FROM OstraItems WHERE TabelleName = 'Standblatt'").toString());
+    QCOMPARE(felder->currentIndex(), 0);
     auto* krit = control<QComboBox>(f, "SuchKrit");
     QCOMPARE(krit->count(), 11);
     QCOMPARE(krit->itemText(10), QStringLiteral("...  leer"));
@@ -385,7 +392,8 @@ void TstSuchen::gespeicherteAbfrageGleicheZeilen()
 
     // A search row added to a loaded query goes before its sort rows.
     fuegeEin("Nr", gleich, "4");
-    QCOMPARE(gridZeile(2), (QStringList{"ODER", "Nr", gleich, "4"}));
+    QCOMPARE(gridZeile(2), (QStringList{"ODER", "Schützen-Nr.", gleich, "4"}));
+    QCOMPARE(suchen()->kriterien().at(2).datenFeld, QStringLiteral("Nr"));
     QCOMPARE(gridZeile(3).first(), QStringLiteral("Sortiere 1."));
 }
 
@@ -526,7 +534,7 @@ void TstSuchen::jedesAngeboteneFeldSuchtUndSortiert()
     auto* felder = control<QComboBox>(f, "FeldName");
     QStringList angeboten;
     for (int i = 0; i < felder->count(); ++i)
-        angeboten.append(felder->itemText(i));
+        angeboten.append(felder->itemData(i).toString());
     QVERIFY(!angeboten.isEmpty());
     // Each field offered as a search row and as a sort row, as a list and as labels.
     ZeichenRekorder etiketten;
@@ -543,6 +551,103 @@ void TstSuchen::jedesAngeboteneFeldSuchtUndSortiert()
                  qPrintable(feldName + QStringLiteral(": ") + m_dialoge->fehlerTexte.join('\n')));
     }
     m_fenster->print().zeichneAuf(nullptr);
+}
+
+void TstSuchen::felderInWortenGespeichertUnterIhremNamen_data()
+{
+    QTest::addColumn<int>("sprache");
+    QTest::addColumn<QString>("feldName");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("de Nummer") << 1 << "Nr" << "Schützen-Nr.";
+    QTest::newRow("de Karte des Kunststichs") << 1 << "AK2" << "Karte (Kunst)";
+    QTest::newRow("de Resultat ohne Wettkampf") << 1 << "Resultat3" << "Resultat (Wettkampf 3)";
+    QTest::newRow("de Kranzlimite") << 1 << "Limite_2" << "Kranzlimite (Kunst)";
+    QTest::newRow("de Passe") << 1 << "PassenTot04" << "Passe 04";
+    QTest::newRow("fr Karte gedruckt") << 2 << "AKGedruckt1" << "Carte imprimée (Concours 1)";
+    QTest::newRow("fr Resultat") << 2 << "Resultat2" << "Résultat (Kunst)";
+    QTest::newRow("it Jahrgang") << 3 << "Jahrgang" << "Anno";
+    QTest::newRow("it Abloesung") << 3 << "AbloeseNr1" << "Turno (Gara 1)";
+}
+
+// The operator picks fields by their titles in the festival's language, a
+// competition's columns named by the competition; the query is saved and read
+// back with the fields' own names, which the statement uses.
+void TstSuchen::felderInWortenGespeichertUnterIhremNamen()
+{
+    QFETCH(int, sprache);
+    QFETCH(QString, feldName);
+    QFETCH(QString, titel);
+    m_db.db().execute("INSERT INTO StichDefinitionen (StichName, StichNr, Distanz, ScheibenBild) "
+                      "VALUES ('Kunst', 2, '300m', 'A10')");
+    const auto aufraeumen = qScopeGuard([this] { m_db.db().execute("DELETE FROM StichDefinitionen"); });
+    m_fenster->sprache().LadeSprachTabelle(sprache);
+    const QStringList eintraege = SprachTabelle::geliefert(sprache);
+    for (int nr = 1; nr <= eintraege.size(); ++nr)
+        m_fenster->sprache().setzeEintrag(nr, eintraege.at(nr - 1));
+    oeffne();
+
+    auto* felder = control<QComboBox>(suchen(), "FeldName");
+    QCOMPARE(felder->itemText(felder->findData(feldName)), titel);
+    // No column of a competition is offered under its own name, and the
+    // titles stand in the order of the language.
+    QCollator ordnung(QLocale(QList<QLocale::Language>{QLocale::German, QLocale::French, QLocale::Italian}.at(sprache - 1)));
+    ordnung.setCaseSensitivity(Qt::CaseInsensitive);
+    for (int i = 0; i < felder->count(); ++i) {
+        const QString name = felder->itemData(i).toString();
+        QVERIFY2(!name.back().isDigit() || felder->itemText(i) != name, qPrintable(name));
+        if (i > 0)
+            QVERIFY2(ordnung.compare(felder->itemText(i - 1), felder->itemText(i)) <= 0, qPrintable(felder->itemText(i)));
+    }
+
+    fuegeEin(feldName, QStringLiteral("...  leer"));
+    QCOMPARE(gridZeile(0).at(1), titel);
+    feld(suchen(), "AbfrageName")->setText(QStringLiteral("Titel"));
+    setzeWert(suchen(), "ListenFormat", "Namen");
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonSpeichern"), Qt::LeftButton);
+    QCOMPARE(m_db.wert("SELECT DatenFeld FROM SFAbfragen WHERE AbfrageName = 'Titel'").toString(), feldName);
+    QTest::mouseClick(control<QPushButton>(suchen(), "ButtonStarten"), Qt::LeftButton);
+    QVERIFY2(m_dialoge->fehlerTexte.isEmpty(), qPrintable(m_dialoge->fehlerTexte.join('\n')));
+
+    QTest::keyClick(feld(suchen(), "SuchWert"), Qt::Key_F11);
+    doppelklickeAbfrage(QStringLiteral("Titel"));
+    QCOMPARE(gridZeile(0).at(1), titel);
+    QCOMPARE(suchen()->kriterien().value(0).datenFeld, feldName);
+}
+
+void TstSuchen::listenFormatPasstZumFest_data()
+{
+    QTest::addColumn<QStringList>("formate");
+    QTest::addColumn<bool>("issf");
+    QTest::addColumn<int>("stichNr");
+    QTest::addColumn<QString>("vorgeschlagen");
+    const QStringList schuetzen{"Rangliste ISSF Final",    "Rangliste ISSF Wettkampf", "Rangliste ISSF Wettkampf 10tels",
+                                "Rangliste Stich 1",       "Rangliste Stich 2",        "Rangliste Verein Stich 1",
+                                "Rangliste Verein Stich 2", "Rangliste Wettkampf Verein", "VVA_Import"};
+    QTest::newRow("Fest ohne ISSF") << schuetzen << false << 1 << "Rangliste Stich 1";
+    QTest::newRow("zweiter Wettkampf") << schuetzen << false << 2 << "Rangliste Stich 2";
+    QTest::newRow("Fest mit ISSF") << schuetzen << true << 1 << "Rangliste ISSF Final";
+    const QStringList gruppen{"Gruppenrangliste ISSF 1", "Gruppenrangliste1", "Gruppenrangliste1 kurz",
+                              "Gruppenrangliste2", "Gruppenrangliste2 kurz"};
+    QTest::newRow("Gruppen") << gruppen << false << 2 << "Gruppenrangliste2";
+    QTest::newRow("Gruppen ISSF") << gruppen << true << 1 << "Gruppenrangliste ISSF 1";
+    QTest::newRow("Gruppen eines Wettkampfs ohne Format") << gruppen << false << 4 << "Gruppenrangliste1";
+    QTest::newRow("kurze Gruppenliste") << QStringList{"Gruppenrangliste1 kurz", "Gruppenrangliste2 kurz"} << false << 2
+                                        << "Gruppenrangliste2 kurz";
+    QTest::newRow("Zehntel sind kein Wettkampf") << QStringList{"Rangliste 10tels", "Rangliste Stich 3"} << false << 3
+                                                 << "Rangliste 10tels";
+    QTest::newRow("nur ISSF ohne ISSF") << QStringList{"Rangliste ISSF Final"} << false << 1 << "Rangliste ISSF Final";
+    QTest::newRow("keine") << QStringList{} << false << 1 << "";
+}
+
+// The list format offered first suits the festival's mode and the competition
+// the window is opened for.
+void TstSuchen::listenFormatPasstZumFest()
+{
+    QFETCH(QStringList, formate);
+    QFETCH(bool, issf);
+    QFETCH(int, stichNr);
+    QFETCH(QString, vorgeschlagen);
+    QCOMPARE(formate.value(vorgeschlagenesListenFormat(formate, issf, stichNr)), vorgeschlagen);
 }
 
 QTEST_MAIN(TstSuchen)

@@ -5,7 +5,10 @@
 #include "db/Database.h"
 #include "db/SqlQuery.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
@@ -58,4 +61,26 @@ inline QList<QVariantMap> zeilen(Database& db, const QString& sql)
         ergebnis.append(zeile);
     }
     return ergebnis;
+}
+
+// The operator opens the language button's menu and picks a language by name.
+inline void waehleSprache(const QObject* fenster, const QString& name)
+{
+    const QMenu* menue = control<QPushButton>(fenster, "ButtonSprache")->menu();
+    QVERIFY(menue);
+    for (QAction* eintrag : menue->actions())
+        if (eintrag->text() == name) {
+            eintrag->trigger();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no language %1 on the menu").arg(name)));
+}
+
+// The languages the language button's menu offers, the ticked one marked "*".
+inline QStringList angeboteneSprachen(const QObject* fenster)
+{
+    QStringList namen;
+    for (const QAction* eintrag : control<QPushButton>(fenster, "ButtonSprache")->menu()->actions())
+        namen.append(eintrag->text() + (eintrag->isChecked() ? QStringLiteral("*") : QString()));
+    return namen;
 }
