@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 class Database;
+class Rangfolge;
 class TSFList;
 
 // What a ranking hands the list engine, as the office's windows do: the
@@ -42,7 +43,11 @@ struct ListenAusschnitt
 
 // Runs the list through the engine with its format's order and renders the
 // rows of the part asked for, with their sub-lists, on the HTML surface. A
-// page reads only its own rows and, where the list reads one table, only the
+// page reads only its own rows, by the keys `rangfolge` places on it (read
+// here when not given), and, where the list reads one table, only the
 // columns its format shows; the footer's totals are those of the whole list.
 ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuftrag& auftrag,
-                           const ListenAusschnitt& ausschnitt = {});
+                           const ListenAusschnitt& ausschnitt = {}, const Rangfolge* rangfolge = nullptr);
+
+// The statement with its leading "SELECT *" replaced by `anfang`.
+QStringList mitAnfang(QStringList abfrage, const QString& anfang);

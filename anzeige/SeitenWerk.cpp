@@ -56,6 +56,7 @@ bool SeitenWerk::zeichne(const QString& schluessel, int stand, Fertig fertig)
                 m_festival = std::make_unique<Festival>(m_ordner);
                 m_seiten = std::make_unique<Seiten>(*m_festival);
             }
+            m_seiten->setzeStand(stand);
             const QUrl url(schluessel);
             antwort = antwortFuer(*m_seiten, url.path(), QUrlQuery(url.query()));
         } catch (const DatabaseError& fehler) {

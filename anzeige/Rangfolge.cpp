@@ -1,0 +1,166 @@
+#include "Rangfolge.h"
+
+#include "ListenSeite.h"
+
+#include "db/DatabaseError.h"
+#include "db/SqlQuery.h"
+#include "liste/ListenFormat.h"
+#include "liste/ListenSortierung.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+struct Ordnung
+{
+    int spalte = 0;
+    bool aufsteigend = true;
+};
+
+bool istZahl(const QVariant& wert)
+{
+    switch (wert.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ohneEndLeerzeichen(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+// As the database orders: an empty value before every other, texts by their
+// characters with trailing blanks ignored.
+int vergleiche(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return int(b.isNull()) - int(a.isNull());
+    if (istZahl(a) && istZahl(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    return ohneEndLeerzeichen(a.toString()).compare(ohneEndLeerzeichen(b.toString()));
+}
+
+QString schluesselText(const QVariantList& werte)
+{
+    QStringList teile;
+    for (const QVariant& w : werte)
+        teile << (w.isNull() ? QStringLiteral("\x1e") : w.toString());
+    return teile.join(QChar(0x1f));
+}
+
+} // namespace
+
+Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
+{
+    if (auftrag.zeilenSchluessel.isEmpty())
+        throw DatabaseError(QStringLiteral("Rangliste ohne Zeilenschlüssel: %1").arg(auftrag.format));
+    // The order the list engine gives its statement: the format's sort
+    // elements as it reads them, then the row key.
+    SqlQuery sortierung(datenbank);
+    sortierung.lines() = sortElementeSql(auftrag.maske, auftrag.format, ListenTeil::Zeile);
+    sortierung.open();
+    QStringList spalten;
+    QVector<Ordnung> ordnung;
+    while (sortierung.next()) {
+        ListenElement e;
+        e.lese(sortierung);
+        ordnung.append({int(spalten.size()), e.aufsteigend});
+        spalten << e.datenFeldName;
+    }
+    const int ersterSchluessel = int(spalten.size());
+    for (const QString& s : auftrag.zeilenSchluessel) {
+        ordnung.append({int(spalten.size()), true});
+        spalten << s;
+    }
+    const int ersteSumme = int(spalten.size());
+    QStringList summen;
+    for (const ListenElement& e : ListenFormat::lese(datenbank, auftrag.maske, auftrag.format).fuss)
+        if (e.totalBilden && e.datenTyp == DatenTyp::Zahl && !summen.contains(e.datenFeldName))
+            summen << e.datenFeldName;
+    spalten << summen;
+    for (const QString& s : std::as_const(spalten))
+        if (!istSpaltenName(s))
+            throw DatabaseError(QStringLiteral("Ungültiger Feldname zum Sortieren: \"%1\"").arg(s));
+
+    SqlQuery abfrage(datenbank);
+    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")));
+    abfrage.bind(auftrag.werte);
+    abfrage.open();
+    QVector<QVariantList> zeilen;
+    Rangfolge rangfolge;
+    while (abfrage.next()) {
+        QVariantList werte;
+        werte.reserve(ersteSumme);
+        for (int i = 0; i < ersteSumme; ++i)
+            werte << abfrage.value(i);
+        for (int i = 0; i < summen.size(); ++i)
+            rangfolge.m_totale[summen.at(i)] += abfrage.value(ersteSumme + i).toDouble();
+        zeilen.append(std::move(werte));
+    }
+    QVector<int> folge(zeilen.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        for (const Ordnung& o : std::as_const(ordnung)) {
+            const int v = vergleiche(zeilen.at(a).at(o.spalte), zeilen.at(b).at(o.spalte));
+            if (v != 0)
+                return o.aufsteigend ? v < 0 : v > 0;
+        }
+        return false;
+    });
+    rangfolge.m_schluessel.reserve(zeilen.size());
+    for (int i : std::as_const(folge))
+        rangfolge.m_schluessel.append(zeilen.at(i).mid(ersterSchluessel));
+    return rangfolge;
+}
+
+QVector<QVariantList> Rangfolge::schluessel(int von, int anzahl) const
+{
+    if (von < 0 || von >= m_schluessel.size())
+        return {};
+    return m_schluessel.mid(von, anzahl);
+}
+
+int Rangfolge::position(const QVariantList& schluessel) const
+{
+    if (m_positionen.isEmpty())
+        for (int i = 0; i < m_schluessel.size(); ++i)
+            m_positionen.insert(schluesselText(m_schluessel.at(i)), i);
+    return m_positionen.value(schluesselText(schluessel), -1);
+}
+
+QString Rangfolge::schluesselBedingung(const QStringList& spalten, qsizetype zeilen)
+{
+    if (zeilen == 0)
+        return QStringLiteral("AND 1 = 0");
+    QStringList gleich;
+    for (const QString& s : spalten)
+        gleich << s + QStringLiteral(" IS NOT DISTINCT FROM ?");
+    const QString zeile = QLatin1Char('(') + gleich.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    QStringList oder(zeilen, zeile);
+    return QStringLiteral("AND (") + oder.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QVariantList Rangfolge::schluesselWerte(const QVector<QVariantList>& schluessel)
+{
+    QVariantList werte;
+    for (const QVariantList& s : schluessel)
+        werte << s;
+    return werte;
+}
