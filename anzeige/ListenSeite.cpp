@@ -2,6 +2,7 @@
 
 #include "HtmlFlaeche.h"
 #include "Rangfolge.h"
+#include "StandblattQuelle.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -28,18 +29,6 @@ QString einzigeTabelle(const QStringList& abfrage)
                                                | QRegularExpression::DotMatchesEverythingOption);
     const auto treffer = muster.match(abfrage.value(0));
     return treffer.hasMatch() ? treffer.captured(1) : QString();
-}
-
-QSet<QString> spaltenDerTabelle(Database& datenbank, const QString& tabelle)
-{
-    SqlQuery abfrage(datenbank);
-    abfrage.add(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"));
-    abfrage.bind({tabelle.toUpper()});
-    abfrage.open();
-    QSet<QString> spalten;
-    while (abfrage.next())
-        spalten.insert(abfrage.value(0).toString().toUpper());
-    return spalten;
 }
 
 // The columns the format draws, sorts or totals, each once; empty when one
@@ -84,7 +73,7 @@ int zeileDerSuche(Database& datenbank, const ListenAuftrag& auftrag, const Liste
     }
     // The rows found are placed by the ranking's order, read already.
     SqlQuery abfrage(datenbank);
-    abfrage.lines() = mitAnfang(auftrag.abfrage,
+    abfrage.lines() = mitAnfang(ohneFremdeStiche(datenbank, auftrag.abfrage, auftrag.zeilenSchluessel + spalten),
                                 QStringLiteral("SELECT ") + auftrag.zeilenSchluessel.join(QStringLiteral(", ")));
     abfrage.add(QStringLiteral("AND (") + bedingungen.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
     abfrage.bind(auftrag.werte + werte);

@@ -1,6 +1,7 @@
 #include "Rangfolge.h"
 
 #include "ListenSeite.h"
+#include "StandblattQuelle.h"
 
 #include "db/DatabaseError.h"
 #include "db/SqlQuery.h"
@@ -100,7 +101,8 @@ Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
             throw DatabaseError(QStringLiteral("Ungültiger Feldname zum Sortieren: \"%1\"").arg(s));
 
     SqlQuery abfrage(datenbank);
-    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")));
+    abfrage.lines() = mitAnfang(ohneFremdeStiche(datenbank, auftrag.abfrage, spalten),
+                                QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")));
     abfrage.bind(auftrag.werte);
     abfrage.open();
     QVector<QVariantList> zeilen;
