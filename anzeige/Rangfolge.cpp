@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -44,18 +45,31 @@ QString ohneEndLeerzeichen(QString text)
     return text;
 }
 
-// As the database orders: an empty value before every other, texts by their
-// characters with trailing blanks ignored.
-int vergleiche(const QVariant& a, const QVariant& b)
+// A value of the order as the database compares it: an empty value before
+// every other, numbers by their value, texts by their characters with
+// trailing blanks ignored. Made once per row, not at every comparison.
+struct OrdnungsWert
 {
-    if (a.isNull() || b.isNull())
-        return int(b.isNull()) - int(a.isNull());
-    if (istZahl(a) && istZahl(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (y < x ? 1 : 0);
+    explicit OrdnungsWert(const QVariant& wert)
+        : leer(wert.isNull())
+        , zahl(istZahl(wert))
+        , betrag(zahl ? wert.toDouble() : 0)
+        , text(leer || zahl ? QString() : ohneEndLeerzeichen(wert.toString()))
+    {
     }
-    return ohneEndLeerzeichen(a.toString()).compare(ohneEndLeerzeichen(b.toString()));
+    bool leer;
+    bool zahl;
+    double betrag;
+    QString text;
+};
+
+int vergleiche(const OrdnungsWert& a, const OrdnungsWert& b)
+{
+    if (a.leer || b.leer)
+        return int(b.leer) - int(a.leer);
+    if (a.zahl && b.zahl)
+        return a.betrag < b.betrag ? -1 : (b.betrag < a.betrag ? 1 : 0);
+    return (a.zahl ? QString::number(a.betrag) : a.text).compare(b.zahl ? QString::number(b.betrag) : b.text);
 }
 
 QString schluesselText(const QVariantList& werte)
@@ -105,30 +119,35 @@ Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
                                 QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")));
     abfrage.bind(auftrag.werte);
     abfrage.open();
-    QVector<QVariantList> zeilen;
+    std::vector<std::vector<OrdnungsWert>> zeilen;
+    QVector<QVariantList> schluessel;
     Rangfolge rangfolge;
     while (abfrage.next()) {
-        QVariantList werte;
+        std::vector<OrdnungsWert> werte;
         werte.reserve(ersteSumme);
         for (int i = 0; i < ersteSumme; ++i)
-            werte << abfrage.value(i);
+            werte.emplace_back(abfrage.value(i));
+        QVariantList zeilenSchluessel;
+        for (int i = ersterSchluessel; i < ersteSumme; ++i)
+            zeilenSchluessel << abfrage.value(i);
         for (int i = 0; i < summen.size(); ++i)
             rangfolge.m_totale[summen.at(i)] += abfrage.value(ersteSumme + i).toDouble();
-        zeilen.append(std::move(werte));
+        zeilen.push_back(std::move(werte));
+        schluessel.append(std::move(zeilenSchluessel));
     }
-    QVector<int> folge(zeilen.size());
+    std::vector<int> folge(zeilen.size());
     std::iota(folge.begin(), folge.end(), 0);
     std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
         for (const Ordnung& o : std::as_const(ordnung)) {
-            const int v = vergleiche(zeilen.at(a).at(o.spalte), zeilen.at(b).at(o.spalte));
+            const int v = vergleiche(zeilen[a][o.spalte], zeilen[b][o.spalte]);
             if (v != 0)
                 return o.aufsteigend ? v < 0 : v > 0;
         }
         return false;
     });
-    rangfolge.m_schluessel.reserve(zeilen.size());
-    for (int i : std::as_const(folge))
-        rangfolge.m_schluessel.append(zeilen.at(i).mid(ersterSchluessel));
+    rangfolge.m_schluessel.reserve(schluessel.size());
+    for (int i : folge)
+        rangfolge.m_schluessel.append(std::move(schluessel[i]));
     return rangfolge;
 }
 
