@@ -109,6 +109,7 @@ void AnzeigeServer::aenderung(const QString& bereich)
 void AnzeigeServer::veralte()
 {
     ++m_stand;
+    m_werk.neuerStand(m_stand);
     const QSet<QString> bereiche = std::exchange(m_bereiche, {});
     const qint64 jetzt = m_uhr.elapsed();
     QStringList stiche;

@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 SeitenWerk::SeitenWerk(const QString& arbeitsOrdner, QObject* parent)
@@ -42,11 +43,12 @@ bool SeitenWerk::zeichne(const QString& schluessel, int stand, Fertig fertig)
             return false;
         m_wartende.insert(schluessel);
     }
-    QMetaObject::invokeMethod(m_kontext.get(), [this, schluessel, stand, fertig] {
+    QMetaObject::invokeMethod(m_kontext.get(), [this, schluessel, stand = stand, fertig]() mutable {
         {
             QMutexLocker sperre(&m_wartendeSperre);
             m_wartende.remove(schluessel);
         }
+        stand = std::max(stand, m_neuesterStand.load());
         if (m_endet)
             return;
         Antwort antwort;

@@ -74,6 +74,7 @@ private slots:
     void sucheOeffnetSeite_data();
     void sucheOeffnetSeite();
     void alteSeiteWaehrendNeuzeichnen();
+    void wartendeSeiteTraegtNeuestenStand();
 
 private:
     Abruf hole(const QString& pfad);
@@ -208,6 +209,31 @@ void TstAnzeigeSeiten::alteSeiteWaehrendNeuzeichnen()
     QTRY_VERIFY_WITH_TIMEOUT(hole(QStringLiteral("/stich/1")).stand > vorher1.stand, 10000);
     QCOMPARE(hole(QStringLiteral("/stich/1")).stand, m_server->stand());
     QCOMPARE(hole(QStringLiteral("/stich/2")).stand, vorher2.stand);
+}
+
+// A page still waiting for its turn when a further change comes reads the
+// festival only then: it is rendered once, and at the later change.
+void TstAnzeigeSeiten::wartendeSeiteTraegtNeuestenStand()
+{
+    QCOMPARE(hole(QStringLiteral("/stich/1")).status, 200);
+    QSemaphore halt;
+    QSemaphore begonnen;
+    QMetaObject::invokeMethod(m_server->werk().kontext(), [&] {
+        begonnen.release();
+        halt.acquire();
+    });
+    QVERIFY(begonnen.tryAcquire(1, 10000));
+    const int vorher = m_server->stand();
+    for (int aenderung = 1; aenderung <= 2; ++aenderung) {
+        m_server->aenderung(QStringLiteral("/stich/1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->stand(), vorher + aenderung, 5000);
+    }
+    halt.release();
+    bool fertig = false;
+    m_server->werk().danach([&fertig] { fertig = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fertig, 30000);
+    // Kept at the second change: served as it is, not rendered again.
+    QCOMPARE(hole(QStringLiteral("/stich/1")).stand, vorher + 2);
 }
 
 QTEST_MAIN(TstAnzeigeSeiten)
