@@ -1,5 +1,7 @@
 #include "HtmlFlaeche.h"
 
+#include "FormatTexte.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -54,7 +56,10 @@ void HtmlFlaeche::text(const QRect& kasten, const QString& text, const Schrift&,
         return;
     if (m_bloecke.isEmpty())
         m_bloecke.append(Block{});
-    m_bloecke.last().texte.append({kasten, text.trimmed(), (art.ausrichtung & Qt::AlignRight) != 0});
+    Block& b = m_bloecke.last();
+    const bool wert = b.art == ListenBlock::Zeile || b.art == ListenBlock::Unterzeile;
+    b.texte.append({kasten, m_texte && !wert ? m_texte->text(text.trimmed()) : text.trimmed(),
+                    (art.ausrichtung & Qt::AlignRight) != 0});
 }
 
 int HtmlFlaeche::seitenLaenge() const

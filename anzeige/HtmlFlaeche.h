@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+class FormatTexte;
+
 // A drawing surface that keeps the texts of each block the list engine
 // draws and turns them into a table: the same sort, columns, titles and
 // categories as on paper. Lines, frames, pictures and barcodes are layout
@@ -13,6 +15,13 @@
 class HtmlFlaeche : public ZeichenFlaeche
 {
 public:
+    // With `texte`, the header's, column heads' and footer's fixed texts in
+    // the festival's language.
+    explicit HtmlFlaeche(const FormatTexte* texte = nullptr)
+        : m_texte(texte)
+    {
+    }
+
     void text(const QRect& kasten, const QString& text, const Schrift& schrift, const TextArt& art) override;
     void linie(const QPoint&, const QPoint&, int) override {}
     void rechteck(const QRect&, int) override {}
@@ -38,5 +47,6 @@ private:
         QVector<Text> texte;
     };
 
+    const FormatTexte* m_texte;
     QVector<Block> m_bloecke;
 };

@@ -139,7 +139,7 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
     liste.StechschussAbfrage = auftrag.stechschussAbfrage;
     const bool gelesen = liste.ListeLesen(auftrag.maske, auftrag.unterTabelle, auftrag.stichName, auftrag.stichNr,
                                           false, auftrag.unterZeilen, auftrag.format);
-    HtmlFlaeche flaeche;
+    HtmlFlaeche flaeche(auftrag.texte);
     if (gelesen && daten.isActive())
         liste.zeichnePapier(flaeche, INT_MAX);
     ListenTabelle tabelle = flaeche.tabelle();

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 class Database;
+class FormatTexte;
 class Rangfolge;
 class TSFList;
 
@@ -29,6 +30,8 @@ struct ListenAuftrag
     // Columns that tell the rows apart, sorted after the format's keys: a
     // row has one place, on one page only.
     QStringList zeilenSchluessel;
+    // The format's fixed texts in the festival's language; as written without.
+    const FormatTexte* texte = nullptr;
 };
 
 // Which rows of the list a page shows: page `seite` (from 1) of

@@ -34,6 +34,7 @@ QString resultatText(const QVariant& wert, int dezimalen = 1)
 
 Seiten::Seiten(Festival& festival)
     : m_festival(festival)
+    , m_formatTexte(festival)
 {
 }
 
@@ -216,9 +217,10 @@ Seite Seiten::index()
     return seite;
 }
 
-Seite Seiten::listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+Seite Seiten::listenSeite(const QString& titel, const QString& pfad, ListenAuftrag auftrag,
                           const ListenAusschnitt& ausschnitt)
 {
+    auftrag.texte = &m_formatTexte;
     const ListenTabelle tabelle = zeichneListe(m_festival.datenbank(), m_festival.liste(), auftrag, ausschnitt,
                                                ausschnitt.zeilenJeSeite > 0 ? rangfolge(auftrag) : nullptr);
     Seite seite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormatTexte.h"
 #include "ListenSeite.h"
 #include "Rangfolge.h"
 #include "Seite.h"
@@ -75,7 +76,7 @@ private:
     QString ziel(const QString& pfad) const { return m_statisch ? dateiName(pfad) : pfad; }
     QString verweisListe(const QList<QPair<QString, QString>>& verweise) const;
     // `pfad`: the ranking's own address, to which the page number is added.
-    Seite listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+    Seite listenSeite(const QString& titel, const QString& pfad, ListenAuftrag auftrag,
                       const ListenAusschnitt& ausschnitt);
     QString seitenWahl(const QString& pfad, const QString& suche, int seite, int seiten) const;
 
@@ -83,6 +84,7 @@ private:
     const Rangfolge* rangfolge(const ListenAuftrag& auftrag);
 
     Festival& m_festival;
+    FormatTexte m_formatTexte;
     bool m_statisch = false;
     int m_stand = -1;
     QHash<QString, Rangfolge> m_rangfolgen;

@@ -140,7 +140,8 @@ void TstAnzeigetafel::ranglisteInFormatOrdnung()
 {
     const QJsonObject liste = alsJson(m_server->holen(QStringLiteral("/api/stich/1")));
     QCOMPARE(liste.value("spalten").toArray().toVariantList(),
-             (QVariantList{"Rang", "Name Vorname", "Jg.", "Verein", "Waffe", "Resultat", "Tief", "Ausz.", "Fr."}));
+             (QVariantList{"Rang", "Nom Prénom", "Année", "Société", "Arme", "Résultat", "Coup prof.", "Dist.",
+                           "Fr."}));
     // The rows of the list's own query in the order its format's sort elements give.
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
@@ -171,9 +172,12 @@ void TstAnzeigetafel::seiten_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Übersicht") << "/" << 200 << "Classement individuel";
     QTest::newRow("Übersicht nennt das Fest") << "/" << 200 << "{festTitel} – ";
-    QTest::newRow("Rangliste") << "/stich/2" << 200 << "Rangliste {stich2}";
+    // The delivered format's titles, heads and footer in the festival's language.
+    QTest::newRow("Rangliste") << "/stich/2" << 200 << "Classement {stich2}";
+    QTest::newRow("Rangliste Fuss") << "/stich/2" << 200 << "Imprimé le";
+    QTest::newRow("Gruppen Titel") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "Classement des groupes ";
     QTest::newRow("Gruppen") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "{gruppe}";
-    QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Vereinsrangliste {vereinsstich}";
+    QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Classement des sociétés {vereinsstich}";
     QTest::newRow("Schütze") << "/schuetze/{mitglied}" << 200 << "{gruppe}";
     QTest::newRow("Suche") << "/suche?q={mitgliedName}" << 200 << "/schuetze/{mitglied}";
     QTest::newRow("Suche ohne Treffer") << "/suche?q=Zzyzx" << 200 << "Aucun tireur trouvé.";

@@ -62,6 +62,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {758, 761},
     // captions and titles of the configuration program's editors
     {1001, 1047}, {1050, 1109},
+    // the spectator pages' ranking titles, column heads and footers
+    {1186, 1200},
 };
 
 QSet<int> eintragsNummern()
