@@ -113,7 +113,11 @@ Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
     // A ranking's page is the same in HTML and JSON: rendered once per change.
     // Searches are not kept, nor more pages than a few rankings' worth.
     const bool behalten = m_stand >= 0 && istRangliste(pfad) && !abfrage.hasQueryItem(QStringLiteral("q"));
-    const QString schluessel = pfad + QLatin1Char('?') + abfrage.toString(QUrl::FullyEncoded);
+    // The first page, asked for with or without its number, is one.
+    QUrlQuery seitenAbfrage = abfrage;
+    if (seitenAbfrage.queryItemValue(QStringLiteral("seite")).toInt() <= 1)
+        seitenAbfrage.removeAllQueryItems(QStringLiteral("seite"));
+    const QString schluessel = pfad + QLatin1Char('?') + seitenAbfrage.toString(QUrl::FullyEncoded);
     if (behalten)
         if (const auto it = m_rangseiten.constFind(schluessel); it != m_rangseiten.cend())
             return it.value();
