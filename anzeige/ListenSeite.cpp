@@ -125,8 +125,15 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
         const QStringList spalten = tabelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, tabelle, format);
         const QVector<QVariantList> schluessel =
             rangfolge->schluessel((seite - 1) * ausschnitt.zeilenJeSeite, ausschnitt.zeilenJeSeite);
+        // A competition without payouts shows none, not "0.00" on every row;
+        // an empty text keeps the column in its place.
+        QStringList auswahl;
+        for (const QString& s : spalten)
+            auswahl << (rangfolge->leereSummen().contains(s, Qt::CaseInsensitive)
+                            ? QStringLiteral("CAST('' AS VARCHAR(1)) AS ") + s
+                            : s);
         daten.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ")
-                                      + (spalten.isEmpty() ? QStringLiteral("*") : spalten.join(QStringLiteral(", "))));
+                                      + (auswahl.isEmpty() ? QStringLiteral("*") : auswahl.join(QStringLiteral(", "))));
         daten.add(Rangfolge::schluesselBedingung(auftrag.zeilenSchluessel, schluessel.size()));
         daten.bind(auftrag.werte + Rangfolge::schluesselWerte(schluessel));
         liste.ErsteNr = (seite - 1) * ausschnitt.zeilenJeSeite + 1;

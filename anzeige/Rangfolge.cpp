@@ -8,6 +8,8 @@
 #include "liste/ListenFormat.h"
 #include "liste/ListenSortierung.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -119,6 +121,7 @@ Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
                                 QStringLiteral("SELECT ") + spalten.join(QStringLiteral(", ")));
     abfrage.bind(auftrag.werte);
     abfrage.open();
+    QSet<QString> gefuellt;
     std::vector<std::vector<OrdnungsWert>> zeilen;
     QVector<QVariantList> schluessel;
     Rangfolge rangfolge;
@@ -130,8 +133,12 @@ Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
         QVariantList zeilenSchluessel;
         for (int i = ersterSchluessel; i < ersteSumme; ++i)
             zeilenSchluessel << abfrage.value(i);
-        for (int i = 0; i < summen.size(); ++i)
-            rangfolge.m_totale[summen.at(i)] += abfrage.value(ersteSumme + i).toDouble();
+        for (int i = 0; i < summen.size(); ++i) {
+            const double betrag = abfrage.value(ersteSumme + i).toDouble();
+            rangfolge.m_totale[summen.at(i)] += betrag;
+            if (betrag != 0)
+                gefuellt.insert(summen.at(i));
+        }
         zeilen.push_back(std::move(werte));
         schluessel.append(std::move(zeilenSchluessel));
     }
@@ -145,6 +152,9 @@ Rangfolge Rangfolge::lese(Database& datenbank, const ListenAuftrag& auftrag)
         }
         return false;
     });
+    for (const QString& summe : std::as_const(summen))
+        if (!gefuellt.contains(summe) && !spalten.mid(0, ersteSumme).contains(summe, Qt::CaseInsensitive))
+            rangfolge.m_leereSummen << summe;
     rangfolge.m_schluessel.reserve(schluessel.size());
     for (int i : folge)
         rangfolge.m_schluessel.append(std::move(schluessel[i]));

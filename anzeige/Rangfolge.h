@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 
@@ -24,6 +25,9 @@ public:
 
     int zeilen() const { return int(m_schluessel.size()); }
     const QHash<QString, double>& totale() const { return m_totale; }
+    // The footer's totalled columns that no row fills with more than 0 (a
+    // competition without payouts) and that do not order the rows.
+    const QStringList& leereSummen() const { return m_leereSummen; }
     // The keys of `anzahl` rows from position `von` (from 0).
     QVector<QVariantList> schluessel(int von, int anzahl) const;
     // The position (from 0) of the row with this key, -1 for none.
@@ -37,5 +41,6 @@ public:
 private:
     QVector<QVariantList> m_schluessel;
     QHash<QString, double> m_totale;
+    QStringList m_leereSummen;
     mutable QHash<QString, int> m_positionen;
 };

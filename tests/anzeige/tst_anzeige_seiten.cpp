@@ -75,6 +75,8 @@ private slots:
     void sucheOeffnetSeite();
     void alteSeiteWaehrendNeuzeichnen();
     void wartendeSeiteTraegtNeuestenStand();
+    void auszahlungenNurWoEsWelcheGibt_data();
+    void auszahlungenNurWoEsWelcheGibt();
 
 private:
     Abruf hole(const QString& pfad);
@@ -90,6 +92,9 @@ private:
 void TstAnzeigeSeiten::initTestCase()
 {
     m_testDb.db().execute(QString::fromUtf8(fuelleFest).arg(anzahl));
+    // Competition 2 pays its winner; competition 1 pays nobody.
+    m_testDb.db().execute(QStringLiteral("UPDATE Resultate SET Auszahlung = 12.5 WHERE SchuetzeNr = '1000' AND "
+                                         "StichNr = 2"));
     m_festival = std::make_unique<Festival>(m_testDb.ordner());
     m_server = std::make_unique<AnzeigeServer>(*m_festival, m_testDb.ordner());
     auto* tcp = new QTcpServer(m_server.get());
@@ -234,6 +239,30 @@ void TstAnzeigeSeiten::wartendeSeiteTraegtNeuestenStand()
     QTRY_VERIFY_WITH_TIMEOUT(fertig, 30000);
     // Kept at the second change: served as it is, not rendered again.
     QCOMPARE(hole(QStringLiteral("/stich/1")).stand, vorher + 2);
+}
+
+void TstAnzeigeSeiten::auszahlungenNurWoEsWelcheGibt_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("erster");
+    QTest::addColumn<QString>("zweiter");
+    QTest::newRow("ohne Auszahlungen") << "/api/stich/1" << "" << "";
+    QTest::newRow("mit einer Auszahlung") << "/api/stich/2" << "12.50" << "0.00";
+}
+
+void TstAnzeigeSeiten::auszahlungenNurWoEsWelcheGibt()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QString, erster);
+    QFETCH(QString, zweiter);
+    const QJsonObject liste = json(pfad);
+    // The column stays, over the rows' values or over none.
+    const qsizetype spalte = liste.value("spalten").toArray().toVariantList().indexOf(QStringLiteral("Fr."));
+    QVERIFY(spalte > 0);
+    const QJsonArray zeilen = liste.value("zeilen").toArray();
+    QCOMPARE(zeilen.at(0).toObject().value("zellen").toArray().at(spalte).toString(), erster);
+    QCOMPARE(zeilen.at(1).toObject().value("zellen").toArray().at(spalte).toString(), zweiter);
+    QCOMPARE(liste.value("fuss").toArray().last().toString().endsWith(erster.isEmpty() ? "0.00" : "12.50"), true);
 }
 
 QTEST_MAIN(TstAnzeigeSeiten)
