@@ -4,6 +4,15 @@
 
 FormatTexte::FormatTexte(const Festival& festival)
 {
+    const struct
+    {
+        int nr;
+        const char* feld;
+        const char* deutsch;
+    } felder[] = {{852, "Jahrgang", "Jg."}, {389, "Waffe", "Waffe"}, {386, "Resultat", "Resultat"},
+                  {316, "Tiefschuss", "Tiefschuss"}, {1193, "Durchschnitt", "Durchschnitt"}};
+    for (const auto& [nr, feld, deutsch] : felder)
+        m_felder.insert(QString::fromLatin1(feld).toUpper(), festival.text(nr, QString::fromUtf8(deutsch)));
     // A German festival shows the formats' texts as they are written.
     if (festival.sprachKuerzel() == u"de")
         return;
@@ -55,4 +64,14 @@ QString FormatTexte::text(const QString& gedruckt) const
         if (gedruckt.startsWith(deutsch))
             return uebersetzt + gedruckt.mid(deutsch.size());
     return gedruckt;
+}
+
+QString FormatTexte::feldName(const QString& feld) const
+{
+    QString name = feld.trimmed();
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    if (name.compare(u"Name", Qt::CaseInsensitive) == 0 || name.compare(u"Vorname", Qt::CaseInsensitive) == 0)
+        return {};
+    return m_felder.value(name.toUpper(), name);
 }

@@ -124,13 +124,19 @@ ListenTabelle HtmlFlaeche::tabelle() const
             ListenTabelle::Zeile zeile;
             zeile.unter = b.art == ListenBlock::Unterzeile;
             zeile.zellen = QStringList(QList<QString>(std::max(n, 1)));
+            if (zeile.unter)
+                zeile.benannt.resize(zeile.zellen.size());
             // Texts of a row in reading order: line by line, left to right.
             QVector<Text> texte = b.texte;
             std::stable_sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) {
                 return std::pair(a.kasten.top(), a.kasten.left()) < std::pair(c.kasten.top(), c.kasten.left());
             });
-            for (const Text& t : texte)
-                haengeAn(zeile.zellen[n == 0 ? 0 : spalteVon(spalten, t.kasten)], t.text);
+            for (const Text& t : texte) {
+                const int i = n == 0 ? 0 : spalteVon(spalten, t.kasten);
+                haengeAn(zeile.zellen[i], t.text);
+                if (zeile.unter && !t.text.isEmpty())
+                    zeile.benannt[i].append({m_unterNamen.value(t.kasten.left()), t.text});
+            }
             tabelle.zeilen.append(zeile);
             break;
         }

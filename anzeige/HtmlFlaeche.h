@@ -4,6 +4,7 @@
 
 #include "zeichnen/ZeichenFlaeche.h"
 
+#include <QMap>
 #include <QVector>
 
 class FormatTexte;
@@ -33,6 +34,8 @@ public:
     void block(ListenBlock art, int nr) override;
 
     ListenTabelle tabelle() const;
+    // The names of a sub-list row's values, by the left edge of their boxes.
+    void setzeUnterNamen(const QMap<int, QString>& namen) { m_unterNamen = namen; }
 
 private:
     struct Text
@@ -48,5 +51,6 @@ private:
     };
 
     const FormatTexte* m_texte;
+    QMap<int, QString> m_unterNamen;
     QVector<Block> m_bloecke;
 };

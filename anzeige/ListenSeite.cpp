@@ -1,5 +1,6 @@
 #include "ListenSeite.h"
 
+#include "FormatTexte.h"
 #include "HtmlFlaeche.h"
 #include "Rangfolge.h"
 #include "StandblattQuelle.h"
@@ -109,31 +110,32 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
     liste.GesamtTotale.clear();
     int seite = 1;
     int seiten = 1;
+    // A page needs the order; a whole list only its empty totals.
+    std::optional<Rangfolge> eigene;
+    if (!rangfolge && (ausschnitt.zeilenJeSeite > 0 || !auftrag.zeilenSchluessel.isEmpty()))
+        rangfolge = &eigene.emplace(Rangfolge::lese(datenbank, auftrag));
+    const ListenFormat format = ListenFormat::lese(datenbank, auftrag.maske, auftrag.format);
+    // Sub-lists and queries over several tables need every column of the row.
+    const QString quelle = auftrag.unterTabelle.isEmpty() ? einzigeTabelle(auftrag.abfrage) : QString();
+    const QStringList spalten = quelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, quelle, format);
+    // A competition without payouts shows none, not "0.00" on every row;
+    // an empty text keeps the column in its place.
+    QStringList auswahl;
+    for (const QString& s : spalten)
+        auswahl << (rangfolge && rangfolge->leereSummen().contains(s, Qt::CaseInsensitive)
+                        ? QStringLiteral("CAST('' AS VARCHAR(1)) AS ") + s
+                        : s);
+    if (!auswahl.isEmpty())
+        daten.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", ")));
     if (ausschnitt.zeilenJeSeite > 0) {
-        std::optional<Rangfolge> eigene;
-        if (!rangfolge)
-            rangfolge = &eigene.emplace(Rangfolge::lese(datenbank, auftrag));
-        const ListenFormat format = ListenFormat::lese(datenbank, auftrag.maske, auftrag.format);
         seiten = std::max(1, (rangfolge->zeilen() + ausschnitt.zeilenJeSeite - 1) / ausschnitt.zeilenJeSeite);
         seite = std::clamp(ausschnitt.seite, 1, seiten);
         if (!ausschnitt.suche.trimmed().isEmpty())
             if (const int zeile = zeileDerSuche(datenbank, auftrag, format, *rangfolge, ausschnitt.suche.trimmed());
                 zeile >= 0)
                 seite = zeile / ausschnitt.zeilenJeSeite + 1;
-        // Sub-lists and queries over several tables need every column of the row.
-        const QString tabelle = auftrag.unterTabelle.isEmpty() ? einzigeTabelle(auftrag.abfrage) : QString();
-        const QStringList spalten = tabelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, tabelle, format);
         const QVector<QVariantList> schluessel =
             rangfolge->schluessel((seite - 1) * ausschnitt.zeilenJeSeite, ausschnitt.zeilenJeSeite);
-        // A competition without payouts shows none, not "0.00" on every row;
-        // an empty text keeps the column in its place.
-        QStringList auswahl;
-        for (const QString& s : spalten)
-            auswahl << (rangfolge->leereSummen().contains(s, Qt::CaseInsensitive)
-                            ? QStringLiteral("CAST('' AS VARCHAR(1)) AS ") + s
-                            : s);
-        daten.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ")
-                                      + (auswahl.isEmpty() ? QStringLiteral("*") : auswahl.join(QStringLiteral(", "))));
         daten.add(Rangfolge::schluesselBedingung(auftrag.zeilenSchluessel, schluessel.size()));
         daten.bind(auftrag.werte + Rangfolge::schluesselWerte(schluessel));
         liste.ErsteNr = (seite - 1) * ausschnitt.zeilenJeSeite + 1;
@@ -147,6 +149,14 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
     const bool gelesen = liste.ListeLesen(auftrag.maske, auftrag.unterTabelle, auftrag.stichName, auftrag.stichNr,
                                           false, auftrag.unterZeilen, auftrag.format);
     HtmlFlaeche flaeche(auftrag.texte);
+    if (auftrag.texte && !auftrag.unterTabelle.isEmpty()) {
+        // The engine draws an element at the list's left margin and its own offset.
+        QMap<int, QString> namen;
+        for (const ListenElement& e : format.unterzeile)
+            if (e.elementArt == ElementArt::Datenfeld && !e.zusammenhaengen)
+                namen.insert(format.definition.linkerRand + e.randX, auftrag.texte->feldName(e.datenFeldName));
+        flaeche.setzeUnterNamen(namen);
+    }
     if (gelesen && daten.isActive())
         liste.zeichnePapier(flaeche, INT_MAX);
     ListenTabelle tabelle = flaeche.tabelle();

@@ -592,17 +592,24 @@ void TstAnzeigetafel::stilleVerbindungenBlockierenNichts()
     QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
 }
 
-// A group's members have columns of their own: on a phone they carry no
-// titles of the groups' columns, which named a deep shot "Preis".
+// A group's members have columns of their own: on a phone each of their
+// values carries its own name, in the festival's language, never a title of
+// the groups' columns, which named a deep shot "Preis".
 void TstAnzeigetafel::mitgliederOhneFremdeTitel()
 {
     const QString seite = QString::fromUtf8(
         m_server->holen(mitWerten(QStringLiteral("/gruppen?art={art}&kategorie={kategorie}"), true)).inhalt);
     static const QRegularExpression mitglied(QStringLiteral("<tr class=\"unter\">(.*?)</tr>"));
+    static const QRegularExpression name(QStringLiteral("<span data-t=\"([^\"]*)\">"));
     int mitglieder = 0;
     for (const QRegularExpressionMatch& zeile : mitglied.globalMatch(seite)) {
         ++mitglieder;
-        QVERIFY2(!zeile.captured(1).contains(QStringLiteral("data-t=")), qPrintable(zeile.captured(1)));
+        QVERIFY2(!zeile.captured(1).contains(QStringLiteral("<td data-t=")), qPrintable(zeile.captured(1)));
+        QStringList namen;
+        for (const QRegularExpressionMatch& n : name.globalMatch(zeile.captured(1)))
+            namen << n.captured(1);
+        QVERIFY2(namen.contains(QStringLiteral("Résultat")) && !namen.contains(QStringLiteral("Prix")),
+                 qPrintable(zeile.captured(1)));
     }
     QVERIFY(mitglieder > 0);
     QVERIFY(seite.contains(QStringLiteral("<tr class=\"zeile\">")) && seite.contains(QStringLiteral("data-t=")));
