@@ -49,8 +49,17 @@ QStringList ohneFremdeStiche(Database& datenbank, const QStringList& abfrage, co
     for (const QString& n : std::as_const(namen))
         if (!vorhanden.contains(n.toUpper()) && !sqlWoerter.contains(n.toUpper()))
             return abfrage;
-    // As the view joins them: the shooter first, his purchases of the competition left joined.
+    // As the view joins them: the shooter first, his purchases of the
+    // competition left joined. A first condition that a purchase's column be
+    // above 0 drops the shooters without one, so the purchases may lead the
+    // join, which reads only them.
+    static const QRegularExpression kaufNoetig(QStringLiteral("^\\s+WHERE\\s+([A-Za-z][A-Za-z0-9_$]*)\\s*>\\s*0\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const auto erste = kaufNoetig.match(treffer.captured(2));
+    const bool innen = erste.hasMatch() && wettkampf.contains(erste.captured(1).toUpper())
+        && !bedingung.contains(QRegularExpression(QStringLiteral("\\bOR\\b"), QRegularExpression::CaseInsensitiveOption));
     QStringList schmal = abfrage;
-    schmal[0] = QStringLiteral("SELECT * FROM SFSchuetzen LEFT JOIN %1 ON Nr = Nr%2%3").arg(stich, nr, treffer.captured(2));
+    schmal[0] = QStringLiteral("SELECT * FROM SFSchuetzen %1 JOIN %2 ON Nr = Nr%3%4")
+                    .arg(innen ? QStringLiteral("INNER") : QStringLiteral("LEFT"), stich, nr, treffer.captured(2));
     return schmal;
 }

@@ -1,6 +1,7 @@
 // A competition's ranking read from the shooter and that competition alone:
 // only where the statement names nothing else, and then with the same rows
-// as the view of all five competitions gives.
+// as the view of all five competitions gives, the shooters without a
+// purchase among them unless the condition drops them.
 #include "TestDatenbank.h"
 
 #include "StandblattQuelle.h"
@@ -75,6 +76,9 @@ void TstStandblattQuelle::quelle_data()
         << QStringList{QStringLiteral("SELECT * FROM Standblatt2 WHERE Resultat2 > 0"),
                        QStringLiteral("AND ( Waffe2 = 'Stagw' OR Waffe2 = 'Resultat1' )")}
         << nrDoppel2 << true;
+    QTest::newRow("oder auf oberster Stufe: auch Schützen ohne Resultat")
+        << QStringList{QStringLiteral("SELECT * FROM Standblatt2 WHERE Resultat2 > 0 OR Nr = '3'")} << nrDoppel2
+        << true;
     QTest::newRow("ohne Bedingung: auch Schützen ohne Resultat")
         << QStringList{QStringLiteral("SELECT * FROM Standblatt1")} << QStringList{QStringLiteral("Nr"),
                                                                                 QStringLiteral("Resultat1")}
