@@ -41,6 +41,12 @@ bool istSuche(const QString& schluessel)
     return QUrlQuery(QUrl(schluessel).query()).hasQueryItem(QStringLiteral("q"));
 }
 
+// The page of a ranking an address asks for, 1 without.
+int seitenNummer(const QString& schluessel)
+{
+    return std::max(1, QUrlQuery(QUrl(schluessel).query()).queryItemValue(QStringLiteral("seite")).toInt());
+}
+
 } // namespace
 
 AnzeigeServer::AnzeigeServer(Festival& festival, const QString& arbeitsOrdner, QObject* parent)
@@ -103,8 +109,10 @@ void AnzeigeServer::aenderung(const QString& bereich)
 void AnzeigeServer::veralte()
 {
     ++m_stand;
+    m_werk.neuerStand(m_stand);
     const QSet<QString> bereiche = std::exchange(m_bereiche, {});
     const qint64 jetzt = m_uhr.elapsed();
+    QStringList stiche;
     QStringList folgende;
     for (const QString& s : m_gerendert.keys()) {
         if (std::none_of(bereiche.cbegin(), bereiche.cend(), [&](const QString& b) { return betroffen(s, b); }))
@@ -113,14 +121,19 @@ void AnzeigeServer::veralte()
         const QString pfad = QUrl(s).path();
         if (istRangliste(pfad) && jetzt - eintrag->letzterAbruf < kuerzlichMs) {
             eintrag->geaendertBei = m_stand;
-            if (seitenPfad(pfad).startsWith(u"/stich/"))
-                zeichneImWerk(s);
-            else
-                folgende << s;
+            (seitenPfad(pfad).startsWith(u"/stich/") ? stiche : folgende) << s;
         } else {
             m_gerendert.remove(s);
         }
     }
+    // The first pages first: most visitors look at them, and the announcement
+    // waits for them.
+    for (QStringList* liste : {&stiche, &folgende})
+        std::stable_sort(liste->begin(), liste->end(), [](const QString& a, const QString& b) {
+            return seitenNummer(a) < seitenNummer(b);
+        });
+    for (const QString& s : std::as_const(stiche))
+        zeichneImWerk(s);
     // Announced once the competition rankings looked at are new, the saved
     // result's own pages; the group and club rankings follow after, and a
     // browser told of the change waits for their new version.

@@ -1,5 +1,7 @@
 #include "HtmlFlaeche.h"
 
+#include "FormatTexte.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -54,7 +56,10 @@ void HtmlFlaeche::text(const QRect& kasten, const QString& text, const Schrift&,
         return;
     if (m_bloecke.isEmpty())
         m_bloecke.append(Block{});
-    m_bloecke.last().texte.append({kasten, text.trimmed(), (art.ausrichtung & Qt::AlignRight) != 0});
+    Block& b = m_bloecke.last();
+    const bool wert = b.art == ListenBlock::Zeile || b.art == ListenBlock::Unterzeile;
+    b.texte.append({kasten, m_texte && !wert ? m_texte->text(text.trimmed()) : text.trimmed(),
+                    (art.ausrichtung & Qt::AlignRight) != 0});
 }
 
 int HtmlFlaeche::seitenLaenge() const
@@ -119,13 +124,19 @@ ListenTabelle HtmlFlaeche::tabelle() const
             ListenTabelle::Zeile zeile;
             zeile.unter = b.art == ListenBlock::Unterzeile;
             zeile.zellen = QStringList(QList<QString>(std::max(n, 1)));
+            if (zeile.unter)
+                zeile.benannt.resize(zeile.zellen.size());
             // Texts of a row in reading order: line by line, left to right.
             QVector<Text> texte = b.texte;
             std::stable_sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) {
                 return std::pair(a.kasten.top(), a.kasten.left()) < std::pair(c.kasten.top(), c.kasten.left());
             });
-            for (const Text& t : texte)
-                haengeAn(zeile.zellen[n == 0 ? 0 : spalteVon(spalten, t.kasten)], t.text);
+            for (const Text& t : texte) {
+                const int i = n == 0 ? 0 : spalteVon(spalten, t.kasten);
+                haengeAn(zeile.zellen[i], t.text);
+                if (zeile.unter && !t.text.isEmpty())
+                    zeile.benannt[i].append({m_unterNamen.value(t.kasten.left()), t.text});
+            }
             tabelle.zeilen.append(zeile);
             break;
         }

@@ -1,6 +1,9 @@
 #include "ListenSeite.h"
 
+#include "FormatTexte.h"
 #include "HtmlFlaeche.h"
+#include "Rangfolge.h"
+#include "StandblattQuelle.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -26,18 +30,6 @@ QString einzigeTabelle(const QStringList& abfrage)
                                                | QRegularExpression::DotMatchesEverythingOption);
     const auto treffer = muster.match(abfrage.value(0));
     return treffer.hasMatch() ? treffer.captured(1) : QString();
-}
-
-QSet<QString> spaltenDerTabelle(Database& datenbank, const QString& tabelle)
-{
-    SqlQuery abfrage(datenbank);
-    abfrage.add(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ?"));
-    abfrage.bind({tabelle.toUpper()});
-    abfrage.open();
-    QSet<QString> spalten;
-    while (abfrage.next())
-        spalten.insert(abfrage.value(0).toString().toUpper());
-    return spalten;
 }
 
 // The columns the format draws, sorts or totals, each once; empty when one
@@ -61,7 +53,45 @@ QStringList gezeigteSpalten(Database& datenbank, const QString& tabelle, const L
     return spalten;
 }
 
-// The statement with its leading "SELECT *" replaced by `anfang`.
+// The position (from 0) in the list's order of the first row whose texts
+// contain `text`, -1 when none does.
+int zeileDerSuche(Database& datenbank, const ListenAuftrag& auftrag, const ListenFormat& format,
+                  const Rangfolge& rangfolge, const QString& text)
+{
+    QStringList bedingungen;
+    QStringList spalten;
+    for (const ListenElement& e : format.zeile)
+        if (e.elementArt == ElementArt::Datenfeld && e.datenTyp != DatenTyp::Zahl && e.datenTyp != DatenTyp::Checkbox
+            && istSpaltenName(e.datenFeldName) && !spalten.contains(e.datenFeldName))
+            spalten << e.datenFeldName;
+    if (einzigeTabelle(auftrag.abfrage).isEmpty() || spalten.isEmpty())
+        return -1;
+    QVariantList werte;
+    const QString muster = QLatin1Char('%') + text.left(150) + QLatin1Char('%');
+    for (const QString& spalte : std::as_const(spalten)) {
+        bedingungen << QStringLiteral("UPPER(%1) LIKE UPPER(CAST(? AS VARCHAR(200)))").arg(spalte);
+        werte << muster;
+    }
+    // The rows found are placed by the ranking's order, read already.
+    SqlQuery abfrage(datenbank);
+    abfrage.lines() = mitAnfang(ohneFremdeStiche(datenbank, auftrag.abfrage, auftrag.zeilenSchluessel + spalten),
+                                QStringLiteral("SELECT ") + auftrag.zeilenSchluessel.join(QStringLiteral(", ")));
+    abfrage.add(QStringLiteral("AND (") + bedingungen.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+    abfrage.bind(auftrag.werte + werte);
+    abfrage.open();
+    int erste = -1;
+    while (abfrage.next()) {
+        QVariantList schluessel;
+        for (int i = 0; i < auftrag.zeilenSchluessel.size(); ++i)
+            schluessel << abfrage.value(i);
+        if (const int p = rangfolge.position(schluessel); p >= 0 && (erste < 0 || p < erste))
+            erste = p;
+    }
+    return erste;
+}
+
+} // namespace
+
 QStringList mitAnfang(QStringList abfrage, const QString& anfang)
 {
     static const QRegularExpression stern(QStringLiteral("^\\s*SELECT \\*"), QRegularExpression::CaseInsensitiveOption);
@@ -69,72 +99,8 @@ QStringList mitAnfang(QStringList abfrage, const QString& anfang)
     return abfrage;
 }
 
-struct Umfang
-{
-    int zeilen = 0;
-    QHash<QString, double> totale;
-};
-
-// The number of rows and the footer's totals of the whole list.
-Umfang umfangDerListe(Database& datenbank, const ListenAuftrag& auftrag, const ListenFormat& format)
-{
-    QStringList felder;
-    QString summen;
-    for (const ListenElement& e : format.fuss)
-        if (e.totalBilden && e.datenTyp == DatenTyp::Zahl && !felder.contains(e.datenFeldName)
-            && istSpaltenName(e.datenFeldName)) {
-            felder << e.datenFeldName;
-            summen += QStringLiteral(", SUM(%1)").arg(e.datenFeldName);
-        }
-    SqlQuery abfrage(datenbank);
-    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT COUNT(*)") + summen);
-    abfrage.bind(auftrag.werte);
-    abfrage.open();
-    Umfang umfang;
-    if (abfrage.next()) {
-        umfang.zeilen = abfrage.value(0).toInt();
-        for (int i = 0; i < felder.size(); ++i)
-            umfang.totale.insert(felder.at(i), abfrage.value(i + 1).toDouble());
-    }
-    return umfang;
-}
-
-// The position (from 1) in the list's order of the first row whose texts
-// contain `text`, 0 when none does.
-int zeileDerSuche(Database& datenbank, const ListenAuftrag& auftrag, const ListenFormat& format, const QString& text)
-{
-    const QString tabelle = einzigeTabelle(auftrag.abfrage);
-    QStringList bedingungen;
-    QStringList spalten;
-    for (const ListenElement& e : format.zeile)
-        if (e.elementArt == ElementArt::Datenfeld && e.datenTyp != DatenTyp::Zahl && e.datenTyp != DatenTyp::Checkbox
-            && istSpaltenName(e.datenFeldName) && !spalten.contains(e.datenFeldName))
-            spalten << e.datenFeldName;
-    if (tabelle.isEmpty() || spalten.isEmpty())
-        return 0;
-    QVariantList werte;
-    const QString muster = QLatin1Char('%') + text.left(150) + QLatin1Char('%');
-    for (const QString& spalte : std::as_const(spalten)) {
-        bedingungen << QStringLiteral("UPPER(%1) LIKE UPPER(CAST(? AS VARCHAR(200)))").arg(spalte);
-        werte << muster;
-    }
-    QString ordnung = leseSortierKlausel(datenbank, auftrag.maske, auftrag.format, ListenTeil::Zeile,
-                                         QStringLiteral("ORDER BY "), auftrag.zeilenSchluessel);
-    ordnung.chop(2); // " ;"
-    SqlQuery abfrage(datenbank);
-    abfrage.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ROW_NUMBER() OVER (%1) AS ZeilenNr, %2")
-                                                     .arg(ordnung.trimmed(), spalten.join(QStringLiteral(", "))));
-    abfrage.lines().prepend(QStringLiteral("SELECT FIRST 1 ZeilenNr FROM ("));
-    abfrage.add(QStringLiteral(") WHERE ") + bedingungen.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1"));
-    abfrage.bind(auftrag.werte + werte);
-    abfrage.open();
-    return abfrage.next() ? abfrage.value(0).toInt() : 0;
-}
-
-} // namespace
-
 ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuftrag& auftrag,
-                           const ListenAusschnitt& ausschnitt)
+                           const ListenAusschnitt& ausschnitt, const Rangfolge* rangfolge)
 {
     SqlQuery& daten = liste.UniQuerySF2();
     daten.clear();
@@ -144,23 +110,36 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
     liste.GesamtTotale.clear();
     int seite = 1;
     int seiten = 1;
+    // A page needs the order; a whole list only its empty totals.
+    std::optional<Rangfolge> eigene;
+    if (!rangfolge && (ausschnitt.zeilenJeSeite > 0 || !auftrag.zeilenSchluessel.isEmpty()))
+        rangfolge = &eigene.emplace(Rangfolge::lese(datenbank, auftrag));
+    const ListenFormat format = ListenFormat::lese(datenbank, auftrag.maske, auftrag.format);
+    // Sub-lists and queries over several tables need every column of the row.
+    const QString quelle = auftrag.unterTabelle.isEmpty() ? einzigeTabelle(auftrag.abfrage) : QString();
+    const QStringList spalten = quelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, quelle, format);
+    // A competition without payouts shows none, not "0.00" on every row;
+    // an empty text keeps the column in its place.
+    QStringList auswahl;
+    for (const QString& s : spalten)
+        auswahl << (rangfolge && rangfolge->leereSummen().contains(s, Qt::CaseInsensitive)
+                        ? QStringLiteral("CAST('' AS VARCHAR(1)) AS ") + s
+                        : s);
+    if (!auswahl.isEmpty())
+        daten.lines() = mitAnfang(auftrag.abfrage, QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", ")));
     if (ausschnitt.zeilenJeSeite > 0) {
-        const ListenFormat format = ListenFormat::lese(datenbank, auftrag.maske, auftrag.format);
-        const Umfang umfang = umfangDerListe(datenbank, auftrag, format);
-        seiten = std::max(1, (umfang.zeilen + ausschnitt.zeilenJeSeite - 1) / ausschnitt.zeilenJeSeite);
+        seiten = std::max(1, (rangfolge->zeilen() + ausschnitt.zeilenJeSeite - 1) / ausschnitt.zeilenJeSeite);
         seite = std::clamp(ausschnitt.seite, 1, seiten);
         if (!ausschnitt.suche.trimmed().isEmpty())
-            if (const int zeile = zeileDerSuche(datenbank, auftrag, format, ausschnitt.suche.trimmed()); zeile > 0)
-                seite = (zeile - 1) / ausschnitt.zeilenJeSeite + 1;
-        // Sub-lists and queries over several tables need every column of the row.
-        const QString tabelle = auftrag.unterTabelle.isEmpty() ? einzigeTabelle(auftrag.abfrage) : QString();
-        const QStringList spalten = tabelle.isEmpty() ? QStringList() : gezeigteSpalten(datenbank, tabelle, format);
-        daten.lines() = mitAnfang(auftrag.abfrage,
-                                  QStringLiteral("SELECT FIRST (?) SKIP (?) ")
-                                      + (spalten.isEmpty() ? QStringLiteral("*") : spalten.join(QStringLiteral(", "))));
-        daten.bind(QVariantList{ausschnitt.zeilenJeSeite, (seite - 1) * ausschnitt.zeilenJeSeite} + auftrag.werte);
+            if (const int zeile = zeileDerSuche(datenbank, auftrag, format, *rangfolge, ausschnitt.suche.trimmed());
+                zeile >= 0)
+                seite = zeile / ausschnitt.zeilenJeSeite + 1;
+        const QVector<QVariantList> schluessel =
+            rangfolge->schluessel((seite - 1) * ausschnitt.zeilenJeSeite, ausschnitt.zeilenJeSeite);
+        daten.add(Rangfolge::schluesselBedingung(auftrag.zeilenSchluessel, schluessel.size()));
+        daten.bind(auftrag.werte + Rangfolge::schluesselWerte(schluessel));
         liste.ErsteNr = (seite - 1) * ausschnitt.zeilenJeSeite + 1;
-        liste.GesamtTotale = umfang.totale;
+        liste.GesamtTotale = rangfolge->totale();
     }
     liste.ZusatzText = auftrag.zusatzText;
     liste.ZeilenSchluessel = auftrag.zeilenSchluessel;
@@ -169,7 +148,15 @@ ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuft
     liste.StechschussAbfrage = auftrag.stechschussAbfrage;
     const bool gelesen = liste.ListeLesen(auftrag.maske, auftrag.unterTabelle, auftrag.stichName, auftrag.stichNr,
                                           false, auftrag.unterZeilen, auftrag.format);
-    HtmlFlaeche flaeche;
+    HtmlFlaeche flaeche(auftrag.texte);
+    if (auftrag.texte && !auftrag.unterTabelle.isEmpty()) {
+        // The engine draws an element at the list's left margin and its own offset.
+        QMap<int, QString> namen;
+        for (const ListenElement& e : format.unterzeile)
+            if (e.elementArt == ElementArt::Datenfeld && !e.zusammenhaengen)
+                namen.insert(format.definition.linkerRand + e.randX, auftrag.texte->feldName(e.datenFeldName));
+        flaeche.setzeUnterNamen(namen);
+    }
     if (gelesen && daten.isActive())
         liste.zeichnePapier(flaeche, INT_MAX);
     ListenTabelle tabelle = flaeche.tabelle();

@@ -6,6 +6,8 @@
 #include <QVariantList>
 
 class Database;
+class FormatTexte;
+class Rangfolge;
 class TSFList;
 
 // What a ranking hands the list engine, as the office's windows do: the
@@ -28,6 +30,8 @@ struct ListenAuftrag
     // Columns that tell the rows apart, sorted after the format's keys: a
     // row has one place, on one page only.
     QStringList zeilenSchluessel;
+    // The format's fixed texts in the festival's language; as written without.
+    const FormatTexte* texte = nullptr;
 };
 
 // Which rows of the list a page shows: page `seite` (from 1) of
@@ -42,7 +46,11 @@ struct ListenAusschnitt
 
 // Runs the list through the engine with its format's order and renders the
 // rows of the part asked for, with their sub-lists, on the HTML surface. A
-// page reads only its own rows and, where the list reads one table, only the
+// page reads only its own rows, by the keys `rangfolge` places on it (read
+// here when not given), and, where the list reads one table, only the
 // columns its format shows; the footer's totals are those of the whole list.
 ListenTabelle zeichneListe(Database& datenbank, TSFList& liste, const ListenAuftrag& auftrag,
-                           const ListenAusschnitt& ausschnitt = {});
+                           const ListenAusschnitt& ausschnitt = {}, const Rangfolge* rangfolge = nullptr);
+
+// The statement with its leading "SELECT *" replaced by `anfang`.
+QStringList mitAnfang(QStringList abfrage, const QString& anfang);

@@ -30,10 +30,22 @@ QString ListenTabelle::html() const
         html += z.unter ? QStringLiteral("<tr class=\"unter\">") : QStringLiteral("<tr class=\"zeile\">");
         // Rank and name speak for themselves; the other values are named. A
         // sub-list row (a group's member) has columns of its own, which the
-        // titles of the list's rows would name wrongly ("Preis" over a deep shot).
-        for (int i = 0; i < z.zellen.size(); ++i)
-            html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i),
-                          !z.unter && i >= 2 && !z.zellen.at(i).isEmpty() ? titel.value(i).trimmed() : QString());
+        // titles of the list's rows would name wrongly ("Preis" over a deep
+        // shot): its values carry their own names.
+        for (int i = 0; i < z.zellen.size(); ++i) {
+            if (z.unter) {
+                QStringList werte;
+                for (const auto& [name, wert] : z.benannt.value(i))
+                    werte << (name.isEmpty() ? wert.toHtmlEscaped()
+                                             : QStringLiteral("<span data-t=\"%1\">%2</span>")
+                                                   .arg(name.toHtmlEscaped(), wert.toHtmlEscaped()));
+                html += QStringLiteral("<td%1>%2</td>")
+                            .arg(rechts.value(i) ? QStringLiteral(" class=\"r\"") : QString(), werte.join(u' '));
+            } else {
+                html += zelle(QStringLiteral("td"), z.zellen.at(i), rechts.value(i),
+                              i >= 2 && !z.zellen.at(i).isEmpty() ? titel.value(i).trimmed() : QString());
+            }
+        }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table></div>");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,6 +16,10 @@ struct ListenTabelle
     {
         bool unter = false; // a sub-list row (a group's member)
         QStringList zellen;
+        // A sub-list row's values by cell, each with its own name (empty for
+        // the member's name): the list's column titles name the list's rows,
+        // not a member's values, and one cell may hold several of them.
+        QVector<QList<QPair<QString, QString>>> benannt;
     };
 
     QStringList kopf;

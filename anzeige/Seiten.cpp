@@ -1,5 +1,6 @@
 #include "Seiten.h"
 
+#include "Antwort.h"
 #include "Festival.h"
 #include "ListenSeite.h"
 #include "SeitenVorlage.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+constexpr qsizetype hoechstensGehalteneSeiten = 256;
+
 QString kodiert(const QString& wert)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(wert));
@@ -31,6 +34,7 @@ QString resultatText(const QVariant& wert, int dezimalen = 1)
 
 Seiten::Seiten(Festival& festival)
     : m_festival(festival)
+    , m_formatTexte(festival)
 {
 }
 
@@ -79,7 +83,54 @@ QString Seiten::t(int nr, const char* eingebaut) const
     return m_festival.text(nr, QString::fromUtf8(eingebaut));
 }
 
+void Seiten::setzeStand(int stand)
+{
+    if (stand == m_stand)
+        return;
+    m_stand = stand;
+    m_rangfolgen.clear();
+    m_rangseiten.clear();
+}
+
+const Rangfolge* Seiten::rangfolge(const ListenAuftrag& auftrag)
+{
+    if (m_stand < 0)
+        return nullptr;
+    QStringList werte;
+    for (const QVariant& w : auftrag.werte)
+        werte << w.toString();
+    const QString schluessel = QStringList{auftrag.maske, auftrag.format, auftrag.abfrage.join(u'\n'),
+                                           werte.join(QChar(0x1f)), auftrag.zeilenSchluessel.join(u',')}
+                                   .join(QChar(0x1e));
+    auto it = m_rangfolgen.find(schluessel);
+    if (it == m_rangfolgen.end())
+        it = m_rangfolgen.insert(schluessel, Rangfolge::lese(m_festival.datenbank(), auftrag));
+    return &it.value();
+}
+
 Seite Seiten::fuer(const QString& pfad, const QUrlQuery& abfrage)
+{
+    // A ranking's page is the same in HTML and JSON: rendered once per change.
+    // Searches are not kept, nor more pages than a few rankings' worth.
+    const bool behalten = m_stand >= 0 && istRangliste(pfad) && !abfrage.hasQueryItem(QStringLiteral("q"));
+    // The first page, asked for with or without its number, is one.
+    QUrlQuery seitenAbfrage = abfrage;
+    if (seitenAbfrage.queryItemValue(QStringLiteral("seite")).toInt() <= 1)
+        seitenAbfrage.removeAllQueryItems(QStringLiteral("seite"));
+    const QString schluessel = pfad + QLatin1Char('?') + seitenAbfrage.toString(QUrl::FullyEncoded);
+    if (behalten)
+        if (const auto it = m_rangseiten.constFind(schluessel); it != m_rangseiten.cend())
+            return it.value();
+    const Seite seite = seiteFuer(pfad, abfrage);
+    if (behalten) {
+        if (m_rangseiten.size() >= hoechstensGehalteneSeiten)
+            m_rangseiten.clear();
+        m_rangseiten.insert(schluessel, seite);
+    }
+    return seite;
+}
+
+Seite Seiten::seiteFuer(const QString& pfad, const QUrlQuery& abfrage)
 {
     static const QRegularExpression stichPfad(QStringLiteral("^/stich/([1-5])$"));
     static const QRegularExpression schuetzePfad(QStringLiteral("^/schuetze/([^/]{1,20})$"));
@@ -170,10 +221,12 @@ Seite Seiten::index()
     return seite;
 }
 
-Seite Seiten::listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+Seite Seiten::listenSeite(const QString& titel, const QString& pfad, ListenAuftrag auftrag,
                           const ListenAusschnitt& ausschnitt)
 {
-    const ListenTabelle tabelle = zeichneListe(m_festival.datenbank(), m_festival.liste(), auftrag, ausschnitt);
+    auftrag.texte = &m_formatTexte;
+    const ListenTabelle tabelle = zeichneListe(m_festival.datenbank(), m_festival.liste(), auftrag, ausschnitt,
+                                               ausschnitt.zeilenJeSeite > 0 ? rangfolge(auftrag) : nullptr);
     Seite seite;
     seite.titel = titel;
     seite.inhalt = tabelle.html();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "FormatTexte.h"
 #include "ListenSeite.h"
+#include "Rangfolge.h"
 #include "Seite.h"
 
+#include <QHash>
 #include <QUrlQuery>
 
 class Festival;
@@ -20,6 +23,11 @@ public:
     // "/s/NR-CC", the link of a shooting card's code, is the shooter's page
     // when the check digits CC belong to the number NR.
     Seite fuer(const QString& pfad, const QUrlQuery& abfrage);
+    // The festival's change count the following pages are rendered at. Once
+    // it is set, a ranking's order and its pages are read once for each
+    // count: the variants of a page (HTML, JSON, part) and all its pages
+    // share them.
+    void setzeStand(int stand);
 
     Seite index();
     // A ranking shows one page of its rows (`ausschnitt`), with links to the
@@ -61,16 +69,24 @@ private:
         QList<Verweis> vereine;
     };
     Verzeichnis verzeichnis();
+    Seite seiteFuer(const QString& pfad, const QUrlQuery& abfrage);
 
     QString t(int nr, const char* eingebaut) const;
     // Where a link to a page leads.
     QString ziel(const QString& pfad) const { return m_statisch ? dateiName(pfad) : pfad; }
     QString verweisListe(const QList<QPair<QString, QString>>& verweise) const;
     // `pfad`: the ranking's own address, to which the page number is added.
-    Seite listenSeite(const QString& titel, const QString& pfad, const ListenAuftrag& auftrag,
+    Seite listenSeite(const QString& titel, const QString& pfad, ListenAuftrag auftrag,
                       const ListenAusschnitt& ausschnitt);
     QString seitenWahl(const QString& pfad, const QString& suche, int seite, int seiten) const;
 
+    // Once per change count, after setzeStand.
+    const Rangfolge* rangfolge(const ListenAuftrag& auftrag);
+
     Festival& m_festival;
+    FormatTexte m_formatTexte;
     bool m_statisch = false;
+    int m_stand = -1;
+    QHash<QString, Rangfolge> m_rangfolgen;
+    QHash<QString, Seite> m_rangseiten;
 };

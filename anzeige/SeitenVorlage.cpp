@@ -36,7 +36,7 @@ table.liste thead{display:none}
 table.liste tr{display:flex;flex-wrap:wrap;align-items:baseline;gap:0 .6em;padding:.35em 0;border-bottom:1px solid #ddd}
 table.liste td{display:block;border:0;padding:0;white-space:normal}
 table.liste td:empty{display:none}
-table.liste td[data-t]::before{content:attr(data-t) "\00a0";color:#666;font-size:.85em}
+table.liste td[data-t]::before,tr.unter span[data-t]::before{content:attr(data-t) "\00a0";color:#666;font-size:.85em}
 table.liste tr.zeile td:nth-child(-n+2){font-weight:bold}
 tr.unter{padding-left:1.2em!important}
 }

@@ -7,6 +7,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 SeitenWerk::SeitenWerk(const QString& arbeitsOrdner, QObject* parent)
@@ -42,11 +43,12 @@ bool SeitenWerk::zeichne(const QString& schluessel, int stand, Fertig fertig)
             return false;
         m_wartende.insert(schluessel);
     }
-    QMetaObject::invokeMethod(m_kontext.get(), [this, schluessel, stand, fertig] {
+    QMetaObject::invokeMethod(m_kontext.get(), [this, schluessel, stand = stand, fertig]() mutable {
         {
             QMutexLocker sperre(&m_wartendeSperre);
             m_wartende.remove(schluessel);
         }
+        stand = std::max(stand, m_neuesterStand.load());
         if (m_endet)
             return;
         Antwort antwort;
@@ -56,6 +58,7 @@ bool SeitenWerk::zeichne(const QString& schluessel, int stand, Fertig fertig)
                 m_festival = std::make_unique<Festival>(m_ordner);
                 m_seiten = std::make_unique<Seiten>(*m_festival);
             }
+            m_seiten->setzeStand(stand);
             const QUrl url(schluessel);
             antwort = antwortFuer(*m_seiten, url.path(), QUrlQuery(url.query()));
         } catch (const DatabaseError& fehler) {

@@ -30,7 +30,12 @@ public:
 
     // Renders the address `schluessel` (path and query) in the thread and
     // calls `fertig` in this object's thread; false when it already waits.
+    // The page is rendered at change count `stand` or, when a later change
+    // was announced before its turn came, at that one: it reads the festival
+    // only then.
     bool zeichne(const QString& schluessel, int stand, Fertig fertig);
+    // The festival's change count now; pages rendered from now on read it.
+    void neuerStand(int stand) { m_neuesterStand = stand; }
     // Calls `fertig` in this object's thread once every job given before is done.
     void danach(std::function<void()> fertig);
     // The object of the rendering thread: work placed on it runs between pages.
@@ -46,4 +51,5 @@ private:
     QMutex m_wartendeSperre;
     QSet<QString> m_wartende;
     std::atomic<bool> m_endet{false};
+    std::atomic<int> m_neuesterStand{0};
 };

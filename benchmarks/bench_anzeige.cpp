@@ -7,8 +7,8 @@
 // connections. On a festival of ANZEIGE_SCHUETZEN shooters (100,000 unless
 // set): the time from the server's start to the index and to the first
 // ranking page served, a ranking page's latency while a desk saves every
-// second, the time from a saved result to its ranking's new page, and the
-// server's peak memory.
+// second, the time from a saved result to its ranking's new page (the desk's
+// F5 included, also told alone), and the server's peak memory.
 #include "BenchFest.h"
 #include "EndetMitTest.h"
 #include "Dateigrenze.h"
@@ -404,6 +404,7 @@ void GrossesFest(benchmark::State& state)
         fenster.SucheSchuetzeMitNr();
         QVector<double> abrufe;
         QVector<double> neueSeite;
+        QVector<double> speichern;
         int fehler = index && rangliste ? 0 : 1;
         const int speicherungen = wiederholungen(10);
         for (int i = 0; i < speicherungen; ++i) {
@@ -412,6 +413,8 @@ void GrossesFest(benchmark::State& state)
             QElapsedTimer seitSpeichern;
             seitSpeichern.start();
             speichere(fenster, 60 + i % 40);
+            // The desk's own F5 is part of the time to the new page.
+            speichern.append(seitSpeichern.nsecsElapsed() / 1e6);
             // Pages of the ranking fetched during the second until the next save.
             double neu = -1;
             int seite = 1;
@@ -438,6 +441,7 @@ void GrossesFest(benchmark::State& state)
         state.counters["Seite_Max_ms"] = perzentil(abrufe, 1.0);
         state.counters["Neue_Seite_Median_ms"] = perzentil(neueSeite, 0.5);
         state.counters["Neue_Seite_Max_ms"] = perzentil(neueSeite, 1.0);
+        state.counters["F5_Median_ms"] = perzentil(speichern, 0.5);
         state.counters["Speicher_Spitze_MB"] = f.speicherMb(QByteArrayLiteral("VmHWM:"));
         state.counters["Fehler"] = fehler;
         if (fehler > 0 || neueSeite.contains(-1))

@@ -70,7 +70,7 @@ public:
                     .array();
             for (const QJsonValue& ziel : ziele)
                 if (ziel[QStringLiteral("type")].toString() == u"page"
-                    && ziel[QStringLiteral("url")].toString().startsWith(seite.toString()))
+                    && ziel[QStringLiteral("url")].toString().startsWith(seite.toString(QUrl::FullyEncoded)))
                     m_ziel = ziel[QStringLiteral("webSocketDebuggerUrl")].toString();
             if (m_ziel.isEmpty())
                 QTest::qWait(100);

@@ -2,7 +2,7 @@
 // ranking of the demo festival in the order of its list format, a result
 // saved at the desk appearing in the open page within two seconds without a
 // reload, and screenshots of a phone and of the hall's kiosk kept in the
-// build folder.
+// build folder, a group ranking's among them.
 #include "AnzeigeTestHilfen.h"
 #include "Chromium.h"
 #include "SkriptDialoge.h"
@@ -32,6 +32,7 @@ private slots:
     void bildschirmfotos();
     void gespeichertesResultatOhneNeuladen();
     void kioskBehaeltKopf();
+    void gruppenmitgliederAufDemTelefon();
 
 private:
     QTemporaryDir m_ordner;
@@ -183,6 +184,43 @@ void TstAnzeigeBrowser::kioskBehaeltKopf()
     QVERIFY(browser.auswerten(sichtbar + QStringLiteral("(document.querySelector('#kiosk .kopf'))")).toBool());
     QVERIFY(browser.auswerten(sichtbar + QStringLiteral("(document.querySelector('#kiosk thead th'))")).toBool());
     QVERIFY(browser.auswerten(QStringLiteral("window.scrollY")).toInt() == 0);
+}
+
+// On a phone every value of a group's member carries its own name, none the
+// name of the group's column above it ("Preis" over his deep shot).
+void TstAnzeigeBrowser::gruppenmitgliederAufDemTelefon()
+{
+    const QJsonArray gruppen =
+        QJsonDocument::fromJson(m_server->holen(QStringLiteral("/api/")).inhalt).object().value("gruppen").toArray();
+    QVERIFY(!gruppen.isEmpty());
+    const QSize groesse(360, 740);
+    Chromium browser(m_server->url(gruppen.first().toObject().value("seite").toString()), groesse);
+    QVERIFY(browser.verbunden());
+    browser.ansicht(groesse);
+    QTRY_VERIFY_WITH_TIMEOUT(browser.auswerten(QStringLiteral("document.querySelectorAll('tr.unter').length")).toInt()
+                                 > 0,
+                             20000);
+    // The member's name alone unnamed: every other value in a name of its own.
+    QVERIFY(browser
+                .auswerten(QStringLiteral(
+                    "[...document.querySelectorAll('tr.unter')].every(function(z){return [...z.cells].filter("
+                    "function(c){return c.textContent.trim()!==''&&!c.querySelector('span[data-t]');}).length===1;})"))
+                .toBool());
+    const QStringList namen =
+        browser
+            .auswerten(QStringLiteral("[...document.querySelectorAll('tr.unter span[data-t]')].map(function(s)"
+                                      "{return s.getAttribute('data-t');}).join('|')"))
+            .toString()
+            .split(u'|');
+    for (const QString& name : namen)
+        QVERIFY2(!name.isEmpty() && name != u"Preis", qPrintable(namen.join(',')));
+    QVERIFY(namen.contains(QStringLiteral("Resultat")));
+    QVERIFY(namen.contains(QStringLiteral("Tiefschuss")));
+    QVERIFY(browser.auswerten(QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth")).toBool());
+    const QByteArray png = browser.bildschirmfoto();
+    QFile ziel(QDir(QStringLiteral(ARTEFAKT_ORDNER)).filePath(QStringLiteral("anzeige_telefon_gruppen.png")));
+    QVERIFY(ziel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(ziel.write(png), png.size());
 }
 
 QTEST_MAIN(TstAnzeigeBrowser)

@@ -74,6 +74,9 @@ private slots:
     void sucheOeffnetSeite_data();
     void sucheOeffnetSeite();
     void alteSeiteWaehrendNeuzeichnen();
+    void wartendeSeiteTraegtNeuestenStand();
+    void auszahlungenNurWoEsWelcheGibt_data();
+    void auszahlungenNurWoEsWelcheGibt();
 
 private:
     Abruf hole(const QString& pfad);
@@ -89,6 +92,9 @@ private:
 void TstAnzeigeSeiten::initTestCase()
 {
     m_testDb.db().execute(QString::fromUtf8(fuelleFest).arg(anzahl));
+    // Competition 2 pays its winner; competition 1 pays nobody.
+    m_testDb.db().execute(QStringLiteral("UPDATE Resultate SET Auszahlung = 12.5 WHERE SchuetzeNr = '1000' AND "
+                                         "StichNr = 2"));
     m_festival = std::make_unique<Festival>(m_testDb.ordner());
     m_server = std::make_unique<AnzeigeServer>(*m_festival, m_testDb.ordner());
     auto* tcp = new QTcpServer(m_server.get());
@@ -208,6 +214,55 @@ void TstAnzeigeSeiten::alteSeiteWaehrendNeuzeichnen()
     QTRY_VERIFY_WITH_TIMEOUT(hole(QStringLiteral("/stich/1")).stand > vorher1.stand, 10000);
     QCOMPARE(hole(QStringLiteral("/stich/1")).stand, m_server->stand());
     QCOMPARE(hole(QStringLiteral("/stich/2")).stand, vorher2.stand);
+}
+
+// A page still waiting for its turn when a further change comes reads the
+// festival only then: it is rendered once, and at the later change.
+void TstAnzeigeSeiten::wartendeSeiteTraegtNeuestenStand()
+{
+    QCOMPARE(hole(QStringLiteral("/stich/1")).status, 200);
+    QSemaphore halt;
+    QSemaphore begonnen;
+    QMetaObject::invokeMethod(m_server->werk().kontext(), [&] {
+        begonnen.release();
+        halt.acquire();
+    });
+    QVERIFY(begonnen.tryAcquire(1, 10000));
+    const int vorher = m_server->stand();
+    for (int aenderung = 1; aenderung <= 2; ++aenderung) {
+        m_server->aenderung(QStringLiteral("/stich/1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->stand(), vorher + aenderung, 5000);
+    }
+    halt.release();
+    bool fertig = false;
+    m_server->werk().danach([&fertig] { fertig = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(fertig, 30000);
+    // Kept at the second change: served as it is, not rendered again.
+    QCOMPARE(hole(QStringLiteral("/stich/1")).stand, vorher + 2);
+}
+
+void TstAnzeigeSeiten::auszahlungenNurWoEsWelcheGibt_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<QString>("erster");
+    QTest::addColumn<QString>("zweiter");
+    QTest::newRow("ohne Auszahlungen") << "/api/stich/1" << "" << "";
+    QTest::newRow("mit einer Auszahlung") << "/api/stich/2" << "12.50" << "0.00";
+}
+
+void TstAnzeigeSeiten::auszahlungenNurWoEsWelcheGibt()
+{
+    QFETCH(QString, pfad);
+    QFETCH(QString, erster);
+    QFETCH(QString, zweiter);
+    const QJsonObject liste = json(pfad);
+    // The column stays, over the rows' values or over none.
+    const qsizetype spalte = liste.value("spalten").toArray().toVariantList().indexOf(QStringLiteral("Fr."));
+    QVERIFY(spalte > 0);
+    const QJsonArray zeilen = liste.value("zeilen").toArray();
+    QCOMPARE(zeilen.at(0).toObject().value("zellen").toArray().at(spalte).toString(), erster);
+    QCOMPARE(zeilen.at(1).toObject().value("zellen").toArray().at(spalte).toString(), zweiter);
+    QCOMPARE(liste.value("fuss").toArray().last().toString().endsWith(erster.isEmpty() ? "0.00" : "12.50"), true);
 }
 
 QTEST_MAIN(TstAnzeigeSeiten)

@@ -140,7 +140,8 @@ void TstAnzeigetafel::ranglisteInFormatOrdnung()
 {
     const QJsonObject liste = alsJson(m_server->holen(QStringLiteral("/api/stich/1")));
     QCOMPARE(liste.value("spalten").toArray().toVariantList(),
-             (QVariantList{"Rang", "Name Vorname", "Jg.", "Verein", "Waffe", "Resultat", "Tief", "Ausz.", "Fr."}));
+             (QVariantList{"Rang", "Nom Prénom", "Année", "Société", "Arme", "Résultat", "Coup prof.", "Dist.",
+                           "Fr."}));
     // The rows of the list's own query in the order its format's sort elements give.
     SqlQuery erwartet(*m_db);
     erwartet.add(QStringLiteral("SELECT * FROM Standblatt1 WHERE Resultat1 > 0"));
@@ -171,9 +172,12 @@ void TstAnzeigetafel::seiten_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Übersicht") << "/" << 200 << "Classement individuel";
     QTest::newRow("Übersicht nennt das Fest") << "/" << 200 << "{festTitel} – ";
-    QTest::newRow("Rangliste") << "/stich/2" << 200 << "Rangliste {stich2}";
+    // The delivered format's titles, heads and footer in the festival's language.
+    QTest::newRow("Rangliste") << "/stich/2" << 200 << "Classement {stich2}";
+    QTest::newRow("Rangliste Fuss") << "/stich/2" << 200 << "Imprimé le";
+    QTest::newRow("Gruppen Titel") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "Classement des groupes ";
     QTest::newRow("Gruppen") << "/gruppen?art={art}&kategorie={kategorie}" << 200 << "{gruppe}";
-    QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Vereinsrangliste {vereinsstich}";
+    QTest::newRow("Vereine") << "/vereine?stich={vereinsstich}" << 200 << "Classement des sociétés {vereinsstich}";
     QTest::newRow("Schütze") << "/schuetze/{mitglied}" << 200 << "{gruppe}";
     QTest::newRow("Suche") << "/suche?q={mitgliedName}" << 200 << "/schuetze/{mitglied}";
     QTest::newRow("Suche ohne Treffer") << "/suche?q=Zzyzx" << 200 << "Aucun tireur trouvé.";
@@ -588,17 +592,24 @@ void TstAnzeigetafel::stilleVerbindungenBlockierenNichts()
     QCOMPARE(server.holen(QStringLiteral("/")).status, 200);
 }
 
-// A group's members have columns of their own: on a phone they carry no
-// titles of the groups' columns, which named a deep shot "Preis".
+// A group's members have columns of their own: on a phone each of their
+// values carries its own name, in the festival's language, never a title of
+// the groups' columns, which named a deep shot "Preis".
 void TstAnzeigetafel::mitgliederOhneFremdeTitel()
 {
     const QString seite = QString::fromUtf8(
         m_server->holen(mitWerten(QStringLiteral("/gruppen?art={art}&kategorie={kategorie}"), true)).inhalt);
     static const QRegularExpression mitglied(QStringLiteral("<tr class=\"unter\">(.*?)</tr>"));
+    static const QRegularExpression name(QStringLiteral("<span data-t=\"([^\"]*)\">"));
     int mitglieder = 0;
     for (const QRegularExpressionMatch& zeile : mitglied.globalMatch(seite)) {
         ++mitglieder;
-        QVERIFY2(!zeile.captured(1).contains(QStringLiteral("data-t=")), qPrintable(zeile.captured(1)));
+        QVERIFY2(!zeile.captured(1).contains(QStringLiteral("<td data-t=")), qPrintable(zeile.captured(1)));
+        QStringList namen;
+        for (const QRegularExpressionMatch& n : name.globalMatch(zeile.captured(1)))
+            namen << n.captured(1);
+        QVERIFY2(namen.contains(QStringLiteral("Résultat")) && !namen.contains(QStringLiteral("Prix")),
+                 qPrintable(zeile.captured(1)));
     }
     QVERIFY(mitglieder > 0);
     QVERIFY(seite.contains(QStringLiteral("<tr class=\"zeile\">")) && seite.contains(QStringLiteral("data-t=")));

@@ -72,6 +72,8 @@ const QList<QPair<int, int>> gelieseneEintraege{
     {1150, 1169},
     // the query window's fields in words; grid titles, messages and questions of the configuration program's editors
     {973, 999}, {1048, 1049}, {1170, 1185},
+    // the spectator pages' ranking titles, column heads and footers
+    {1186, 1200},
 };
 
 QSet<int> eintragsNummern()
