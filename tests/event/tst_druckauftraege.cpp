@@ -127,7 +127,9 @@ void TstDruckAuftraege::sucheEtiketten(const QObject* oeffner, const QString& fe
     QTest::mouseClick(control<QPushButton>(oeffner, "ButtonSuchen"), Qt::LeftButton);
     auto* suchen = m_fenster->findChild<TSFSuchen*>(QStringLiteral("TSFSuchen"));
     QVERIFY(suchen->isVisible());
-    waehleText(suchen, "FeldName", feldName);
+    // The fields are offered by their titles; each item holds its column's name.
+    auto* felder = control<QComboBox>(suchen, "FeldName");
+    felder->setCurrentIndex(felder->findData(feldName));
     waehleText(suchen, "SuchKrit", QStringLiteral("=    gleich"));
     feld(suchen, "SuchWert")->setText(wert);
     QTest::mouseClick(control<QPushButton>(suchen, "ButtonEinfuegen"), Qt::LeftButton);
