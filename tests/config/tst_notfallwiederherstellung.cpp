@@ -8,6 +8,7 @@
 #include "SkriptDialoge.h"
 #include "registrierung/TSFSchuetzen.h"
 #include "start/SicherungDatenbank.h"
+#include "start/SicherungsAblauf.h"
 #include "start/VovaziduraradStart.h"
 #include "WartungTestHilfen.h"
 #include "Wiederherstellung.h"
@@ -82,6 +83,8 @@ void TstNotfallWiederherstellung::festWirdAusDerSicherungWiederhergestellt()
         auto vovazidurarad = starteVovazidurarad(arbeitsOrdner.path());
         QVERIFY(vovazidurarad);
         vovazidurarad->TimerSaveTimer();
+        // The scripts are written in the background; gbak follows them.
+        QVERIFY(vovazidurarad->findChild<SicherungsAblauf*>()->warteAufEnde(420000));
         QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
         vovazidurarad->close();
     }
@@ -137,9 +140,9 @@ void TstNotfallWiederherstellung::ganzesFestAusDerSicherungDerDatenbank()
         auto vovazidurarad = starteVovazidurarad(arbeitsOrdner.path());
         QVERIFY(vovazidurarad);
         vovazidurarad->TimerSaveTimer();
-        // gbak on a machine loaded by the other tests may take minutes.
-        QVERIFY2(vovazidurarad->findChild<SicherungDatenbank*>()->warteAufEnde(420000),
-                 "the ten-minute backup's gbak did not end within 420 s");
+        // The scripts and gbak after them on a machine loaded by the other tests may take minutes.
+        QVERIFY2(vovazidurarad->findChild<SicherungsAblauf*>()->warteAufEnde(420000),
+                 "the ten-minute backup did not end within 420 s");
         QVERIFY2(dialoge.fehlerTexte.isEmpty(), qPrintable(dialoge.fehlerTexte.join('\n')));
         vovazidurarad->close();
     }
