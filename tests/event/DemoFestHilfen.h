@@ -191,6 +191,8 @@ public:
             abfrage = QStringLiteral("SELECT * FROM Gruppen WHERE GruppenArtG = ") + sqlText(art);
             unter = QStringLiteral("GruppenSchuetzenDaten");
             unterZeilen = format.endsWith(QLatin1String(" kurz")) ? 0 : 5;
+        } else if (maske == QLatin1String("Rangeurliste")) {
+            abfrage = QStringLiteral("SELECT * FROM Rangeurliste");
         } else if (maske == QLatin1String("Vereine")) {
             abfrage = QStringLiteral("SELECT * FROM SFVereinsWettkampf WHERE Teilnehmer > 0");
         } else if (issf) {
