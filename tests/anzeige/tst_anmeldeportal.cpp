@@ -10,10 +10,13 @@
 
 #include "start/DemoFest.h"
 
+#include "anmeldung/AnmeldungsUebernahme.h"
 #include "anmeldung/PortalEinstellungen.h"
 #include "anmeldung/PortalZugang.h"
 #include "db/Database.h"
 #include "db/SqlQuery.h"
+#include "settings/AllgEinstellungen.h"
+#include "text/FormatEinstellungen.h"
 #include "text/SprachTabelle.h"
 
 #include <QTemporaryDir>
@@ -22,7 +25,8 @@
 
 namespace {
 
-struct Verein
+// A club of the tests with its access code.
+struct Klub
 {
     QString name;
     QString ort;
@@ -78,15 +82,15 @@ private:
     QList<QPair<QString, QString>> schuetzenFormular(const QString& name, const QString& jahrgang,
                                                      const QList<std::tuple<const Stich*, QString, int>>& stiche) const;
     int zahl(const QString& sql, const QVariantList& werte = {});
-    Verein neuerVerein(const QString& name, const QString& ort);
+    Klub neuerVerein(const QString& name, const QString& ort);
 
     QTemporaryDir m_ordner;
     SkriptDialoge m_dialoge;
     std::unique_ptr<Database> m_db;
     std::unique_ptr<LaufendeAnzeigetafel> m_server;
     QList<Stich> m_stiche;
-    Verein m_a;
-    Verein m_b;
+    Klub m_a;
+    Klub m_b;
 };
 
 int TstAnmeldePortal::zahl(const QString& sql, const QVariantList& werte)
@@ -98,7 +102,7 @@ int TstAnmeldePortal::zahl(const QString& sql, const QVariantList& werte)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-Verein TstAnmeldePortal::neuerVerein(const QString& name, const QString& ort)
+Klub TstAnmeldePortal::neuerVerein(const QString& name, const QString& ort)
 {
     m_db->execute(QStringLiteral("INSERT INTO SFVereine (VereinName, VereinOrt) VALUES (?, ?)"), {name, ort});
     return {name, ort, PortalZugang::stelleAus(*m_db, name, ort)};
@@ -461,7 +465,7 @@ void TstAnmeldePortal::widerrufenerCode_data()
 void TstAnmeldePortal::widerrufenerCode()
 {
     QFETCH(bool, neuAusgestellt);
-    const Verein verein = neuerVerein(QStringLiteral("Widerruf %1").arg(neuAusgestellt), QStringLiteral("Cham"));
+    const Klub verein = neuerVerein(QStringLiteral("Widerruf %1").arg(neuAusgestellt), QStringLiteral("Cham"));
     PortalKlient klient(m_server->url(QStringLiteral("/")));
     QVERIFY(klient.melde(verein.code));
     QCOMPARE(klient.hole(QStringLiteral("/verein")).status, 200);
@@ -654,16 +658,41 @@ void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
 {
     const int vereine = 50;
     const int jeVerein = 20;
-    QList<Verein> liste;
+    QList<Klub> liste;
     for (int v = 0; v < vereine; ++v)
         liste << neuerVerein(QStringLiteral("Schützengesellschaft %1").arg(v), QStringLiteral("Dorf %1").arg(v));
     const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen"));
+    // Every shooter enters the first competition: its distance gets a relay of
+    // twenty targets per club.
+    SqlQuery d(*m_db);
+    d.add(QStringLiteral("SELECT Distanz FROM StichDefinitionen WHERE StichName = ?"));
+    d.bind({m_stiche[0].name});
+    d.open();
+    QVERIFY(d.next());
+    const QString distanz = d.value(0).toString();
+    m_db->execute(QStringLiteral("INSERT INTO Schiesszeiten (Distanz, Tag, Beginn, ErsteAbloese, LetzteAbloese, "
+                                 "AbloeseMinuten, Scheiben) VALUES (?, ?, '08:00', 1, ?, 30, ?)"),
+                  {distanz, QDate::currentDate().addDays(30), vereine, jeVerein});
+    // And a group of the first group type per club, of shooters in its competition.
+    SqlQuery art(*m_db);
+    art.add(QStringLiteral("SELECT FIRST 1 GruppenArtName, StichName, AnzahlSchuetzen, Kategorie1 FROM GruppenArten "
+                           "WHERE AnzahlSchuetzen > 1 ORDER BY GruppenArtName"));
+    art.open();
+    QVERIFY(art.next());
+    const QString artName = art.value(0).toString();
+    const int groesse = art.value(2).toInt();
+    const QString kategorie = art.value(3).toString();
+    const auto gruppenStich = std::find_if(m_stiche.cbegin(), m_stiche.cend(),
+                                           [&](const Stich& s) { return s.name == art.value(1).toString(); });
+    QVERIFY(gruppenStich != m_stiche.cend());
     int erwarteteStiche = 0;
     int erwarteteDoppel = 0;
     for (int v = 0; v < vereine; ++v) {
         PortalKlient klient(m_server->url(QStringLiteral("/")), v % 2 ? "fr" : "de");
         QVERIFY(klient.melde(liste[v].code));
         klient.hole(QStringLiteral("/schuetze/neu"));
+        QStringList nummern;
+        QStringList gruppe;
         for (int s = 0; s < jeVerein; ++s) {
             QList<std::tuple<const Stich*, QString, int>> stiche;
             for (int k = 0; k <= s % m_stiche.size(); ++k) {
@@ -677,7 +706,26 @@ void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
                 QStringLiteral("/schuetze/neu"),
                 schuetzenFormular(QStringLiteral("Schütze%1x%2").arg(v).arg(s), QString::number(1950 + s), stiche));
             QCOMPARE(a.status, 303);
+            nummern << QString::number(zahl(QStringLiteral("SELECT MAX(AnmeldeNr) FROM AnmeldeSchuetzen")));
+            // Shooter s enters the competitions at places 0 to s modulo their number.
+            if (s % m_stiche.size() >= gruppenStich - m_stiche.cbegin() && gruppe.size() < groesse)
+                gruppe << nummern.last();
         }
+        klient.hole(QStringLiteral("/schiesszeiten"));
+        QList<QPair<QString, QString>> buchung{{QStringLiteral("distanz"), distanz},
+                                               {QStringLiteral("abloese"), QString::number(v + 1)}};
+        for (const QString& nr : std::as_const(nummern))
+            buchung.append({QStringLiteral("schuetze"), nr});
+        QCOMPARE(klient.sende(QStringLiteral("/schiesszeiten"), buchung).status, 303);
+        QCOMPARE(gruppe.size(), groesse);
+        klient.hole(QStringLiteral("/gruppe/neu"));
+        QList<QPair<QString, QString>> formular{{QStringLiteral("name"), QStringLiteral("Gruppe %1").arg(v)},
+                                                {QStringLiteral("art"), artName},
+                                                {QStringLiteral("kategorie"), kategorie}};
+        for (const QString& nr : std::as_const(gruppe))
+            formular.append({QStringLiteral("mitglied"), nr});
+        const PortalAntwort gebildet = klient.sende(QStringLiteral("/gruppe/neu"), formular);
+        QVERIFY2(gebildet.status == 303, qPrintable(gebildet.inhalt.section(QStringLiteral("class=\"fehler\""), 1).left(300)));
     }
     QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen")) - vorher, vereine * jeVerein);
     // Every club's shooters under its own name, with every entry and double.
@@ -702,6 +750,54 @@ void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
     QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AnmeldeSchuetzen WHERE Name = 'Schütze7x13' "
                                  "AND VereinOrt = 'Dorf 7' AND Jahrgang = 1963 AND Alterskat IS NOT NULL")),
              1);
+
+    // The desk takes them all over: every shooter, entry, double, group and relay arrives.
+    const AllgEinstellungen optionen = AllgEinstellungen::InitAllgEinstellungen(*m_db);
+    const FormatEinstellungen format;
+    SprachTabelle sprache(m_ordner.path());
+    sprache.LadeSprachTabelle(1);
+    AnmeldungsUebernahme uebernahme(*m_db, optionen, format, sprache);
+    for (const Klub& klub : std::as_const(liste)) {
+        const UebernahmeErgebnis ergebnis = uebernahme.uebernimm(Verein{klub.ort, klub.name});
+        QCOMPARE(ergebnis.uebernommen, jeVerein);
+        QVERIFY2(ergebnis.abgelehnt.isEmpty(), qPrintable(ergebnis.abgelehnt.value(0).grund));
+    }
+    // The demo's own clubs share the name, not the towns.
+    const QString vonDenVereinen = QStringLiteral(" s.VereinOrt STARTING WITH 'Dorf ' ");
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen s WHERE") + vonDenVereinen), vereine * jeVerein);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Resultate r JOIN SFSchuetzen s ON s.Nr = r.SchuetzeNr WHERE")
+                  + vonDenVereinen),
+             erwarteteDoppel);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(DISTINCT r.StichName || '|' || r.SchuetzeNr) FROM Resultate r "
+                                 "JOIN SFSchuetzen s ON s.Nr = r.SchuetzeNr WHERE")
+                  + vonDenVereinen),
+             erwarteteStiche);
+    // Every entry at the relay's distance carries the booked relay and target; no target twice.
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Resultate r JOIN SFSchuetzen s ON s.Nr = r.SchuetzeNr "
+                                 "WHERE r.Distanz = ? AND (r.AbloeseNr IS NULL OR r.ScheibeNr IS NULL) AND")
+                      + vonDenVereinen,
+                  {distanz}),
+             0);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(DISTINCT r.AbloeseNr * 1000 + r.ScheibeNr) FROM Resultate r "
+                                 "JOIN SFSchuetzen s ON s.Nr = r.SchuetzeNr WHERE r.Distanz = ? AND")
+                      + vonDenVereinen,
+                  {distanz}),
+             vereine * jeVerein);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM AbloeseBuchungen b JOIN SFSchuetzen s ON s.Nr = b.SchuetzeNr "
+                                 "WHERE b.AbloeseNr = (SELECT MAX(r.AbloeseNr) FROM Resultate r WHERE r.SchuetzeNr = s.Nr) AND")
+                  + vonDenVereinen),
+             vereine * jeVerein);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM Gruppen WHERE GruppenArtG = ? AND VereinOrtG STARTING WITH 'Dorf '"),
+                  {artName}),
+             vereine);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM GruppenSchuetzen g JOIN SFSchuetzen s ON s.Nr = g.SchuetzeNrGS "
+                                 "WHERE g.GruppenArtGS = ? AND g.VereinOrtGS = s.VereinOrt AND")
+                      + vonDenVereinen,
+                  {artName}),
+             vereine * groesse);
+    // Taken over twice, nothing changes.
+    QCOMPARE(uebernahme.uebernimmAlle().uebernommen, 0);
+    QCOMPARE(zahl(QStringLiteral("SELECT COUNT(*) FROM SFSchuetzen s WHERE") + vonDenVereinen), vereine * jeVerein);
 }
 
 void TstAnmeldePortal::tlsMitZertifikat()

@@ -189,6 +189,12 @@ void TstAnmeldePortalBrowser::zweiVereineZugleich()
         QVERIFY(!text.contains(l == &a ? QStringLiteral("Rochat") : QStringLiteral("Müller")));
         QVERIFY(text.contains(eintrag(l->sprache, 929).arg(m_maxDoppel)));
     }
+    // The club pages as the leaders see them, on a desktop and on a phone, kept to be looked at.
+    for (Leiter* l : {&a, &b}) {
+        QFile bild(QStringLiteral(ARTEFAKT_ORDNER "/anmeldeportal_%1.png").arg(l->sprache == 2 ? "fr" : "de"));
+        QVERIFY(bild.open(QIODevice::WriteOnly));
+        QVERIFY(bild.write(l->browser->bildschirmfoto()) > 0);
+    }
     // Each shooter stored under his own club with his competition and doubles.
     SqlQuery gespeichert(*m_db);
     gespeichert.add(QStringLiteral("SELECT s.VereinOrt, s.Name, s.Vorname, s.Jahrgang, t.StichName, t.WaffenName, "
