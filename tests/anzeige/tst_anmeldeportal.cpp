@@ -7,6 +7,7 @@
 #include "AnzeigeTestHilfen.h"
 #include "PortalKlient.h"
 #include "SkriptDialoge.h"
+#include "SprachDateien.h"
 
 #include "start/DemoFest.h"
 
@@ -41,6 +42,15 @@ struct Stich
     QStringList waffen;
     int maxDoppel = 1;
     double preis = 0.0;
+};
+
+// A group type of the demo with more than one member.
+struct GruppenArt
+{
+    QString name;
+    QString stich;
+    int groesse = 0;
+    QString kategorie;
 };
 
 QString eintrag(int sprachCode, int nr)
@@ -83,6 +93,7 @@ private:
                                                      const QList<std::tuple<const Stich*, QString, int>>& stiche) const;
     int zahl(const QString& sql, const QVariantList& werte = {});
     Klub neuerVerein(const QString& name, const QString& ort);
+    GruppenArt ersteGruppenArt();
 
     QTemporaryDir m_ordner;
     SkriptDialoge m_dialoge;
@@ -108,12 +119,21 @@ Klub TstAnmeldePortal::neuerVerein(const QString& name, const QString& ort)
     return {name, ort, PortalZugang::stelleAus(*m_db, name, ort)};
 }
 
+GruppenArt TstAnmeldePortal::ersteGruppenArt()
+{
+    SqlQuery art(*m_db);
+    art.add(QStringLiteral("SELECT FIRST 1 GruppenArtName, StichName, AnzahlSchuetzen, Kategorie1 FROM GruppenArten "
+                           "WHERE AnzahlSchuetzen > 1 ORDER BY GruppenArtName"));
+    art.open();
+    if (!art.next())
+        qFatal("the demo festival has no group type of several members");
+    return {art.value(0).toString(), art.value(1).toString(), art.value(2).toInt(), art.value(3).toString()};
+}
+
 void TstAnmeldePortal::initTestCase()
 {
     QVERIFY(DemoFest::erstelle(m_ordner.path()));
-    for (const char* sprache : {"DEU", "FRA", "ITA"})
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.") + QLatin1String(sprache),
-                            m_ordner.filePath(QStringLiteral("SPRACH_TABELLE.") + QLatin1String(sprache))));
+    kopiereSprachTabellen(m_ordner.path());
     m_db = std::make_unique<Database>(QDir(m_ordner.path()).filePath(QStringLiteral("sf.fdb")));
     m_db->open();
     SqlQuery stiche(*m_db);
@@ -490,16 +510,11 @@ void TstAnmeldePortal::widerrufenerCode()
 
 void TstAnmeldePortal::gruppen()
 {
-    SqlQuery art(*m_db);
-    art.add(QStringLiteral("SELECT FIRST 1 GruppenArtName, StichName, AnzahlSchuetzen, Kategorie1 FROM GruppenArten "
-                           "WHERE AnzahlSchuetzen > 1 ORDER BY GruppenArtName"));
-    art.open();
-    QVERIFY(art.next());
-    const QString artName = art.value(0).toString();
-    const QString kategorie = art.value(3).toString();
-    const int groesse = art.value(2).toInt();
-    const auto stich = std::find_if(m_stiche.cbegin(), m_stiche.cend(),
-                                    [&](const Stich& s) { return s.name == art.value(1).toString(); });
+    const GruppenArt art = ersteGruppenArt();
+    const QString& artName = art.name;
+    const QString& kategorie = art.kategorie;
+    const int groesse = art.groesse;
+    const auto stich = std::find_if(m_stiche.cbegin(), m_stiche.cend(), [&](const Stich& s) { return s.name == art.stich; });
     QVERIFY(stich != m_stiche.cend());
     PortalKlient a(m_server->url(QStringLiteral("/")), "fr");
     PortalKlient b(m_server->url(QStringLiteral("/")));
@@ -674,16 +689,12 @@ void TstAnmeldePortal::tausendSchuetzenAusFuenfzigVereinen()
                                  "AbloeseMinuten, Scheiben) VALUES (?, ?, '08:00', 1, ?, 30, ?)"),
                   {distanz, QDate::currentDate().addDays(30), vereine, jeVerein});
     // And a group of the first group type per club, of shooters in its competition.
-    SqlQuery art(*m_db);
-    art.add(QStringLiteral("SELECT FIRST 1 GruppenArtName, StichName, AnzahlSchuetzen, Kategorie1 FROM GruppenArten "
-                           "WHERE AnzahlSchuetzen > 1 ORDER BY GruppenArtName"));
-    art.open();
-    QVERIFY(art.next());
-    const QString artName = art.value(0).toString();
-    const int groesse = art.value(2).toInt();
-    const QString kategorie = art.value(3).toString();
-    const auto gruppenStich = std::find_if(m_stiche.cbegin(), m_stiche.cend(),
-                                           [&](const Stich& s) { return s.name == art.value(1).toString(); });
+    const GruppenArt art = ersteGruppenArt();
+    const QString& artName = art.name;
+    const int groesse = art.groesse;
+    const QString& kategorie = art.kategorie;
+    const auto gruppenStich =
+        std::find_if(m_stiche.cbegin(), m_stiche.cend(), [&](const Stich& s) { return s.name == art.stich; });
     QVERIFY(gruppenStich != m_stiche.cend());
     int erwarteteStiche = 0;
     int erwarteteDoppel = 0;

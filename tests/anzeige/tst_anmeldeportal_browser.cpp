@@ -8,6 +8,7 @@
 #include "Chromium.h"
 #include "PortalKlient.h"
 #include "SkriptDialoge.h"
+#include "SprachDateien.h"
 
 #include "start/DemoFest.h"
 
@@ -106,9 +107,7 @@ bool TstAnmeldePortalBrowser::klicke(Chromium& browser, const QString& selektor,
 void TstAnmeldePortalBrowser::initTestCase()
 {
     QVERIFY(DemoFest::erstelle(m_ordner.path()));
-    for (const char* sprache : {"DEU", "FRA", "ITA"})
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/SPRACH_TABELLE.") + QLatin1String(sprache),
-                            m_ordner.filePath(QStringLiteral("SPRACH_TABELLE.") + QLatin1String(sprache))));
+    kopiereSprachTabellen(m_ordner.path());
     m_db = std::make_unique<Database>(QDir(m_ordner.path()).filePath(QStringLiteral("sf.fdb")));
     m_db->open();
     // The competition of the form with the most doubles and a weapon of the festival's cartridges.

@@ -4,6 +4,7 @@
 // code; a letter that cannot be written issues nothing.
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
+#include "SprachDateien.h"
 #include "TFestPortal.h"
 
 #include "anmeldung/PortalEinstellungen.h"
@@ -223,9 +224,7 @@ void TstFestPortal::anmeldeschlussGespeichert()
 
 void TstFestPortal::franzoesisch()
 {
-    for (const char* datei : {"SPRACH_TABELLE.DEU", "SPRACH_TABELLE.FRA", "SPRACH_TABELLE.ITA"})
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + QLatin1String(datei),
-                            m_ordner.filePath(QLatin1String(datei))));
+    kopiereSprachTabellen(m_ordner.path());
     SprachTabelle sprache(m_ordner.path());
     sprache.LadeSprachTabelle(2);
     m_fenster->ZeigeFelderInSpracheAn(sprache);

@@ -7,6 +7,7 @@
 #include "PlanwerkHauptfenster.h"
 #include "PlanwerkTestHilfen.h"
 #include "SkriptDialoge.h"
+#include "SprachDateien.h"
 #include "TextBreiten.h"
 
 #include "../event/StichTestHilfen.h"
@@ -16,19 +17,6 @@
 #include <QApplication>
 
 #include <algorithm>
-
-namespace {
-
-void kopiereSprachTabellen(const QString& ordner)
-{
-    for (const char* datei : {"SPRACH_TABELLE.DEU", "SPRACH_TABELLE.FRA", "SPRACH_TABELLE.ITA"}) {
-        const QString ziel = QDir(ordner).filePath(QLatin1String(datei));
-        QFile::remove(ziel);
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + QLatin1String(datei), ziel));
-    }
-}
-
-} // namespace
 
 class TstTextBreiten : public QObject
 {

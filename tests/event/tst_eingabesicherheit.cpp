@@ -5,6 +5,7 @@
 // field, in the festival's language.
 #include "GruppenTestHilfen.h"
 #include "SkriptDialoge.h"
+#include "SprachDateien.h"
 #include "TabellenAbzug.h"
 #include "VereineTestHilfen.h"
 
@@ -63,16 +64,6 @@ void zaehle(bool fehlerfrei, bool erhalten)
 void zaehleFremde(const QStringList& fremd, int werte)
 {
     bilanz.injiziert += fremd.isEmpty() ? 0 : werte;
-}
-
-// The delivered language tables in the working folder.
-void kopiereSprachTabellen(const QDir& ordner)
-{
-    for (const char* datei : {"SPRACH_TABELLE.DEU", "SPRACH_TABELLE.FRA", "SPRACH_TABELLE.ITA"}) {
-        QFile::remove(ordner.filePath(QLatin1String(datei)));
-        QVERIFY(QFile::copy(QStringLiteral(DATEN_ORDNER "/") + QLatin1String(datei),
-                            ordner.filePath(QLatin1String(datei))));
-    }
 }
 
 QStringList sortiert(QStringList liste)
@@ -585,7 +576,7 @@ void TstEingabesicherheit::nameAusserhalbLatin1()
     QFETCH(QString, meldung);
     Database& db = m_db.db();
     const QDir ordner(m_db.ordner());
-    kopiereSprachTabellen(ordner);
+    kopiereSprachTabellen(ordner.path());
     schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
     fuegeMitgliedEin(db, {QStringLiteral("1"), QStringLiteral("90")});
     TSFSchuetzen* f = starte();
@@ -632,7 +623,7 @@ void TstEingabesicherheit::nameAusserhalbLatin1()
 void TstEingabesicherheit::zahlFeldSucheInFestsprache()
 {
     const QDir ordner(m_db.ordner());
-    kopiereSprachTabellen(ordner);
+    kopiereSprachTabellen(ordner.path());
     schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), "2\r\n");
     fuegeSchuetzeEin(m_db.db(), {QStringLiteral("1"), QStringLiteral("Muster"), QStringLiteral("Hans")});
     TSFSchuetzen* f = starte();
@@ -675,7 +666,7 @@ void TstEingabesicherheit::zuLangerWertErklaert()
     QFETCH(QString, erklaerung);
     Database& db = m_db.db();
     const QDir ordner(m_db.ordner());
-    kopiereSprachTabellen(ordner);
+    kopiereSprachTabellen(ordner.path());
     schreibeDatei(ordner.filePath(QStringLiteral("FCONFIG.DAT")), QByteArray::number(sprache) + "\r\n");
     TSFGruppen* g = oeffneGruppen(starte());
     QTest::keyClick(feld(g, "GruppeName"), Qt::Key_F11);
