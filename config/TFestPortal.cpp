@@ -139,15 +139,15 @@ void TFestPortal::lade()
             const int zeile = m_vereine->rowCount();
             m_vereine->insertRow(zeile);
             const bool hatCode = !vereine.value(2).isNull();
-            const QString zustand = !hatCode                         ? m_texte.keinCode
-                                    : vereine.value(3).toInt() != 0 ? m_texte.widerrufen
-                                                                     : m_texte.aktiv;
+            const bool gueltig = hatCode && vereine.value(3).toInt() == 0;
+            const QString zustand = gueltig ? m_texte.aktiv : hatCode ? m_texte.widerrufen : m_texte.keinCode;
             const QStringList werte{vereine.value(0).toString(), vereine.value(1).toString(),
                                     hatCode ? vereine.value(2).toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
                                             : QString(),
                                     zustand};
             for (int spalte = 0; spalte < werte.size(); ++spalte)
                 m_vereine->setItem(zeile, spalte, new QTableWidgetItem(werte[spalte]));
+            m_vereine->item(zeile, SpalteZustand)->setData(Qt::UserRole, gueltig);
             if (gewaehlt.contains(std::pair{werte[SpalteName], werte[SpalteOrt]}))
                 m_vereine->selectionModel()->select(m_vereine->model()->index(zeile, 0),
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -197,9 +197,8 @@ void TFestPortal::ButtonAusstellenClick()
         return;
     }
     int mitCode = 0;
-    for (int zeile = 0; zeile < m_vereine->rowCount(); ++zeile)
-        if (m_vereine->item(zeile, SpalteOrt)->isSelected() && m_vereine->item(zeile, SpalteZustand)->text() == m_texte.aktiv)
-            ++mitCode;
+    for (const QModelIndex& index : m_vereine->selectionModel()->selectedRows())
+        mitCode += m_vereine->item(index.row(), SpalteZustand)->data(Qt::UserRole).toBool() ? 1 : 0;
     if (mitCode > 0 && !Dialoge::aktuell().frage(m_texte.neueCodesFrage.arg(mitCode)))
         return;
     try {

@@ -12,7 +12,6 @@
 #include "anmeldung/PortalEinstellungen.h"
 #include "anmeldung/PortalZugang.h"
 #include "db/DatabaseError.h"
-#include "db/SqlQuery.h"
 
 #include <QDate>
 #include <QHttpServerRequest>
@@ -187,11 +186,7 @@ QDateTime AnmeldePortal::ausgestellt(int zugangNr)
 {
     if (const auto bekannt = m_ausgestellt.constFind(zugangNr); bekannt != m_ausgestellt.cend())
         return *bekannt;
-    SqlQuery zugang(m_fest.datenbank());
-    zugang.add(QStringLiteral("SELECT Ausgestellt FROM PortalZugaenge WHERE ZugangNr = ? AND Widerrufen = 0"));
-    zugang.bind({zugangNr});
-    zugang.open();
-    const QDateTime wann = zugang.next() ? zugang.value(0).toDateTime() : QDateTime();
+    const QDateTime wann = PortalZugang::ausgestellt(m_fest.datenbank(), zugangNr);
     m_ausgestellt.insert(zugangNr, wann);
     return wann;
 }
@@ -448,7 +443,7 @@ AnmeldePortal::Antwort AnmeldePortal::anmelden(const Anfrage& anfrage)
     }
     m_sperre.erfolg(anfrage.adresse, verein->zugangNr);
     const QByteArray id =
-        m_sitzungen.eroeffne(verein->zugangNr, {verein->vereinName, verein->vereinOrt}, ausgestellt(verein->zugangNr));
+        m_sitzungen.eroeffne(verein->zugangNr, {verein->vereinName, verein->vereinOrt}, verein->ausgestellt);
     Antwort a = weiter(QStringLiteral("/verein"));
     a.setze("Set-Cookie", cookie(anfrage, id, false));
     return a;

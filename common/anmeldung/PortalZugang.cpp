@@ -119,7 +119,7 @@ std::optional<PortalVerein> pruefe(Database& datenbank, const QString& code)
     if (!teile)
         return std::nullopt;
     SqlQuery zugang(datenbank);
-    zugang.add(QStringLiteral("SELECT VereinName, VereinOrt, Salz, CodeHash FROM PortalZugaenge "
+    zugang.add(QStringLiteral("SELECT VereinName, VereinOrt, Salz, CodeHash, Ausgestellt FROM PortalZugaenge "
                               "WHERE ZugangNr = ? AND Widerrufen = 0"));
     zugang.bind({teile->zugangNr});
     zugang.open();
@@ -128,7 +128,17 @@ std::optional<PortalVerein> pruefe(Database& datenbank, const QString& code)
     const QByteArray salz = QByteArray::fromHex(zugang.value(2).toString().toLatin1());
     if (!gleich(hash(salz, teile->geheimnis), zugang.value(3).toString()))
         return std::nullopt;
-    return PortalVerein{teile->zugangNr, zugang.value(0).toString(), zugang.value(1).toString()};
+    return PortalVerein{teile->zugangNr, zugang.value(0).toString(), zugang.value(1).toString(),
+                        zugang.value(4).toDateTime()};
+}
+
+QDateTime ausgestellt(Database& datenbank, int zugangNr)
+{
+    SqlQuery zugang(datenbank);
+    zugang.add(QStringLiteral("SELECT Ausgestellt FROM PortalZugaenge WHERE ZugangNr = ? AND Widerrufen = 0"));
+    zugang.bind({zugangNr});
+    zugang.open();
+    return zugang.next() ? zugang.value(0).toDateTime() : QDateTime();
 }
 
 std::optional<int> zugangNr(const QString& code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,8 @@ struct PortalVerein
     int zugangNr = 0;
     QString vereinName;
     QString vereinOrt;
+    // When its code was issued: a session opened with an older code has ended.
+    QDateTime ausgestellt;
 };
 
 // A club's access to the registration portal. The code is shown once, when
@@ -29,6 +32,9 @@ void widerrufe(Database& datenbank, const QString& vereinName, const QString& ve
 // hyphens do not matter); none for a code unknown, revoked or wrong.
 // Throws DatabaseError.
 std::optional<PortalVerein> pruefe(Database& datenbank, const QString& code);
+// When the club's valid code of that access number was issued; invalid for
+// none or a revoked one. Throws DatabaseError.
+QDateTime ausgestellt(Database& datenbank, int zugangNr);
 // The access number a code names, to count failed logins per club before the
 // code is checked; none for a text that is no code.
 std::optional<int> zugangNr(const QString& code);
