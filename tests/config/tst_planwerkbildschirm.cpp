@@ -85,6 +85,8 @@ QWidget* TstPlanwerkBildschirm::oeffne(const QString& name)
         klicke(hub, "ButtonAllgEinst");
     } else if (name == u"TFestPortal") {
         klicke(hub, "ButtonPortal");
+    } else if (name == u"TFestSchiesszeiten") {
+        klicke(hub, "ButtonSchiesszeiten");
     } else if (name == u"TListElement") {
         klicke(hub, "ButtonListenformate");
         auto* formate = planwerk->findChild<QWidget*>(QStringLiteral("TListDef"));
@@ -121,6 +123,9 @@ void TstPlanwerkBildschirm::fensterPassenAufDenBildschirm_data()
     QTest::newRow("Online-Anmeldung") << QStringLiteral("TFestPortal")
                                       << QStringList{"ButtonAusstellen", "ButtonWiderrufen", "ButtonSpeichern"}
                                       << QStringLiteral("festportal.png");
+    QTest::newRow("Schiesszeiten") << QStringLiteral("TFestSchiesszeiten")
+                                   << QStringList{"ButtonSpeichern", "ButtonLoeschen", "ButtonClear"}
+                                   << QStringLiteral("schiesszeiten.png");
 }
 
 void TstPlanwerkBildschirm::fensterPassenAufDenBildschirm()

@@ -552,7 +552,7 @@ void TstArbeitsplatz::fensterPassenAufDenBildschirm()
                                                      .arg(rahmen.height())));
     for (const QString& knopf : knoepfe)
         QVERIFY2(erreichbar(control<QWidget>(w, knopf.toLatin1().constData()), platz), qPrintable(knopf));
-    if (fenster == u"TSFVereine" || fenster == u"TListDisplay")
+    if (fenster == u"TSFVereine" || fenster == u"TListDisplay" || fenster == u"TSFAnmeldungen")
         bildschirmfoto(fenster.toLower() + QStringLiteral("_mit_taskleiste.png"));
     w->close();
 }
